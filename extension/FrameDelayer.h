@@ -1,0 +1,20 @@
+// A call-count gate: with `delayNumber` N it opens on calls N+1, 2N+2, 3N+3 ... (every call
+// when N is 0).
+#pragma once
+
+namespace KeloExtension {
+
+class FrameDelayer {
+public:
+    bool Check() {
+        int seen = count;
+        if (count < delayNumber) ++count;
+        else count = 0;
+        return seen >= delayNumber;
+    }
+
+    int delayNumber = 0;
+    int count = 0;
+};
+
+} // namespace KeloExtension
