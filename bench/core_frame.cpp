@@ -1,0 +1,56 @@
+// The cost of one frame with 10,000 components that override Update, and the heap allocations
+// a steady-state frame makes (counted through a replaced global operator new).
+#include "engine/core/Application.h"
+#include "engine/core/EngineReset.h"
+#include "engine/core/GameObject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<uint64_t> gAllocations{0};
+}
+
+void* operator new(size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Spinner : engine::Component {
+    float angle = 0;
+    void Update() override { angle += 0.5f; }
+};
+
+void BM_FrameWith10kUpdates(benchmark::State& state) {
+    engine::ResetEngine();
+    constexpr int count = 10000;
+    for (int i = 0; i < count; ++i) engine::GameObject::Create("spinner")->AddComponent<Spinner>();
+    auto& app = engine::Application::Instance();
+    for (int i = 0; i < 10; ++i) app.Step(1.0f / 60.0f);
+
+    uint64_t before = gAllocations.load();
+    int64_t frames = 0;
+    for (auto _ : state) {
+        app.Step(1.0f / 60.0f);
+        ++frames;
+    }
+    uint64_t allocations = gAllocations.load() - before;
+    // Seconds per component update, shown with an SI prefix ("7n" is 7 ns).
+    state.counters["per_update"] =
+        benchmark::Counter(static_cast<double>(frames) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    engine::ResetEngine();
+}
+BENCHMARK(BM_FrameWith10kUpdates)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
