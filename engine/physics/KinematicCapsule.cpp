@@ -215,6 +215,16 @@ Vector3 KinematicCapsule::DownPass(const Vector3& start, float down, float snap)
         if (IsWalkableFace(hit.point, hit.normal, pos)) {
             grounded = true;
             groundNormal = hit.normal;
+            // Closer to the ground than the skin (after riding over a ledge's rim): lift back to
+            // the skin gap, so that sideways sweeps do not catch on seams of the floor.
+            float below = (hit.distance - moved) * std::max(-glm::dot(dir, hit.normal), 0.0f);
+            float deficit = Gap() - below;
+            if (deficit > Gap() * 0.25f) {
+                float lifted;
+                WorldHit above;
+                SweepAhead(pos, math::Up, deficit, lifted, above);
+                pos.y += lifted;
+            }
             break;
         }
         AddPlane(planes, hit.normal);
@@ -235,8 +245,11 @@ bool KinematicCapsule::TryStep(const Vector3& start, const Vector3& side, float 
     float progress = glm::dot(raised.end - start, sideDir);
     if (progress <= groundProgress + 1e-3f) return false;
     float drop;
-    if (!SweepAhead(raised.end, math::Down, lift, drop, hit)) return false;
+    // Down by a little more than the lift, so that ground at the starting height is found too.
+    if (!SweepAhead(raised.end, math::Down, lift + Gap(), drop, hit)) return false;
     Vector3 landed = raised.end + math::Down * drop;
+    float startFeet = start.y - settings.height * 0.5f;
+    if (hit.point.y > startFeet + settings.stepOffset + 1e-3f) return false; // touched above the step height
     bool standable = IsWalkable(hit.normal) ||
                      (IsWalkableFace(hit.point, hit.normal, landed) && HasDeepTread(hit.point, landed));
     if (!standable) return false;
