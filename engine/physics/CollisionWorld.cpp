@@ -1,6 +1,7 @@
 #include "engine/physics/CollisionWorld.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -200,6 +201,7 @@ bool CollisionWorld::Raycast(const Vector3& origin, const Vector3& direction, fl
     if (!std::isfinite(maxDistance)) maxDistance = 1e6f;
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
     ClosestRay callback(from, to, filter);
+    callback.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     native->world.rayTest(from, to, callback);
     if (!callback.hasHit()) return false;
     hit.fraction = float(callback.m_closestHitFraction);
