@@ -259,3 +259,16 @@ TEST(AudioDeviceTest, OpensTheDeviceWhenThereIsOneAndFallsBackToSilence) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GameSoundsTest, EveryGeneratedSoundLoads) {
+    for (const char* name : {"jump", "land", "hard_landing", "footstep", "coin", "click", "whoosh", "music_loop"}) {
+        AudioClip::LoadResult loaded = AudioClip::Load(std::string(SKYCLIMB_CONTENT_DIR) + "/Sounds/" + name + ".wav");
+        ASSERT_TRUE(loaded.clip) << loaded.error;
+        EXPECT_GT(loaded.clip->Length(), 0.02f) << name;
+        EXPECT_EQ(loaded.clip->Name(), name);
+    }
+}
+
+} // namespace
