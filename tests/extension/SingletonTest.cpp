@@ -1,6 +1,7 @@
 #include "extension/AutoInstantiateSingletonKelo.h"
 #include "extension/DontDestroyTag.h"
 #include "extension/Singleton.h"
+#include "extension/common/TakeScreenShot.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -141,4 +142,10 @@ TEST_F(SingletonTest, DontDestroyTagKeepsTheWholeHierarchy) {
     auto* grandChild = engine::GameObject::Create("GrandChild", &child->transform());
     grandChild->AddComponent<DontDestroyTag>();
     EXPECT_TRUE(root->IsDontDestroyOnLoad());
+}
+
+TEST_F(SingletonTest, ScreenShotHolderIsASceneSingletonWithItsDefaultFolder) {
+    auto* shots = engine::GameObject::Create("Shots")->AddComponent<Common::TakeScreenShot>();
+    EXPECT_EQ(Common::TakeScreenShot::Ins(), shots);
+    EXPECT_EQ(shots->path, "D:/Screenshots");
 }
