@@ -1,5 +1,6 @@
 // The UI's part in the frame: at the start of each frame, after the engine's input, it hands
-// the queued pointer events to the current event system.
+// the queued pointer events, then this frame's touches and left mouse button, to the current
+// event system.
 #pragma once
 
 #include "engine/core/FrameSystem.h"
@@ -28,7 +29,10 @@ private:
         Vector2 position;
         PointerPhase phase;
     };
+    void ReadEngineInput(std::vector<QueuedPointer>& events);
+
     std::vector<QueuedPointer> queued;
+    Vector2 lastMouse{0, 0};
 };
 
 } // namespace engine

@@ -162,3 +162,26 @@ TEST_F(UIFixture, SliderAndToggleFollowTheFinger) {
 }
 
 } // namespace
+
+#include "engine/input/Input.h"
+
+namespace {
+
+TEST_F(UIFixture, EngineTouchesAndTheMouseReachTheEventSystem) {
+    ClickLog log;
+    Button* b = MakeButton("B", canvas->transform(), {100, 100});
+    log.Watch(b);
+    Input::InjectTouch(4, TouchAction::Down, {100, 100});
+    Step();
+    EXPECT_TRUE(b->IsPressed());
+    Input::InjectTouch(4, TouchAction::Up, {100, 100});
+    Step();
+    Input::InjectMouseMove({90, 90});
+    Input::InjectMouseButton(0, true);
+    Step();
+    Input::InjectMouseButton(0, false);
+    Step();
+    EXPECT_EQ(log.clicks, (std::vector<std::string>{"B", "B"}));
+}
+
+} // namespace
