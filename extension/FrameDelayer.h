@@ -6,12 +6,7 @@ namespace KeloExtension {
 
 class FrameDelayer {
 public:
-    bool Check() {
-        int seen = count;
-        if (count < delayNumber) ++count;
-        else count = 0;
-        return seen >= delayNumber;
-    }
+    bool Check();
 
     int delayNumber = 0;
     int count = 0;
