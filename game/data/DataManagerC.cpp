@@ -1,5 +1,6 @@
 #include "game/data/DataManagerC.h"
 
+#include "engine/input/Input.h"
 #include "engine/services/PlayerPrefs.h"
 #include "game/data/SaveKeysC.h"
 
@@ -51,6 +52,10 @@ void DataManagerC::SetLandUnlockCount(int value) { PlayerPrefs::SetInt(SaveKeysC
 
 void DataManagerC::Start() { StartCoroutine(IELoadDatas()); }
 
+void DataManagerC::Update() {
+    HandleDevelopmentKeys(engine::Input::GetKeyDown(engine::Key::G), engine::Input::GetKeyDown(engine::Key::R));
+}
+
 void DataManagerC::HandleDevelopmentKeys(bool coinKeyDown, bool resetKeyDown) {
     if (coinKeyDown) GetCoin(10, 1);
     if (resetKeyDown) SetCoin(0);
@@ -61,6 +66,7 @@ void DataManagerC::HandleDevelopmentKeys(bool coinKeyDown, bool resetKeyDown) {
 
 engine::Routine DataManagerC::IELoadDatas() {
     isLoaded = false;
+    // Nothing to wait for until the catalogues are loaded here.
     isLoaded = true;
     co_return;
 }
