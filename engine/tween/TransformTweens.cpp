@@ -19,8 +19,7 @@ TweenData& Create(Kind kind, Transform& transform, float duration, uint32_t& slo
     slot = manager.Allocate(kind);
     TweenData& t = manager.At(slot);
     t.transform = &transform;
-    t.target = &transform.gameObject();
-    t.hasTarget = true;
+    t.SetTarget(&transform.gameObject());
     t.duration = std::max(0.0f, duration);
     return t;
 }

@@ -97,8 +97,7 @@ void TweenBase::ApplyId(std::string id) {
 
 void TweenBase::ApplyTarget(const Object* target) {
     if (TweenData* t = Find(*this)) {
-        t->target = const_cast<Object*>(target);
-        t->hasTarget = target != nullptr;
+        t->SetTarget(target);
     }
 }
 

@@ -131,7 +131,7 @@ void TweenPlayer::LoseTarget(TweenData& t) {
 
 bool TweenPlayer::Startup(TweenData& t) {
     t.started = true;
-    if (t.hasTarget && !t.target) {
+    if (t.TargetLost()) {
         LoseTarget(t);
         return false;
     }
@@ -288,7 +288,7 @@ bool TweenPlayer::RenderTimeline(TweenData& t, double to, bool rewind) {
 }
 
 bool TweenPlayer::Apply(TweenData& t, float e) {
-    if (t.hasTarget && !t.target) {
+    if (t.TargetLost()) {
         LoseTarget(t);
         return false;
     }
