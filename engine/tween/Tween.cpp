@@ -15,6 +15,12 @@ TweenData* Find(const TweenBase& handle) {
 }
 } // namespace
 
+std::span<const std::pair<std::string_view, LoopType>> EnumNames(LoopType) {
+    static const std::pair<std::string_view, LoopType> names[] = {{"Restart", LoopType::Restart},
+                                                                  {"Yoyo", LoopType::Yoyo}};
+    return names;
+}
+
 bool TweenBase::IsActive() const { return Find(*this) != nullptr; }
 
 bool TweenBase::IsPlaying() const {

@@ -170,7 +170,10 @@ void TweenManager::RunList(std::vector<uint32_t>& list, bool fixed) {
         }
         if (i + 4 < count) {
             const TweenData& near = At(list[i + 4]);
-            if (near.transform) __builtin_prefetch(near.transform);
+            if (const char* tr = reinterpret_cast<const char*>(near.transform)) {
+                for (int line = 0; line < 4; ++line) __builtin_prefetch(tr + 64 * line, 1);
+            }
+            if (!near.items.empty()) __builtin_prefetch(near.items.data());
             if (near.targetToken) __builtin_prefetch(near.targetToken);
         }
         TweenData& t = At(list[i]);
