@@ -73,6 +73,18 @@ void BM_FrameWithTransformTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithTransformTweens)->Arg(10000)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// The plainest transform tween: a bobbing object, one local move looping back and forth.
+void BM_FrameWithMoveTweens(benchmark::State& state) {
+    engine::ResetEngine();
+    const int Count = static_cast<int>(state.range(0));
+    for (int i = 0; i < Count; ++i) {
+        engine::Transform& t = engine::GameObject::Create("bob")->transform();
+        tw::DOLocalMove(t, engine::Vector3(0, 1, 0), 1.0f).SetEase(tw::Ease::InOutSine).SetLoops(-1, tw::LoopType::Yoyo);
+    }
+    MeasureFrames(state, Count);
+}
+BENCHMARK(BM_FrameWithMoveTweens)->Arg(10000)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 // Fills, fades and countdowns: value tweens through a getter and a setter, with an update callback.
 void BM_FrameWithValueTweens(benchmark::State& state) {
     engine::ResetEngine();

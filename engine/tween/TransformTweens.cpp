@@ -45,7 +45,7 @@ Tween Path(Transform& transform, std::span<const Vector3> points, float duration
            int resolution, bool local) {
     uint32_t slot;
     TweenData& t = Create(Kind::Path, transform, duration, slot);
-    t.points.assign(points.begin(), points.end());
+    t.cold->points.assign(points.begin(), points.end());
     t.pathType = type;
     t.resolution = std::max(1, resolution);
     t.pathLocal = local;

@@ -38,6 +38,25 @@ struct SequenceItem {
     int callback = -1;         // an index into `callbacks`
 };
 
+// What a tween reads only at its start, its end or now and then, kept apart from the hot state so
+// that an update walks as little memory as it can.
+struct TweenCold {
+    std::function<Vector4()> getter;
+
+    // Paths, shakes and sequences; their capacity is kept between uses of the slot.
+    std::vector<Vector3> points;
+    std::vector<float> lengths;       // cumulative length at each point
+    std::vector<int> waypoints;       // path: index in `points` of each waypoint given
+    std::vector<SequenceItem> items;
+    std::vector<std::function<void()>> callbacks;
+    double sequenceEnd = 0;           // the end of the last item placed
+    double lastAppendStart = 0;
+
+    std::string id;
+    std::function<void()> onStart, onStepComplete, onComplete;
+    std::function<void(int)> onWaypoint;
+};
+
 struct TweenData {
     // Hot state, read every update: kept together at the front, in as few cache lines as it takes.
     uint32_t generation = 1;
@@ -89,20 +108,7 @@ struct TweenData {
     Vector3 strength{0};
     double lastRendered = -1; // sequences: timeline position last rendered; -1 before the start
     double pathDistance = -1; // paths: distance along the path last rendered
-    std::function<Vector4()> getter;
-
-    // Paths, shakes and sequences; their capacity is kept between uses of the slot.
-    std::vector<Vector3> points;
-    std::vector<float> lengths;       // cumulative length at each point
-    std::vector<int> waypoints;       // path: index in `points` of each waypoint given
-    std::vector<SequenceItem> items;
-    std::vector<std::function<void()>> callbacks;
-    double sequenceEnd = 0;           // the end of the last item placed
-    double lastAppendStart = 0;
-
-    std::string id;
-    std::function<void()> onStart, onStepComplete, onComplete;
-    std::function<void(int)> onWaypoint;
+    TweenCold* cold = nullptr; // this slot's cold half, in a parallel chunk
 
     Object* Target() const { return targetToken ? targetToken->target : nullptr; }
     bool TargetLost() const { return hasTarget && (!targetToken || !targetToken->target); }

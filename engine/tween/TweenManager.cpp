@@ -29,28 +29,26 @@ uint32_t TweenManager::Allocate(detail::Kind kind) {
         freeSlots.pop_back();
     } else {
         slot = slotCount++;
-        if (slot / ChunkSize >= chunks.size()) chunks.push_back(std::make_unique<TweenData[]>(ChunkSize));
+        if (slot / ChunkSize >= chunks.size()) {
+            chunks.push_back(std::make_unique<TweenData[]>(ChunkSize));
+            coldChunks.push_back(std::make_unique<detail::TweenCold[]>(ChunkSize));
+            for (uint32_t i = 0; i < ChunkSize; ++i) chunks.back()[i].cold = &coldChunks.back()[i];
+        }
     }
     TweenData& t = At(slot);
-    // A fresh state that keeps the storage of the previous occupant's lists.
+    // A fresh state; the cold half keeps the storage of the previous occupant's lists.
     uint32_t generation = t.generation;
-    auto points = std::move(t.points);
-    auto lengths = std::move(t.lengths);
-    auto waypoints = std::move(t.waypoints);
-    auto items = std::move(t.items);
-    auto callbacks = std::move(t.callbacks);
+    detail::TweenCold* cold = t.cold;
     t = TweenData{};
     t.generation = generation;
-    t.points = std::move(points);
-    t.lengths = std::move(lengths);
-    t.waypoints = std::move(waypoints);
-    t.items = std::move(items);
-    t.callbacks = std::move(callbacks);
-    t.points.clear();
-    t.lengths.clear();
-    t.waypoints.clear();
-    t.items.clear();
-    t.callbacks.clear();
+    t.cold = cold;
+    cold->points.clear();
+    cold->lengths.clear();
+    cold->waypoints.clear();
+    cold->items.clear();
+    cold->callbacks.clear();
+    cold->sequenceEnd = 0;
+    cold->lastAppendStart = 0;
 
     t.inUse = true;
     t.kind = kind;
@@ -98,28 +96,28 @@ void TweenManager::Kill(TweenData& t) {
     t.killed = true;
     if (++t.generation == 0) t.generation = 1;
     listDirty[0] = listDirty[1] = true;
-    for (const auto& item : t.items)
+    for (const auto& item : t.cold->items)
         if (item.child != NoSlot) Kill(At(item.child));
 }
 
 void TweenManager::Recycle(uint32_t slot) {
     TweenData& t = At(slot);
     if (!t.inUse) return;
-    for (const auto& item : t.items)
+    for (const auto& item : t.cold->items)
         if (item.child != NoSlot) Recycle(item.child);
     // Let go of what the callbacks captured now rather than when the slot is reused.
-    t.getter = nullptr;
+    t.cold->getter = nullptr;
     t.setter = nullptr;
-    t.onStart = nullptr;
+    t.cold->onStart = nullptr;
     t.onUpdate = nullptr;
-    t.onStepComplete = nullptr;
-    t.onComplete = nullptr;
-    t.onWaypoint = nullptr;
-    t.callbacks.clear();
-    t.items.clear();
+    t.cold->onStepComplete = nullptr;
+    t.cold->onComplete = nullptr;
+    t.cold->onWaypoint = nullptr;
+    t.cold->callbacks.clear();
+    t.cold->items.clear();
     t.SetTarget(nullptr);
     t.transform = nullptr;
-    t.id.clear();
+    t.cold->id.clear();
     t.inUse = false;
     t.killed = false;
     freeSlots.push_back(slot);
@@ -173,7 +171,6 @@ void TweenManager::RunList(std::vector<uint32_t>& list, bool fixed) {
             if (const char* tr = reinterpret_cast<const char*>(near.transform)) {
                 for (int line = 0; line < 4; ++line) __builtin_prefetch(tr + 64 * line, 1);
             }
-            if (!near.items.empty()) __builtin_prefetch(near.items.data());
             if (near.targetToken) __builtin_prefetch(near.targetToken);
         }
         TweenData& t = At(list[i]);
@@ -244,7 +241,7 @@ int TweenManager::KillMatching(const Object* target, std::string_view id, bool c
             TweenData& t = At(list[i]);
             if (!t.inUse || t.killed) continue;
             // With neither a target nor a tag, every tween matches.
-            bool match = target ? t.Target() == target : id.empty() || t.id == id;
+            bool match = target ? t.Target() == target : id.empty() || t.cold->id == id;
             if (!match) continue;
             ++n;
             if (complete) Complete(t);
@@ -260,7 +257,7 @@ int TweenManager::CompleteMatching(std::string_view id) {
         const size_t count = list.size();
         for (size_t i = 0; i < count && i < list.size(); ++i) {
             TweenData& t = At(list[i]);
-            if (!t.inUse || t.killed || t.id != id) continue;
+            if (!t.inUse || t.killed || t.cold->id != id) continue;
             ++n;
             Complete(t);
         }
@@ -273,7 +270,7 @@ bool TweenManager::IsTweening(const Object* target, std::string_view id) const {
         for (uint32_t slot : list) {
             const TweenData& t = chunks[slot / ChunkSize][slot % ChunkSize];
             if (!t.inUse || t.killed) continue;
-            if (target ? t.Target() == target : t.id == id) return true;
+            if (target ? t.Target() == target : t.cold->id == id) return true;
         }
     return false;
 }

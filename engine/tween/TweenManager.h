@@ -52,6 +52,7 @@ private:
     // Slots live in fixed chunks: updates walk memory in order, and a slot never moves.
     static constexpr uint32_t ChunkSize = 512;
     std::vector<std::unique_ptr<detail::TweenData[]>> chunks;
+    std::vector<std::unique_ptr<detail::TweenCold[]>> coldChunks;
     uint32_t slotCount = 0;
     std::vector<uint32_t> freeSlots;
     std::vector<uint32_t> lists[2]; // frame tweens (scaled and real time), physics-step tweens
