@@ -118,7 +118,7 @@ TEST_F(DataManagerCTest, TheWalletSurvivesARestartOfTheGame) {
 
 TEST_F(DataManagerCTest, LoadingFinishesAfterStart) {
     EXPECT_FALSE(manager->IsLoaded());
-    Run(3);
+    Run(6);  // four catalogues, one frame each
     EXPECT_TRUE(manager->IsLoaded());
 }
 
