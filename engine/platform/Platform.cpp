@@ -45,6 +45,7 @@ bool Platform::Open(std::string& error) {
         window.reset();
         return false;
     }
+    renderer->SetStatsOverlay(settings.statsOverlay);
     if (!settings.headless) {
         Application::Instance().AddSystem(*renderer);
         Application::Instance().SetScreenRefreshRate(window->RefreshRate());

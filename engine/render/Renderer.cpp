@@ -383,8 +383,10 @@ struct Renderer::Impl {
                                  t.transparent != material->IsTransparent();
             if (changed) {
                 RemoveFromBatch(r, t);
+                // Something seen for the first time (a land just placed) is taken as still until it
+                // moves, so a new land is batched from its first frame.
                 t = Track{r->GetInstanceID(), wv, mesh->Id(), mesh->Version(), material->Id(), r->ReceiveShadows(),
-                          material->IsTransparent()};
+                          material->IsTransparent(), inserted ? SettleFrames : 0};
             } else {
                 ++t.still;
             }

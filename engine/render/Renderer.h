@@ -3,9 +3,9 @@
 // material, particles, sprites, 3D text, and the frame statistics overlay (F3). Every frame goes
 // to an offscreen picture first, so a screenshot reads exactly what was shown.
 //
-// Renderers that have not moved for `SettleFrames` frames are merged into one static batch per
-// material, so a land costs a few draw calls; moving ones are drawn one by one and rejoin their
-// batch once they settle again.
+// Renderers are merged into one static batch per material, so a land costs a few draw calls. One
+// that moves leaves its batch and is drawn on its own until it has kept still for `SettleFrames`
+// frames; one seen for the first time joins at once.
 #pragma once
 
 #include "engine/core/FrameSystem.h"
@@ -30,7 +30,7 @@ struct RenderStats {
 
 class Renderer : public FrameSystem {
 public:
-    static constexpr int SettleFrames = 30;
+    static constexpr int SettleFrames = 90;
 
     // Needs a current context whose functions have been loaded with gl::Load; `gles` picks the
     // OpenGL ES 3.0 shading language.
