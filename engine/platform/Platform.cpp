@@ -33,6 +33,7 @@ bool Platform::Open(std::string& error) {
     ws.hidden = settings.headless;
     ws.vsync = settings.vsync;
     ws.fitToDisplay = !settings.headless;
+    ws.gles = settings.gles;
     window = std::make_unique<GlWindow>();
     if (!window->Open(ws, error)) {
         window.reset();

@@ -23,6 +23,9 @@ struct Pixel {
 
 class RenderFixture : public testsupport::EngineFixture {
 protected:
+    // Set before SetUp to draw through OpenGL ES 3.0.
+    bool gles = false;
+
     static constexpr int Width = 180;
     static constexpr int Height = 320;
 
@@ -35,8 +38,10 @@ protected:
         ws.width = Width;
         ws.height = Height;
         ws.fitToDisplay = false;
+        ws.gles = gles;
         std::string error;
         ASSERT_TRUE(window.Open(ws, error)) << error;
+        ASSERT_EQ(window.IsGles(), gles);
         renderer = std::make_unique<engine::Renderer>(window.IsGles());
         renderer->SetOutputSize(Width, Height);
         renderer->SetPresent(false);

@@ -164,3 +164,40 @@ TEST_F(RendererTest, StatisticsOverlayPanelSitsInTheTopLeftCorner) {
 }
 
 } // namespace
+
+namespace {
+
+class ScreenPassTest : public rendertest::RenderFixture {};
+
+TEST_F(ScreenPassTest, PassesDrawScreenQuadsOnTopOfTheSceneInOrderAndClipped) {
+    auto* camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color::Black());
+    auto quad = [](float x0, float y0, float x1, float y1, Color c) {
+        return std::vector<engine::ScreenVertex>{{x0, y0, 0, 0, c}, {x1, y0, 1, 0, c}, {x1, y1, 1, 1, c}, {x0, y1, 0, 1, c}};
+    };
+    const int late = renderer->AddScreenPass(10, [&](engine::Renderer& r) {
+        const auto v = quad(0, 0, 40, 40, Color::Green());
+        r.SetScreenClip(0, 0, 20, 20);
+        r.DrawScreenQuads(nullptr, v.data(), v.size());
+    });
+    renderer->AddScreenPass(0, [&](engine::Renderer& r) {
+        const auto v = quad(0, 0, 40, 40, Color::Red());
+        r.DrawScreenQuads(nullptr, v.data(), v.size());
+    });
+    Step();
+    Capture();
+    EXPECT_GT(AtScreen(5, 5).g, 250) << "the later pass draws over the earlier one";
+    EXPECT_LT(AtScreen(5, 5).r, 5);
+    EXPECT_GT(AtScreen(30, 30).r, 250) << "outside the clip the earlier pass shows";
+    EXPECT_LT(AtScreen(60, 60).Brightness(), 5);
+
+    renderer->RemoveScreenPass(late);
+    Step();
+    Capture();
+    EXPECT_GT(AtScreen(5, 5).r, 250);
+    std::vector<engine::ScreenVertex> outside = quad(0, 0, 10, 10, Color::White());
+    renderer->DrawScreenQuads(nullptr, outside.data(), outside.size()); // ignored outside a pass
+}
+
+} // namespace

@@ -13,7 +13,19 @@ using rendertest::Pixel;
 
 class ScreenshotTest : public rendertest::RenderFixture {};
 
-TEST_F(ScreenshotTest, StandInSceneShowsSkyAboveGroundBelowAndThePlayerInTheMiddle) {
+// The same picture through OpenGL 3.3 core and through OpenGL ES 3.0, the phone's API.
+class ScreenshotOnEachApiTest : public rendertest::RenderFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        gles = GetParam();
+        RenderFixture::SetUp();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Api, ScreenshotOnEachApiTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "OpenGLES30" : "OpenGL33"); });
+
+TEST_P(ScreenshotOnEachApiTest, StandInSceneShowsSkyAboveGroundBelowAndThePlayerInTheMiddle) {
     const engine::StandInScene scene = engine::BuildStandInScene();
     Run(3);
     Capture();
