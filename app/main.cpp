@@ -1,5 +1,6 @@
 // The skyclimb executable: reads the command line, opens the window (or runs headless) and runs
 // the game's frames.
+#include "engine/assets/ContentCheck.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     engine::Log::SetLevel(level);
     engine::AppPaths::SetContentDir(contentDir);
     if (!dataDir.empty()) engine::AppPaths::SetDataDir(dataDir);
-    if (checkContent) return 0;
+    if (checkContent) return engine::RunContentCheck(contentDir);
     // A headless run without a frame count runs two seconds of game time.
     if (settings.headless && settings.frames < 0) settings.frames = 120;
 

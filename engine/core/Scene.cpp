@@ -119,16 +119,13 @@ uint64_t Scene::Walk(CallbackList& list, void (Component::*callback)()) {
 }
 
 void Scene::RunStarts() {
-    while (!pendingStart.empty()) {
-        std::vector<Component*> batch;
-        batch.swap(pendingStart);
-        for (Component* c : batch) {
-            if (c->started || !c->live) continue; // a dormant one is queued again when it wakes
-            c->started = true;
-            c->Start();
-        }
-        // Components enabled by a Start wait for the next phase, like those enabled by Update.
-        break;
+    // Components enabled by a Start wait for the next phase, like those enabled by an Update.
+    std::vector<Component*> batch;
+    batch.swap(pendingStart);
+    for (Component* c : batch) {
+        if (c->started || !c->live) continue; // a dormant one is queued again when it wakes
+        c->started = true;
+        c->Start();
     }
 }
 
