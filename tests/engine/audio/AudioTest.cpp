@@ -272,3 +272,32 @@ TEST(GameSoundsTest, EveryGeneratedSoundLoads) {
 }
 
 } // namespace
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioResources.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+TEST(AudioResourcesTest, HandsOutOneClipPerPathUntilTheEngineResets) {
+    ResetEngine();
+    const std::string previousFolder = Resources::ContentFolder();
+    Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+    auto jump = AudioResources::LoadClip("Sounds/jump");
+    ASSERT_TRUE(jump);
+    EXPECT_EQ(AudioResources::LoadClip("Sounds/jump"), jump);
+    {
+        LogCapture log;
+        EXPECT_FALSE(AudioResources::LoadClip("Sounds/missing"));
+        EXPECT_TRUE(log.Contains("Sounds/missing.wav: no such sound file"));
+        EXPECT_FALSE(AudioResources::LoadClip("../CMakeLists"));
+        EXPECT_TRUE(log.Contains("is not a resource path"));
+    }
+    ResetEngine();
+    Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+    EXPECT_NE(AudioResources::LoadClip("Sounds/jump")->GetInstanceID(), jump->GetInstanceID());
+    ResetEngine();
+    Resources::SetContentFolder(previousFolder);
+}
+
+} // namespace
