@@ -274,3 +274,26 @@ TEST_F(InputTest, ABrokenRecordingIsRefusedWithItsLine) {
 }
 
 } // namespace
+
+namespace {
+
+class InputQuitTest : public testsupport::EngineFixture {};
+
+TEST_F(InputQuitTest, ARecordingGivenAPathIsWrittenWhenTheGameQuits) {
+    const std::string path = (std::filesystem::temp_directory_path() / "skyclimb_input_on_quit.txt").string();
+    std::filesystem::remove(path);
+    Input::StartRecording(path);
+    Input::InjectKey(Key::Space, true);
+    Step(0.02f);
+    Application::Instance().Quit();
+    InputRecording::LoadResult saved = InputRecording::Load(path);
+    ASSERT_TRUE(saved.recording) << saved.error;
+    ASSERT_EQ(saved.recording->frames.size(), 1u);
+    EXPECT_FLOAT_EQ(saved.recording->frames[0].deltaTime, 0.02f);
+    EXPECT_EQ(saved.recording->frames[0].events.front(),
+              (InputEvent{InputEvent::Kind::Key, static_cast<int>(Key::Space), 1}));
+    EXPECT_FALSE(Input::IsRecording());
+    std::filesystem::remove(path);
+}
+
+} // namespace
