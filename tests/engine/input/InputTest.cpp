@@ -259,6 +259,7 @@ TEST_F(InputTest, ABrokenRecordingIsRefusedWithItsLine) {
         {"skyclimb-input 1\nframe -1\n", ":2: bad frame line"},
         {"skyclimb-input 1\nframe 0.016\njump\n", ":3: unknown event \"jump\""},
         {"skyclimb-input 1\nframe 0.016\ntouch 1 9 0 0\n", ":3: bad touch line"},
+        {"skyclimb-input 1\r\n  \r\nframe 0.016\r\nkey Space 2\r\n", ":4: bad key line"},
     };
     for (const Case& c : cases) {
         std::ofstream(path) << c.text;
