@@ -4,6 +4,7 @@
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -23,6 +24,13 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
 } // namespace
 
 std::shared_ptr<AudioClip> AudioResources::LoadClip(std::string_view path) {
+    std::string error;
+    std::shared_ptr<AudioClip> clip = TryLoadClip(path, error);
+    if (!clip) Log::Error("[Audio] " + error);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioResources::TryLoadClip(std::string_view path, std::string& error) {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     // Resource paths never leave the content folder.
@@ -30,7 +38,7 @@ std::shared_ptr<AudioClip> AudioResources::LoadClip(std::string_view path) {
     const bool safe = !path.empty() && relative.is_relative() &&
                       std::none_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
     if (!safe) {
-        Log::Error("[Audio] '" + std::string(path) + "' is not a resource path");
+        error = "'" + std::string(path) + "' is not a resource path";
         return nullptr;
     }
     const std::string base = Resources::ContentFolder() + "/" + std::string(path);
@@ -39,7 +47,7 @@ std::shared_ptr<AudioClip> AudioResources::LoadClip(std::string_view path) {
                                  : base + ".ogg";
     AudioClip::LoadResult loaded = AudioClip::Load(file);
     if (!loaded.clip) {
-        Log::Error("[Audio] " + loaded.error);
+        error = loaded.error;
         return nullptr;
     }
     cache.emplace(std::string(path), loaded.clip);

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -14,6 +15,8 @@ class AudioResources {
 public:
     // None, with one log line naming the file and the reason, when the sound cannot be loaded.
     static std::shared_ptr<AudioClip> LoadClip(std::string_view path);
+    // The same without logging: none, with the reason in `error`.
+    static std::shared_ptr<AudioClip> TryLoadClip(std::string_view path, std::string& error);
 };
 
 } // namespace engine

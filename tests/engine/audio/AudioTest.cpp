@@ -176,6 +176,7 @@ TEST_F(AudioTest, DisablingOrResettingStopsTheSound) {
 
 TEST_F(AudioTest, AnInstantiatedCopyPlaysNothingOfTheOriginal) {
     AudioSource* source = NewSource(Level(1.0f));
+    source->SetPlayOnAwake(false);
     source->Play();
     GameObject* copy = Instantiate(source->gameObject());
     AudioSource* copied = copy->GetComponent<AudioSource>();
