@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ScreenSize.h"
+#include "engine/platform/Screen.h"
 #include "extension/gui/AutoMatchCanvas.h"
 #include "extension/KeloEManager.h"
 
@@ -147,7 +147,7 @@ struct MatchCase {
 class AutoMatchCanvasTest : public ScreenFixture, public ::testing::WithParamInterface<MatchCase> {};
 
 TEST_P(AutoMatchCanvasTest, FollowsTheHeightOnlyOnScreensWiderThanTheLayout) {
-    ScreenSize::Set(GetParam().width, GetParam().height);
+    Screen::SetSize(GetParam().width, GetParam().height);
     auto* rect = RectTransform::CreateObject("Canvas");
     rect->gameObject().SetActive(false);
     rect->gameObject().AddComponent<Canvas>();
