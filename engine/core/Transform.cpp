@@ -9,6 +9,8 @@ namespace {
 uint64_t gWorldVersionCounter = 0;
 }
 
+uint64_t Transform::LatestWorldVersion() { return gWorldVersionCounter; }
+
 void Transform::MarkDirty() {
     worldVersion = ++gWorldVersionCounter;
     // A dirty transform's descendants are all dirty already (a clean child needs a clean parent),

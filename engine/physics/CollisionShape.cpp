@@ -1,0 +1,75 @@
+#include "engine/physics/CollisionShape.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+
+namespace engine::physics {
+
+// Bullet's triangle array only points at the arrays, so the mesh keeps them.
+struct CollisionShape::MeshData {
+    std::vector<btScalar> vertices;
+    std::vector<int> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> array;
+};
+
+CollisionShape::CollisionShape(ShapeKind k, btCollisionShape* s) : kind(k), shape(s) {}
+CollisionShape::~CollisionShape() = default;
+
+btCollisionShape* CollisionShape::Native() const { return shape.get(); }
+
+btConvexShape* CollisionShape::Convex() const {
+    return IsConvex() ? static_cast<btConvexShape*>(shape.get()) : nullptr;
+}
+
+std::unique_ptr<CollisionShape> CollisionShape::Box(const Vector3& halfExtents) {
+    btVector3 he(std::max(halfExtents.x, 1e-4f), std::max(halfExtents.y, 1e-4f),
+                 std::max(halfExtents.z, 1e-4f));
+    auto* box = new btBoxShape(he);
+    // A small margin keeps edges sharp (the default rounds them by 4 cm) while GJK stays robust.
+    box->setMargin(std::min<btScalar>(0.01f, he.minAxis() * 0.1f));
+    return std::unique_ptr<CollisionShape>(new CollisionShape(ShapeKind::Box, box));
+}
+
+std::unique_ptr<CollisionShape> CollisionShape::Sphere(float radius) {
+    return std::unique_ptr<CollisionShape>(
+        new CollisionShape(ShapeKind::Sphere, new btSphereShape(std::max(radius, 1e-4f))));
+}
+
+std::unique_ptr<CollisionShape> CollisionShape::Capsule(float radius, float height) {
+    radius = std::max(radius, 1e-4f);
+    float cylinder = std::max(height - 2 * radius, 0.0f);
+    return std::unique_ptr<CollisionShape>(
+        new CollisionShape(ShapeKind::Capsule, new btCapsuleShape(radius, cylinder)));
+}
+
+std::unique_ptr<CollisionShape> CollisionShape::Mesh(const std::vector<Vector3>& vertices,
+                                                     const std::vector<uint32_t>& indices) {
+    auto data = std::make_unique<MeshData>();
+    data->vertices.reserve(vertices.size() * 3);
+    for (const auto& v : vertices) {
+        data->vertices.push_back(v.x);
+        data->vertices.push_back(v.y);
+        data->vertices.push_back(v.z);
+    }
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+        Vector3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        if (glm::dot(n, n) < 1e-12f) continue;
+        data->indices.push_back(int(a));
+        data->indices.push_back(int(b));
+        data->indices.push_back(int(c));
+    }
+    if (data->indices.empty()) return nullptr;
+    data->array = std::make_unique<btTriangleIndexVertexArray>(
+        int(data->indices.size() / 3), data->indices.data(), int(3 * sizeof(int)),
+        int(vertices.size()), data->vertices.data(), int(3 * sizeof(btScalar)));
+    auto* bvh = new btBvhTriangleMeshShape(data->array.get(), true, true);
+    bvh->setMargin(0);
+    auto result = std::unique_ptr<CollisionShape>(new CollisionShape(ShapeKind::Mesh, bvh));
+    result->mesh = std::move(data);
+    return result;
+}
+
+} // namespace engine::physics

@@ -1,0 +1,48 @@
+// One collision shape of the physics world: a box, a sphere, an upright capsule or a static
+// triangle mesh. Bodies point at a shape, so a shape must outlive every body that uses it.
+#pragma once
+
+#include "engine/math/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class btCollisionShape;
+class btConvexShape;
+
+namespace engine::physics {
+
+enum class ShapeKind { Box, Sphere, Capsule, Mesh };
+
+class CollisionShape {
+public:
+    static std::unique_ptr<CollisionShape> Box(const Vector3& halfExtents);
+    static std::unique_ptr<CollisionShape> Sphere(float radius);
+    // Upright capsule along y; `height` is the full height with both caps, raised to 2 × radius.
+    static std::unique_ptr<CollisionShape> Capsule(float radius, float height);
+    // Triangle mesh in a bounding-volume tree; `indices` holds triples into `vertices`, already
+    // scaled. Null when no valid, non-degenerate triangle is left.
+    static std::unique_ptr<CollisionShape> Mesh(const std::vector<Vector3>& vertices,
+                                                const std::vector<uint32_t>& indices);
+
+    ~CollisionShape();
+    CollisionShape(const CollisionShape&) = delete;
+    CollisionShape& operator=(const CollisionShape&) = delete;
+
+    ShapeKind Kind() const { return kind; }
+    bool IsConvex() const { return kind != ShapeKind::Mesh; }
+    btCollisionShape* Native() const;
+    // Null for a mesh.
+    btConvexShape* Convex() const;
+
+private:
+    struct MeshData;
+    CollisionShape(ShapeKind kind, btCollisionShape* shape);
+
+    ShapeKind kind;
+    std::unique_ptr<MeshData> mesh; // before `shape`: the tree points into it
+    std::unique_ptr<btCollisionShape> shape;
+};
+
+} // namespace engine::physics

@@ -1,0 +1,259 @@
+#include "engine/physics/CollisionWorld.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+
+namespace engine::physics {
+namespace {
+
+btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+Vector3 FromBt(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
+btTransform ToBt(const Pose& pose) {
+    return btTransform(btQuaternion(pose.rotation.x, pose.rotation.y, pose.rotation.z, pose.rotation.w),
+                       ToBt(pose.position));
+}
+
+bool Accepts(const btCollisionObject* object, const QueryFilter& filter) {
+    auto* body = static_cast<const Body*>(object->getUserPointer());
+    if (!body || body == filter.ignoreBody) return false;
+    if (filter.ignoreOwner && body->owner == filter.ignoreOwner) return false;
+    if ((filter.layerMask & LayerMask::Bit(body->layer)) == 0) return false;
+    if (body->isTrigger) return filter.hitTriggers || filter.onlyTriggers;
+    return !filter.onlyTriggers;
+}
+
+bool Accepts(btBroadphaseProxy* proxy, const QueryFilter& filter) {
+    return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
+}
+
+Body* BodyOf(const btCollisionObject* object) {
+    return static_cast<Body*>(object->getUserPointer());
+}
+
+struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
+    const QueryFilter& filter;
+    ClosestRay(const btVector3& from, const btVector3& to, const QueryFilter& f)
+        : ClosestRayResultCallback(from, to), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(proxy, filter); }
+};
+
+struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
+    const QueryFilter& filter;
+    btVector3 direction;
+    WorldHit hit;
+    bool hasHit = false;
+    ClosestSweep(const QueryFilter& f, const btVector3& dir) : filter(f), direction(dir) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(proxy, filter); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        btVector3 n = normalInWorldSpace
+                          ? result.m_hitNormalLocal
+                          : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        // A surface the motion leaves or slides along does not block it.
+        if (n.dot(direction) > btScalar(-1e-4)) return m_closestHitFraction;
+        m_closestHitFraction = result.m_hitFraction;
+        hit.fraction = float(result.m_hitFraction);
+        hit.normal = FromBt(n.normalized());
+        hit.point = FromBt(result.m_hitPointLocal);
+        hit.body = BodyOf(result.m_hitCollisionObject);
+        hasHit = true;
+        return result.m_hitFraction;
+    }
+};
+
+struct AllSweep : btCollisionWorld::ConvexResultCallback {
+    const QueryFilter& filter;
+    std::vector<WorldHit>& hits;
+    AllSweep(const QueryFilter& f, std::vector<WorldHit>& out) : filter(f), hits(out) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(proxy, filter); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
+        Body* body = BodyOf(result.m_hitCollisionObject);
+        for (auto& h : hits)
+            if (h.body == body) {
+                h.fraction = std::min(h.fraction, float(result.m_hitFraction));
+                return m_closestHitFraction;
+            }
+        WorldHit hit;
+        hit.fraction = float(result.m_hitFraction);
+        hit.point = FromBt(result.m_hitPointLocal);
+        hit.body = body;
+        hits.push_back(hit);
+        return m_closestHitFraction; // keep looking along the whole path
+    }
+};
+
+struct ContactCollector : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* probe;
+    const QueryFilter& filter;
+    std::vector<Contact>& contacts;
+    ContactCollector(const btCollisionObject* p, const QueryFilter& f, std::vector<Contact>& out)
+        : probe(p), filter(f), contacts(out) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(proxy, filter); }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (cp.getDistance() >= 0) return 0;
+        bool probeIsA = a->getCollisionObject() == probe;
+        Contact c;
+        c.distance = float(cp.getDistance());
+        c.normal = FromBt(probeIsA ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB);
+        c.point = FromBt(probeIsA ? cp.m_positionWorldOnB : cp.getPositionWorldOnA());
+        c.body = BodyOf(probeIsA ? b->getCollisionObject() : a->getCollisionObject());
+        if (c.body) contacts.push_back(c);
+        return 0;
+    }
+};
+
+} // namespace
+
+Body::~Body() = default;
+
+struct CollisionWorld::Native {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    // Nothing asks for overlapping pairs, so the broadphase keeps none.
+    btNullPairCache pairs;
+    btDbvtBroadphase broadphase{&pairs};
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+    mutable btCollisionObject probe;
+    Native() { world.setForceUpdateAllAabbs(false); }
+};
+
+CollisionWorld::CollisionWorld() : native(std::make_unique<Native>()) {}
+
+CollisionWorld::~CollisionWorld() { Clear(); }
+
+Body* CollisionWorld::Add(const CollisionShape& shape, const Pose& pose, const BodyDesc& desc) {
+    auto body = std::make_unique<Body>();
+    body->layer = std::clamp(desc.layer, 0, LayerMask::Count - 1);
+    body->isTrigger = desc.isTrigger;
+    body->owner = desc.owner;
+    body->user = desc.user;
+    body->shape = &shape;
+    body->object = std::make_unique<btCollisionObject>();
+    body->object->setCollisionShape(shape.Native());
+    body->object->setWorldTransform(ToBt(pose));
+    body->object->setUserPointer(body.get());
+    body->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                    (desc.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    native->world.addCollisionObject(body->object.get(), int(LayerMask::Bit(body->layer)), -1);
+    body->slot = bodies.size();
+    bodies.push_back(std::move(body));
+    return bodies.back().get();
+}
+
+void CollisionWorld::Remove(Body* body) {
+    if (!body || body->slot >= bodies.size() || bodies[body->slot].get() != body) return;
+    native->world.removeCollisionObject(body->object.get());
+    size_t slot = body->slot;
+    if (slot + 1 != bodies.size()) {
+        std::swap(bodies[slot], bodies.back());
+        bodies[slot]->slot = slot;
+    }
+    bodies.pop_back();
+}
+
+void CollisionWorld::SetPose(Body* body, const Pose& pose) {
+    body->object->setWorldTransform(ToBt(pose));
+    native->world.updateSingleAabb(body->object.get());
+}
+
+void CollisionWorld::SetShape(Body* body, const CollisionShape& shape) {
+    body->shape = &shape;
+    body->object->setCollisionShape(shape.Native());
+    native->world.updateSingleAabb(body->object.get());
+}
+
+void CollisionWorld::SetLayer(Body* body, int layer) {
+    body->layer = std::clamp(layer, 0, LayerMask::Count - 1);
+    if (auto* proxy = body->object->getBroadphaseHandle())
+        proxy->m_collisionFilterGroup = int(LayerMask::Bit(body->layer));
+}
+
+void CollisionWorld::SetTrigger(Body* body, bool isTrigger) {
+    body->isTrigger = isTrigger;
+    int flags = body->object->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    body->object->setCollisionFlags(flags | (isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+}
+
+void CollisionWorld::Clear() {
+    for (auto& body : bodies) native->world.removeCollisionObject(body->object.get());
+    bodies.clear();
+}
+
+bool CollisionWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                             const QueryFilter& filter, WorldHit& hit) const {
+    Vector3 dir = math::Normalized(direction);
+    if (dir == math::Zero || !(maxDistance > 0)) return false;
+    if (!std::isfinite(maxDistance)) maxDistance = 1e6f;
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
+    ClosestRay callback(from, to, filter);
+    native->world.rayTest(from, to, callback);
+    if (!callback.hasHit()) return false;
+    hit.fraction = float(callback.m_closestHitFraction);
+    hit.distance = hit.fraction * maxDistance;
+    hit.point = FromBt(callback.m_hitPointWorld);
+    hit.normal = FromBt(callback.m_hitNormalWorld.normalized());
+    hit.body = BodyOf(callback.m_collisionObject);
+    return true;
+}
+
+bool CollisionWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                                float maxDistance, const QueryFilter& filter, WorldHit& hit) const {
+    Vector3 dir = math::Normalized(direction);
+    if (dir == math::Zero || !(maxDistance > 0)) return false;
+    if (!std::isfinite(maxDistance)) maxDistance = 1e6f;
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+    btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * maxDistance));
+    ClosestSweep callback(filter, ToBt(dir));
+    native->world.convexSweepTest(&sphere, from, to, callback, 0);
+    if (!callback.hasHit) return false;
+    hit = callback.hit;
+    hit.distance = hit.fraction * maxDistance;
+    return true;
+}
+
+bool CollisionWorld::Sweep(const CollisionShape& shape, const Pose& from, const Vector3& to,
+                           const QueryFilter& filter, WorldHit& hit) const {
+    Vector3 delta = to - from.position;
+    float length = math::Magnitude(delta);
+    if (!shape.IsConvex() || length <= 1e-7f) return false;
+    btTransform a = ToBt(from), b = a;
+    b.setOrigin(ToBt(to));
+    ClosestSweep callback(filter, ToBt(delta / length));
+    native->world.convexSweepTest(shape.Convex(), a, b, callback, 0);
+    if (!callback.hasHit) return false;
+    hit = callback.hit;
+    hit.distance = hit.fraction * length;
+    return true;
+}
+
+void CollisionWorld::SweepAll(const CollisionShape& shape, const Pose& from, const Vector3& to,
+                              const QueryFilter& filter, std::vector<WorldHit>& hits) const {
+    Vector3 delta = to - from.position;
+    float length = math::Magnitude(delta);
+    if (!shape.IsConvex() || length <= 1e-7f) return;
+    btTransform a = ToBt(from), b = a;
+    b.setOrigin(ToBt(to));
+    AllSweep callback(filter, hits);
+    native->world.convexSweepTest(shape.Convex(), a, b, callback, 0);
+    for (auto& h : hits) h.distance = h.fraction * length;
+}
+
+void CollisionWorld::Contacts(const CollisionShape& shape, const Pose& pose, const QueryFilter& filter,
+                              std::vector<Contact>& contacts) const {
+    native->probe.setCollisionShape(shape.Native());
+    native->probe.setWorldTransform(ToBt(pose));
+    ContactCollector callback(&native->probe, filter, contacts);
+    native->world.contactTest(&native->probe, callback);
+}
+
+void CollisionWorld::Overlaps(const CollisionShape& shape, const Pose& pose, const QueryFilter& filter,
+                              std::vector<Body*>& result) const {
+    std::vector<Contact> contacts;
+    Contacts(shape, pose, filter, contacts);
+    for (const auto& c : contacts)
+        if (std::find(result.begin(), result.end(), c.body) == result.end()) result.push_back(c.body);
+}
+
+} // namespace engine::physics

@@ -1,0 +1,110 @@
+// The collision world: bodies with shapes on layers, and the queries the game and the character
+// controller ask (rays, sweeps, contacts). Collision only: nothing here moves on its own.
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/LayerMask.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class btCollisionObject;
+
+namespace engine::physics {
+
+struct Pose {
+    Vector3 position{0, 0, 0};
+    Quaternion rotation{1, 0, 0, 0};
+};
+
+struct BodyDesc {
+    int layer = 0;
+    bool isTrigger = false;
+    // Bodies of one owner (a scene object) can be skipped together by a query.
+    const void* owner = nullptr;
+    void* user = nullptr;
+};
+
+// A body of the world. Read its fields freely; change them through the world.
+struct Body {
+    int layer = 0;
+    bool isTrigger = false;
+    const void* owner = nullptr;
+    void* user = nullptr;
+    const CollisionShape* shape = nullptr;
+    std::unique_ptr<btCollisionObject> object;
+    size_t slot = 0; // index in the world's list
+    ~Body();
+};
+
+struct QueryFilter {
+    uint32_t layerMask = LayerMask::Everything;
+    bool hitTriggers = false;   // triggers are seen only when asked for...
+    bool onlyTriggers = false;  // ...or only triggers are seen
+    const void* ignoreOwner = nullptr;
+    const Body* ignoreBody = nullptr;
+};
+
+struct WorldHit {
+    Vector3 point{0, 0, 0};
+    Vector3 normal{0, 1, 0}; // out of the hit surface, toward the query
+    float distance = 0;      // along the query's direction
+    float fraction = 0;      // of the query's length
+    Body* body = nullptr;
+};
+
+// A contact of a probe shape with a body: `normal` points from the body toward the probe,
+// `distance` is negative when they overlap.
+struct Contact {
+    Vector3 point{0, 0, 0}; // on the body
+    Vector3 normal{0, 1, 0};
+    float distance = 0;
+    Body* body = nullptr;
+};
+
+class CollisionWorld {
+public:
+    CollisionWorld();
+    ~CollisionWorld();
+    CollisionWorld(const CollisionWorld&) = delete;
+    CollisionWorld& operator=(const CollisionWorld&) = delete;
+
+    Body* Add(const CollisionShape& shape, const Pose& pose, const BodyDesc& desc);
+    void Remove(Body* body);
+    void SetPose(Body* body, const Pose& pose);
+    void SetShape(Body* body, const CollisionShape& shape);
+    void SetLayer(Body* body, int layer);
+    void SetTrigger(Body* body, bool isTrigger);
+    size_t BodyCount() const { return bodies.size(); }
+    void Clear();
+
+    // Closest hit along the ray; a ray that starts inside a body does not hit that body.
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                 const QueryFilter& filter, WorldHit& hit) const;
+    // Closest hit of a sphere swept from `origin` along `direction`.
+    bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                    const QueryFilter& filter, WorldHit& hit) const;
+    // Closest hit of a convex shape swept from `from` to `to` (no rotation) with no allowed
+    // penetration. Hits on surfaces the motion leaves or runs along are skipped.
+    bool Sweep(const CollisionShape& shape, const Pose& from, const Vector3& to,
+               const QueryFilter& filter, WorldHit& hit) const;
+    // Every body the swept convex shape touches on its way, in any order, one hit per body.
+    void SweepAll(const CollisionShape& shape, const Pose& from, const Vector3& to,
+                  const QueryFilter& filter, std::vector<WorldHit>& hits) const;
+    // Contacts of `shape` placed at `pose` with every body it overlaps (closer than 0).
+    void Contacts(const CollisionShape& shape, const Pose& pose, const QueryFilter& filter,
+                  std::vector<Contact>& contacts) const;
+    // Bodies that `shape` at `pose` truly overlaps (bounding boxes confirmed by contacts).
+    void Overlaps(const CollisionShape& shape, const Pose& pose, const QueryFilter& filter,
+                  std::vector<Body*>& bodies) const;
+
+private:
+    struct Native;
+    std::unique_ptr<Native> native;
+    std::vector<std::unique_ptr<Body>> bodies;
+};
+
+} // namespace engine::physics

@@ -1,0 +1,100 @@
+#include "engine/physics/CollisionWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace engine::physics;
+
+namespace {
+
+struct WorldWithFloor : ::testing::Test {
+    CollisionWorld world;
+    std::unique_ptr<CollisionShape> floorShape = CollisionShape::Box({10, 0.5f, 10});
+    std::unique_ptr<CollisionShape> boxShape = CollisionShape::Box({0.5f, 0.5f, 0.5f});
+    Body* floor = world.Add(*floorShape, Pose{{0, -0.5f, 0}}, BodyDesc{});
+};
+
+} // namespace
+
+TEST_F(WorldWithFloor, RayHitsTheClosestSurfaceWithItsNormalAndDistance) {
+    Body* box = world.Add(*boxShape, Pose{{0, 2, 0}}, BodyDesc{3});
+    WorldHit hit;
+    ASSERT_TRUE(world.Raycast({0, 10, 0}, {0, -1, 0}, 100, QueryFilter{}, hit));
+    EXPECT_EQ(hit.body, box);
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.y, 2.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+
+    QueryFilter onlyDefault;
+    onlyDefault.layerMask = LayerMask::Bit(0);
+    ASSERT_TRUE(world.Raycast({0, 10, 0}, {0, -1, 0}, 100, onlyDefault, hit));
+    EXPECT_EQ(hit.body, floor);
+    EXPECT_FALSE(world.Raycast({0, 10, 0}, {0, -1, 0}, 5, QueryFilter{}, hit)) << "beyond reach";
+    EXPECT_FALSE(world.Raycast({0, 10, 0}, {0, 1, 0}, 100, QueryFilter{}, hit)) << "wrong way";
+}
+
+TEST_F(WorldWithFloor, QueriesSkipTriggersUnlessAskedAndSkipTheIgnoredOwner) {
+    int owner = 0;
+    Body* trigger = world.Add(*boxShape, Pose{{0, 2, 0}}, BodyDesc{0, true});
+    Body* own = world.Add(*boxShape, Pose{{0, 4, 0}}, BodyDesc{0, false, &owner});
+    WorldHit hit;
+    QueryFilter filter;
+    filter.ignoreOwner = &owner;
+    ASSERT_TRUE(world.SphereCast({0, 10, 0}, 0.25f, {0, -1, 0}, 100, filter, hit));
+    EXPECT_EQ(hit.body, floor);
+    EXPECT_NEAR(hit.distance, 9.75f, 2e-3f);
+    EXPECT_NEAR(hit.point.y, 0.0f, 2e-3f);
+    filter.onlyTriggers = true;
+    ASSERT_TRUE(world.SphereCast({0, 10, 0}, 0.25f, {0, -1, 0}, 100, filter, hit));
+    EXPECT_EQ(hit.body, trigger);
+    filter = {};
+    ASSERT_TRUE(world.Raycast({0, 10, 0}, {0, -1, 0}, 100, filter, hit));
+    EXPECT_EQ(hit.body, own);
+}
+
+TEST_F(WorldWithFloor, RayFromInsideABodyDoesNotHitIt) {
+    world.Add(*boxShape, Pose{{0, 2, 0}}, BodyDesc{});
+    WorldHit hit;
+    ASSERT_TRUE(world.Raycast({0, 2, 0}, {0, -1, 0}, 100, QueryFilter{}, hit));
+    EXPECT_EQ(hit.body, floor);
+}
+
+TEST_F(WorldWithFloor, MovedAndRemovedBodiesAnswerAtTheirNewPlace) {
+    Body* box = world.Add(*boxShape, Pose{{0, 2, 0}}, BodyDesc{});
+    world.SetPose(box, Pose{{5, 2, 0}});
+    WorldHit hit;
+    ASSERT_TRUE(world.Raycast({5, 10, 0}, {0, -1, 0}, 100, QueryFilter{}, hit));
+    EXPECT_EQ(hit.body, box);
+    world.Remove(box);
+    ASSERT_TRUE(world.Raycast({5, 10, 0}, {0, -1, 0}, 100, QueryFilter{}, hit));
+    EXPECT_EQ(hit.body, floor);
+    EXPECT_EQ(world.BodyCount(), 1u);
+}
+
+TEST_F(WorldWithFloor, ContactsReportDepthAndOutwardNormal) {
+    auto sphere = CollisionShape::Sphere(0.5f);
+    std::vector<Contact> contacts;
+    world.Contacts(*sphere, Pose{{0, 0.3f, 0}}, QueryFilter{}, contacts);
+    ASSERT_EQ(contacts.size(), 1u);
+    EXPECT_NEAR(contacts[0].distance, -0.2f, 2e-3f);
+    EXPECT_NEAR(contacts[0].normal.y, 1.0f, 1e-3f);
+    contacts.clear();
+    world.Contacts(*sphere, Pose{{0, 0.6f, 0}}, QueryFilter{}, contacts);
+    EXPECT_TRUE(contacts.empty());
+}
+
+TEST_F(WorldWithFloor, MeshesAreHitOnEitherSide) {
+    auto mesh = CollisionShape::Mesh({{-1, 3, -1}, {1, 3, -1}, {0, 3, 1}}, {0, 2, 1});
+    ASSERT_NE(mesh, nullptr);
+    Body* tri = world.Add(*mesh, Pose{}, BodyDesc{});
+    WorldHit hit;
+    ASSERT_TRUE(world.Raycast({0, 10, 0}, {0, -1, 0}, 100, QueryFilter{}, hit));
+    EXPECT_EQ(hit.body, tri);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+    ASSERT_TRUE(world.Raycast({0, 1, 0}, {0, 1, 0}, 100, QueryFilter{}, hit));
+    EXPECT_EQ(hit.body, tri);
+    EXPECT_NEAR(hit.normal.y, -1.0f, 1e-4f);
+    ASSERT_TRUE(world.SphereCast({0, 10, 0}, 0.5f, {0, -1, 0}, 100, QueryFilter{}, hit));
+    EXPECT_NEAR(hit.distance, 6.5f, 2e-3f);
+    EXPECT_EQ(CollisionShape::Mesh({{0, 0, 0}, {1, 0, 0}}, {0, 1, 5}), nullptr);
+}
