@@ -317,6 +317,8 @@ void ResourceCache::BeginFrame() {
         }
         request->job.reset();
         request->done = true;
+        if (!request->result.valid && !request->result.reason.empty())
+            Log::Error("Resources: " + request->result.reason);
     }
 }
 
