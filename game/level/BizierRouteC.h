@@ -2,6 +2,7 @@
 // follow. The route is read from the control objects' world positions at each call.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 
 #include <string>
@@ -22,4 +23,15 @@ public:
     // `numOfPoint` points evenly spaced in the curve parameter, from P0 to P3 exactly; one point
     // (P0) for a count of 1, none for a count below 1 or fewer than four live control points.
     std::vector<engine::Vector3> GetPath() const;
+
+    static void Describe(engine::FieldList& f) {
+        f.field("controlPoints", &BizierRouteC::controlPoints)
+            .field("pointParents", &BizierRouteC::pointParents)
+            .field("pointTag", &BizierRouteC::pointTag)
+            .field("reversePath", &BizierRouteC::reversePath)
+            .field("numOfPoint", &BizierRouteC::numOfPoint)
+            .field("drawGizmos", &BizierRouteC::drawGizmos)
+            .field("gizmosSize", &BizierRouteC::gizmosSize);
+    }
 };
+ENGINE_SERIALIZABLE(BizierRouteC);

@@ -2,6 +2,7 @@
 // face the player's view.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -16,3 +17,4 @@ public:
 private:
     engine::Ref<engine::Camera> _camera; // the main camera when this started
 };
+ENGINE_SERIALIZABLE(FollowCameraObjectC);

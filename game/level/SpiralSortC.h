@@ -2,6 +2,7 @@
 // demand, with nothing to do while the game runs.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 
 class SpiralSortC : public engine::Component {
@@ -11,4 +12,9 @@ public:
 
     // Child i, in child order, gets yaw stepAngle × i and height stepHeight × i, locally.
     void Sort();
+
+    static void Describe(engine::FieldList& f) {
+        f.field("stepHeight", &SpiralSortC::stepHeight).field("stepAngle", &SpiralSortC::stepAngle);
+    }
 };
+ENGINE_SERIALIZABLE(SpiralSortC);
