@@ -1,18 +1,63 @@
-// The skyclimb executable. For now it runs the headless engine for a few frames and reports.
+// The skyclimb executable: reads the command line, opens the window (or runs headless) and runs
+// the game's frames.
+#include "engine/assets/ContentCheck.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/StandInScene.h"
+
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--check-content") == 0) return 0;
+    CLI::App cli{"Skyclimb: climb a long vertical course of worlds without falling."};
+    engine::PlatformSettings settings;
+    std::string contentDir = SKYCLIMB_CONTENT_DIR;
+    std::string dataDir;
+    std::string logLevel = "info";
+    uint64_t seed = engine::Random::DefaultSeed;
+    bool checkContent = false;
+    cli.add_flag("--headless", settings.headless, "Run without a window or sound, on a virtual clock");
+    cli.add_option("--frames", settings.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--screenshot", settings.screenshot, "Write a PNG of the last frame to FILE (works headless)");
+    cli.add_option("--data-dir", dataDir, "Folder for saved progress and settings");
+    cli.add_option("--content-dir", contentDir, "Folder of the game's content")->capture_default_str();
+    cli.add_option("--seed", seed, "Seed of the game's random numbers")->capture_default_str();
+    cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")->capture_default_str();
+    cli.add_flag("--stats", settings.statsOverlay, "Show the frame statistics overlay (F3 toggles it)");
+    cli.add_flag("--gles", settings.gles, "Draw through OpenGL ES 3.0, as on a phone");
+    cli.add_flag("--check-content", checkContent, "Load every content file, report problems and exit");
+    CLI11_PARSE(cli, argc, argv);
+
+    engine::LogLevel level;
+    if (!engine::Log::ParseLevel(logLevel, level)) {
+        std::fprintf(stderr, "skyclimb: unknown log level '%s' (debug, info, warning, error, off)\n", logLevel.c_str());
+        return 2;
+    }
+    engine::Log::SetLevel(level);
+    engine::AppPaths::SetContentDir(contentDir);
+    if (!dataDir.empty()) engine::AppPaths::SetDataDir(dataDir);
+    if (checkContent) return engine::RunContentCheck(contentDir);
+    // A headless run without a frame count runs two seconds of game time.
+    if (settings.headless && settings.frames < 0) settings.frames = 120;
+
     engine::ResetEngine();
-    engine::Application::Instance().Run(120);
-    std::printf("skyclimb: ran %llu headless frames (%.2f s of game time); no window yet\n",
-                static_cast<unsigned long long>(engine::Time::FrameCount()), engine::Time::ScaledTime());
-    return 0;
+    engine::Random::SetSeed(seed);
+    engine::Platform platform(settings);
+    std::string error;
+    if (!platform.Open(error)) {
+        engine::Log::Error("skyclimb: " + error);
+        return 1;
+    }
+    engine::BuildStandInScene();
+    const int code = platform.Run();
+    engine::Log::Info("skyclimb: ran " + std::to_string(engine::Time::FrameCount()) + " frames");
+    engine::ResetEngine();
+    return code;
 }

@@ -3,6 +3,8 @@
 
 #include "engine/math/Math.h"
 
+#include <cmath>
+
 namespace engine {
 
 struct Bounds {

@@ -1,0 +1,12 @@
+// Loads every template and data asset under a content folder and reports each problem found,
+// for `skyclimb --check-content` and the test suite.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Prints every error (file, JSON path, reason) to standard error; 1 if there was any, else 0.
+int RunContentCheck(const std::string& contentFolder);
+
+} // namespace engine

@@ -1,0 +1,286 @@
+// The serialisable fields of a component, data asset or plain record, declared once beside the
+// type's definition:
+//
+//   struct FloatBooster {
+//       float boostValue = 0;
+//       float levelIncreaseValue = 0;
+//       static void Describe(engine::FieldList& f) {
+//           f.field("boostValue", &FloatBooster::boostValue)
+//            .field("levelIncreaseValue", &FloatBooster::levelIncreaseValue);
+//       }
+//   };
+//
+// A type that derives from a described type calls the base's `Describe` first. Components and
+// data assets are also registered by name (`ENGINE_SERIALIZABLE`, TypeRegistry.h); plain records
+// need only `Describe`.
+//
+// Field kinds and how content spells them:
+//   bool, integers, floats, std::string        JSON booleans, integers, numbers, strings
+//   enumerations                               an integer, or a name when the enum has `EnumNames`
+//   Vector2/3/4, Color                         [x, y, z]; a colour also as "#RRGGBB" or "#RRGGBBAA"
+//   Quaternion                                 Euler angles in degrees [x, y, z], or [x, y, z, w]
+//   std::vector<X>                             an array of X
+//   X* (X a DataAsset)                         the asset's resource path, "Datas/Lands/Forest1"
+//   Ref<X> (X a GameObject or Component)       inside a template: "./Body/Hand", "../Sibling",
+//                                              "/FromRoot", "." (own object); another template:
+//                                              "Prefabs/Coin"; either may end in ":ComponentType"
+//   ResourcePath                               a resource path of a non-JSON file ("Textures/Sky")
+//   plain records with Describe                a JSON object of their fields
+// `null` (or "" for references) means none.
+#pragma once
+
+#include "engine/assets/ContentNode.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/LoadContext.h"
+#include "engine/assets/ResourcePath.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/math/Math.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class FieldList;
+
+template <class T>
+concept Describable = requires(FieldList& f) { T::Describe(f); };
+
+// Reads one value of type T from content; specialised below for each kind of field.
+template <class T, class Enable = void>
+struct ContentReader;
+
+struct FieldInfo {
+    std::string name;
+    // `object` is the owner as `Object*` for components and data assets, else the record itself.
+    std::function<void(void* object, ContentNode value, LoadContext& context)> read;
+};
+
+class FieldList {
+public:
+    template <class T, class M>
+    FieldList& field(const char* name, M T::*member) {
+        fields.push_back(FieldInfo{name, [member](void* object, ContentNode value, LoadContext& context) {
+                                       ContentReader<M>::Read(Owner<T>(object)->*member, value, context);
+                                   }});
+        return *this;
+    }
+
+    const std::vector<FieldInfo>& Fields() const { return fields; }
+    const FieldInfo* Find(std::string_view name) const {
+        // Later declarations win, so a derived type can re-declare a base field.
+        for (auto it = fields.rbegin(); it != fields.rend(); ++it)
+            if (it->name == name) return &*it;
+        return nullptr;
+    }
+    // Reads every member of an object node into `object`; `skip` names members handled elsewhere.
+    void ReadObject(void* object, ContentNode node, LoadContext& context, std::string_view typeName,
+                    std::initializer_list<std::string_view> skip = {}) const;
+
+    template <class T>
+    static T* Owner(void* object) {
+        if constexpr (std::is_base_of_v<Object, T>) return static_cast<T*>(static_cast<Object*>(object));
+        else return static_cast<T*>(object);
+    }
+
+private:
+    std::vector<FieldInfo> fields;
+};
+
+template <class T>
+const FieldList& FieldsOf() {
+    static const FieldList list = [] {
+        FieldList f;
+        if constexpr (Describable<T>) T::Describe(f);
+        return f;
+    }();
+    return list;
+}
+
+namespace detail {
+void WrongKind(LoadContext& context, const char* expected, ContentNode value);
+// Resolves a reference text to an object; `pick` chooses the object or component on the target.
+void ReadReference(ContentNode value, LoadContext& context, const char* typeName,
+                   std::function<Object*(GameObject&, std::string_view componentType, LoadContext&)> pick,
+                   std::function<void(Object*)> assign);
+Object* FindComponentByTypeName(GameObject& object, std::string_view typeName);
+} // namespace detail
+
+template <>
+struct ContentReader<bool> {
+    static void Read(bool& out, ContentNode v, LoadContext& c) {
+        if (v.Kind() != ContentKind::Bool) return detail::WrongKind(c, "a boolean", v);
+        out = v.AsBool();
+    }
+};
+
+template <class T>
+struct ContentReader<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static void Read(T& out, ContentNode v, LoadContext& c) {
+        if (v.Kind() != ContentKind::Integer) return detail::WrongKind(c, "an integer", v);
+        int64_t n = v.AsInteger();
+        if (n < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+            (n > 0 && static_cast<uint64_t>(n) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
+            return c.Error("value " + std::to_string(n) + " is out of range");
+        out = static_cast<T>(n);
+    }
+};
+
+template <class T>
+struct ContentReader<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static void Read(T& out, ContentNode v, LoadContext& c) {
+        if (!v.IsNumber()) return detail::WrongKind(c, "a number", v);
+        out = static_cast<T>(v.AsNumber());
+    }
+};
+
+template <>
+struct ContentReader<std::string> {
+    static void Read(std::string& out, ContentNode v, LoadContext& c) {
+        if (v.Kind() != ContentKind::String) return detail::WrongKind(c, "a string", v);
+        out = v.AsString();
+    }
+};
+
+template <class E>
+concept HasEnumNames = std::is_enum_v<E> && requires(E e) { EnumNames(e); };
+
+template <class E>
+struct ContentReader<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static void Read(E& out, ContentNode v, LoadContext& c) {
+        using U = std::underlying_type_t<E>;
+        if (v.Kind() == ContentKind::Integer) {
+            U raw{};
+            ContentReader<U>::Read(raw, v, c);
+            out = static_cast<E>(raw);
+            return;
+        }
+        if constexpr (HasEnumNames<E>) {
+            if (v.Kind() == ContentKind::String) {
+                std::string text = v.AsString(), known;
+                for (const auto& [name, value] : EnumNames(E{})) {
+                    if (text == name) {
+                        out = value;
+                        return;
+                    }
+                    known += (known.empty() ? "" : ", ") + std::string(name);
+                }
+                return c.Error("unknown value '" + text + "' (one of " + known + ")");
+            }
+            return detail::WrongKind(c, "an enumeration name or integer", v);
+        } else {
+            return detail::WrongKind(c, "an integer", v);
+        }
+    }
+};
+
+namespace detail {
+// Reads N numbers of an array into `out`; false (with an error) when it is not such an array.
+bool ReadNumbers(ContentNode v, LoadContext& c, float* out, size_t minCount, size_t maxCount, size_t& count);
+bool ReadColorCode(const std::string& text, Color& out);
+} // namespace detail
+
+template <int N>
+struct ContentReader<glm::vec<N, float, glm::defaultp>> {
+    static void Read(glm::vec<N, float, glm::defaultp>& out, ContentNode v, LoadContext& c) {
+        float values[4] = {};
+        size_t count = 0;
+        if (!detail::ReadNumbers(v, c, values, N, N, count)) return;
+        for (int i = 0; i < N; ++i) out[i] = values[i];
+    }
+};
+
+template <>
+struct ContentReader<Quaternion> {
+    static void Read(Quaternion& out, ContentNode v, LoadContext& c) {
+        float values[4] = {};
+        size_t count = 0;
+        if (!detail::ReadNumbers(v, c, values, 3, 4, count)) return;
+        out = count == 3 ? math::Euler(values[0], values[1], values[2])
+                         : Quaternion(values[3], values[0], values[1], values[2]);
+    }
+};
+
+template <>
+struct ContentReader<Color> {
+    static void Read(Color& out, ContentNode v, LoadContext& c) {
+        if (v.Kind() == ContentKind::String) {
+            if (!detail::ReadColorCode(v.AsString(), out)) c.Error("'" + v.AsString() + "' is not a colour code");
+            return;
+        }
+        float values[4] = {0, 0, 0, 1};
+        size_t count = 0;
+        if (!detail::ReadNumbers(v, c, values, 3, 4, count)) return;
+        out = Color{values[0], values[1], values[2], values[3]};
+    }
+};
+
+template <>
+struct ContentReader<ResourcePath> {
+    static void Read(ResourcePath& out, ContentNode v, LoadContext& c);
+};
+
+template <class T>
+struct ContentReader<std::vector<T>> {
+    static void Read(std::vector<T>& out, ContentNode v, LoadContext& c) {
+        if (v.Kind() != ContentKind::Array) return detail::WrongKind(c, "an array", v);
+        // Sized first: elements are read in place and never move afterwards (deferred references).
+        out.clear();
+        out.resize(v.Size());
+        for (size_t i = 0; i < out.size(); ++i) {
+            LoadContext::Scope at(c, i);
+            ContentReader<T>::Read(out[i], v.At(i), c);
+        }
+    }
+};
+
+template <class T>
+struct ContentReader<T*, std::enable_if_t<std::is_base_of_v<DataAsset, T>>> {
+    static void Read(T*& out, ContentNode v, LoadContext& c) {
+        out = nullptr;
+        if (v.IsNull()) return;
+        if (v.Kind() != ContentKind::String) return detail::WrongKind(c, "a resource path", v);
+        std::string path = v.AsString();
+        if (path.empty()) return;
+        DataAsset* asset = c.LoadData(path);
+        if (!asset) return;
+        out = dynamic_cast<T*>(asset);
+        if (!out) c.Error("'" + path + "' is not a " + ShortTypeName(typeid(T)));
+    }
+};
+
+template <class T>
+struct ContentReader<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T> || std::is_same_v<T, GameObject>>> {
+    static void Read(Ref<T>& out, ContentNode v, LoadContext& c) {
+        out = static_cast<T*>(nullptr);
+        static const std::string typeName = ShortTypeName(typeid(T));
+        detail::ReadReference(
+            v, c, typeName.c_str(),
+            [](GameObject& object, std::string_view componentType, LoadContext&) -> Object* {
+                if constexpr (std::is_same_v<T, GameObject>) {
+                    return componentType.empty() ? &object : nullptr;
+                } else {
+                    if (componentType.empty()) return object.GetComponent<T>();
+                    return dynamic_cast<T*>(detail::FindComponentByTypeName(object, componentType));
+                }
+            },
+            [&out](Object* target) { out = static_cast<T*>(target); });
+    }
+};
+
+template <class T>
+struct ContentReader<T, std::enable_if_t<Describable<T> && !std::is_base_of_v<Object, T>>> {
+    static void Read(T& out, ContentNode v, LoadContext& c) {
+        if (v.Kind() != ContentKind::Object) return detail::WrongKind(c, "an object", v);
+        static const std::string typeName = ShortTypeName(typeid(T));
+        FieldsOf<T>().ReadObject(&out, v, c, typeName);
+    }
+};
+
+} // namespace engine

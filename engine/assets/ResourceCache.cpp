@@ -1,0 +1,345 @@
+#include "engine/assets/ResourceCache.h"
+
+#include "engine/assets/ContentNode.h"
+#include "engine/assets/LoadContext.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+struct ResourceCache::Entry {
+    enum class State { Loading, Loaded, Failed } state = State::Loading;
+    Ref<GameObject> root;
+    std::unique_ptr<DataAsset> data;
+    std::vector<ContentError> errors;
+    std::string reason; // for a file that could not be read at all
+};
+
+struct ResourceCache::Parsed {
+    std::string file;     // relative to the content folder, for messages
+    bool missing = false;
+    std::string error;    // unreadable or not JSON
+    Json document;
+};
+
+namespace {
+
+// Resource paths come from content and code; they may never leave the content folder.
+std::string CheckPath(std::string_view path) {
+    if (path.empty()) return "empty resource path";
+    if (path.front() == '/' || path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
+        return "bad resource path '" + std::string(path) + "' (use a relative path with '/')";
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part.empty() || part == "." || part == "..")
+            return "bad resource path '" + std::string(path) + "' (empty, '.' or '..' part)";
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return {};
+}
+
+std::string StemOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void ReadTransform(GameObject& object, ContentNode node, LoadContext& c) {
+    if (node.Kind() != ContentKind::Object) return detail::WrongKind(c, "an object", node);
+    node.ForEachMember([&](std::string_view member, ContentNode value) {
+        LoadContext::Scope at(c, member);
+        Vector3 v{0, 0, 0};
+        size_t errorsBefore = c.Errors().size();
+        if (member == "position") {
+            ContentReader<Vector3>::Read(v, value, c);
+            if (c.Errors().size() == errorsBefore) object.transform().SetLocalPosition(v);
+        } else if (member == "rotation") {
+            ContentReader<Vector3>::Read(v, value, c);
+            if (c.Errors().size() == errorsBefore) object.transform().SetLocalEulerAngles(v);
+        } else if (member == "scale") {
+            v = {1, 1, 1};
+            ContentReader<Vector3>::Read(v, value, c);
+            if (c.Errors().size() == errorsBefore) object.transform().SetLocalScale(v);
+        } else {
+            c.Error("unknown field '" + std::string(member) + "' for a transform (position, rotation, scale)");
+        }
+    });
+}
+
+void ReadComponent(GameObject& object, ContentNode node, LoadContext& c) {
+    if (node.Kind() != ContentKind::Object) return detail::WrongKind(c, "an object", node);
+    auto typeNode = node.Member("type");
+    if (!typeNode || typeNode->Kind() != ContentKind::String) return c.Error("a component needs a \"type\" string");
+    std::string typeName = typeNode->AsString();
+    const TypeInfo* info = TypeRegistry::Find(typeName);
+    if (!info) return c.Error("unknown type '" + typeName + "'");
+    if (!info->IsComponent()) return c.Error("'" + typeName + "' is a data type, not a component");
+    std::unique_ptr<Object> made = info->create();
+    std::unique_ptr<Component> component(static_cast<Component*>(made.release()));
+    c.SetCurrentObject(&object);
+    info->fields->ReadObject(static_cast<Object*>(component.get()), node, c, typeName, {"type", "enabled"});
+    bool enabled = true;
+    if (auto e = node.Member("enabled")) {
+        LoadContext::Scope at(c, "enabled");
+        ContentReader<bool>::Read(enabled, *e, c);
+    }
+    Component* added = object.AddComponentInstance(std::move(component), *info->componentType);
+    if (added && !enabled) added->SetEnabled(false);
+}
+
+GameObject* BuildObject(ContentNode node, Transform* parent, LoadContext& c, const std::string& defaultName,
+                        const std::function<void(GameObject*)>& created) {
+    if (node.Kind() != ContentKind::Object) {
+        detail::WrongKind(c, "an object", node);
+        return nullptr;
+    }
+    std::string name = defaultName;
+    if (auto n = node.Member("name")) {
+        LoadContext::Scope at(c, "name");
+        ContentReader<std::string>::Read(name, *n, c);
+    }
+    GameObject* object = GameObject::Create(name, parent);
+    if (created) created(object);
+    node.ForEachMember([&](std::string_view member, ContentNode value) {
+        LoadContext::Scope at(c, member);
+        if (member == "name") return;
+        if (member == "tag") {
+            std::string tag = object->Tag();
+            ContentReader<std::string>::Read(tag, value, c);
+            object->SetTag(tag);
+        } else if (member == "layer") {
+            int layer = 0;
+            ContentReader<int>::Read(layer, value, c);
+            object->SetLayer(layer);
+        } else if (member == "active") {
+            bool active = true;
+            ContentReader<bool>::Read(active, value, c);
+            object->SetActive(active);
+        } else if (member == "transform") {
+            ReadTransform(*object, value, c);
+        } else if (member == "components") {
+            if (value.Kind() != ContentKind::Array) return detail::WrongKind(c, "an array", value);
+            for (size_t i = 0; i < value.Size(); ++i) {
+                LoadContext::Scope item(c, i);
+                ReadComponent(*object, value.At(i), c);
+            }
+        } else if (member == "children") {
+            if (value.Kind() != ContentKind::Array) return detail::WrongKind(c, "an array", value);
+            for (size_t i = 0; i < value.Size(); ++i) {
+                LoadContext::Scope item(c, i);
+                BuildObject(value.At(i), &object->transform(), c, "GameObject", {});
+            }
+        } else {
+            c.Error("unknown field '" + std::string(member) +
+                    "' for an object (name, tag, layer, active, transform, components, children)");
+        }
+    });
+    return object;
+}
+
+} // namespace
+
+ResourceCache& ResourceCache::Instance() {
+    static ResourceCache cache;
+    return cache;
+}
+
+ResourceCache::ResourceCache() { Application::Instance().AddSystem(*this); }
+
+GameObject* ResourceCache::Holder() {
+    if (!holder) {
+        GameObject* made = GameObject::Create("[Resources]");
+        made->SetActive(false);
+        made->MarkDontDestroyOnLoad();
+        holder = made;
+    }
+    return holder.Get();
+}
+
+bool ResourceCache::FileExists(std::string_view path, const std::vector<std::string>& extensions) const {
+    if (!CheckPath(path).empty()) return false;
+    std::error_code ec;
+    for (const std::string& ext : extensions)
+        if (std::filesystem::is_regular_file(contentFolder + "/" + std::string(path) + ext, ec)) return true;
+    return false;
+}
+
+ResourceCache::Loaded ResourceCache::Result(const Entry& e) const {
+    Loaded out;
+    switch (e.state) {
+    case Entry::State::Failed:
+        out.reason = e.reason;
+        return out;
+    case Entry::State::Loading:
+    case Entry::State::Loaded:
+        out.valid = true;
+        out.root = e.root.Get();
+        out.data = e.data.get();
+        if (!out.root && !out.data) {
+            out.valid = false;
+            out.reason = e.reason;
+        }
+        return out;
+    }
+    return out;
+}
+
+ResourceCache::Loaded ResourceCache::Load(std::string_view path) {
+    if (auto it = entries.find(path); it != entries.end()) return Result(*it->second);
+    std::string bad = CheckPath(path);
+    if (!bad.empty()) return Loaded{false, nullptr, nullptr, bad};
+    Parsed parsed;
+    {
+        std::string full = contentFolder + "/" + std::string(path) + ".json";
+        parsed.file = std::string(path) + ".json";
+        std::ifstream in(full, std::ios::binary);
+        if (!in) {
+            parsed.missing = true;
+        } else {
+            std::stringstream text;
+            text << in.rdbuf();
+            try {
+                parsed.document = Json::parse(text.str());
+            } catch (const std::exception& e) {
+                parsed.error = e.what();
+            }
+        }
+    }
+    return Build(std::string(path), parsed);
+}
+
+ResourceCache::Loaded ResourceCache::Build(const std::string& path, const Parsed& parsed) {
+    auto& slot = entries[path];
+    slot = std::make_unique<Entry>();
+    Entry& e = *slot;
+    if (parsed.missing) {
+        e.state = Entry::State::Failed;
+        e.reason = "missing asset '" + path + "' (no file " + parsed.file + " in the content folder)";
+        return Result(e);
+    }
+    LoadContext c(parsed.file);
+    if (!parsed.error.empty()) {
+        c.ErrorAt("", "not valid JSON: " + parsed.error);
+    } else if (!parsed.document.is_object()) {
+        c.ErrorAt("", "the file must hold a JSON object (a template or a data asset)");
+    } else {
+        ContentNode node(&parsed.document);
+        if (auto typeNode = node.Member("type")) {
+            LoadContext::Scope at(c, "type");
+            const TypeInfo* info = typeNode->Kind() == ContentKind::String ? TypeRegistry::Find(typeNode->AsString()) : nullptr;
+            if (typeNode->Kind() != ContentKind::String) detail::WrongKind(c, "a type name", *typeNode);
+            else if (!info) c.Error("unknown type '" + typeNode->AsString() + "'");
+            else if (info->IsComponent())
+                c.Error("'" + info->name + "' is a component; a data asset needs a data type (a template has no \"type\")");
+            else {
+                std::unique_ptr<Object> made = info->create();
+                e.data.reset(static_cast<DataAsset*>(made.release()));
+                e.data->SetAssetName(StemOf(path), path);
+            }
+        }
+        if (e.data) {
+            const TypeInfo* info = TypeRegistry::Find(node.Member("type")->AsString());
+            info->fields->ReadObject(static_cast<Object*>(e.data.get()), node, c, info->name, {"type"});
+        } else if (!node.Member("type")) {
+            GameObject* root = BuildObject(node, &Holder()->transform(), c, StemOf(path), [&](GameObject* made) {
+                e.root = made;
+                c.SetTemplate(made);
+            });
+            (void)root;
+            c.RunDeferred();
+        }
+    }
+    e.errors = c.Errors();
+    if (!e.errors.empty()) {
+        e.state = Entry::State::Failed;
+        e.reason = "asset '" + path + "' did not load (" + parsed.file + " has errors)";
+        for (const ContentError& error : e.errors) Log::Error(error.Message());
+    } else {
+        e.state = Entry::State::Loaded;
+    }
+    return Result(e);
+}
+
+std::shared_ptr<detail::PendingLoad> ResourceCache::LoadAsync(std::string_view path) {
+    auto request = std::make_shared<detail::PendingLoad>();
+    request->path = std::string(path);
+    if (!entries.contains(path) && CheckPath(path).empty()) {
+        std::string full = contentFolder + "/" + request->path + ".json";
+        auto job = std::make_shared<std::future<std::string>>(std::async(std::launch::async, [full] {
+            std::ifstream in(full, std::ios::binary);
+            if (!in) return std::string("\x01missing");
+            std::stringstream text;
+            text << in.rdbuf();
+            return text.str();
+        }));
+        request->job = job;
+    }
+    pending.push_back(request);
+    return request;
+}
+
+void ResourceCache::BeginFrame() {
+    if (pending.empty()) return;
+    // Loads asked for while completing these wait for the next frame.
+    auto batch = std::move(pending);
+    pending.clear();
+    for (auto& request : batch) {
+        if (auto it = entries.find(request->path); it != entries.end() || !request->job) {
+            request->result = it != entries.end() ? Result(*it->second) : Load(request->path);
+        } else {
+            auto job = std::static_pointer_cast<std::future<std::string>>(request->job);
+            std::string text = job->get();
+            Parsed parsed;
+            parsed.file = request->path + ".json";
+            if (text == "\x01missing") {
+                parsed.missing = true;
+            } else {
+                try {
+                    parsed.document = Json::parse(text);
+                } catch (const std::exception& e) {
+                    parsed.error = e.what();
+                }
+            }
+            request->result = Build(request->path, parsed);
+        }
+        request->job.reset();
+        request->done = true;
+        if (!request->result.valid && !request->result.reason.empty())
+            Log::Error("Resources: " + request->result.reason);
+    }
+}
+
+std::vector<ContentError> ResourceCache::Errors(std::string_view path) const {
+    auto it = entries.find(path);
+    return it == entries.end() ? std::vector<ContentError>{} : it->second->errors;
+}
+
+std::vector<ContentError> ResourceCache::AllErrors() const {
+    std::vector<ContentError> out;
+    for (auto& [path, e] : entries) out.insert(out.end(), e->errors.begin(), e->errors.end());
+    return out;
+}
+
+void ResourceCache::Clear() {
+    for (auto& request : pending)
+        if (request->job) std::static_pointer_cast<std::future<std::string>>(request->job)->wait();
+    pending.clear();
+    entries.clear();
+    if (GameObject* h = holder.Get()) DestroyImmediate(h);
+    holder = nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+// The loaded assets behind `Resources`, and the frame system that completes asynchronous loads on
+// the main thread at the start of each frame. Internal to engine/assets.
+#pragma once
+
+#include "engine/assets/ContentError.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Object.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class ResourceCache : public FrameSystem {
+public:
+    using Loaded = detail::LoadedAsset;
+
+    static ResourceCache& Instance();
+
+    Loaded Load(std::string_view path);
+    std::shared_ptr<detail::PendingLoad> LoadAsync(std::string_view path);
+    bool FileExists(std::string_view path, const std::vector<std::string>& extensions) const;
+
+    void SetContentFolder(std::string folder) { contentFolder = std::move(folder); }
+    const std::string& ContentFolder() const { return contentFolder; }
+    std::vector<ContentError> Errors(std::string_view path) const;
+    std::vector<ContentError> AllErrors() const;
+    void Clear();
+
+    int Order() const override { return -1000; }
+    void BeginFrame() override;
+    void Reset() override { Clear(); }
+
+private:
+    ResourceCache();
+    struct Entry;
+    struct Parsed;
+    Loaded Result(const Entry& entry) const;
+    Loaded Build(const std::string& path, const Parsed& parsed);
+    GameObject* Holder();
+
+    std::string contentFolder = "content";
+    std::map<std::string, std::unique_ptr<Entry>, std::less<>> entries;
+    std::vector<std::shared_ptr<detail::PendingLoad>> pending;
+    Ref<GameObject> holder;
+};
+
+} // namespace engine

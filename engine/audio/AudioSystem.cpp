@@ -1,0 +1,197 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+void MixCallback(void* userdata, Uint8* stream, int bytes) {
+    static_cast<AudioSystem*>(userdata)->Mix(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)));
+}
+
+} // namespace
+
+AudioSystem& AudioSystem::Get() {
+    // Never destroyed: the mixing thread and late component destructors may still reach it.
+    static AudioSystem* system = [] {
+        auto* created = new AudioSystem();
+        Application::Instance().AddSystem(*created);
+        return created;
+    }();
+    return *system;
+}
+
+bool AudioSystem::OpenDevice() {
+    if (device) return true;
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("[Audio] no audio (") + SDL_GetError() + "); playing silently");
+        return false;
+    }
+    SDL_AudioSpec want{}, have{};
+    want.freq = 48000;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = MixCallback;
+    want.userdata = this;
+    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (id == 0) {
+        Log::Warning(std::string("[Audio] cannot open the audio device (") + SDL_GetError() + "); playing silently");
+        return false;
+    }
+    {
+        std::lock_guard lock(mutex);
+        outputRate = have.freq;
+        device = id;
+    }
+    SDL_PauseAudioDevice(id, 0);
+    return true;
+}
+
+void AudioSystem::CloseDevice() {
+    if (!device) return;
+    SDL_CloseAudioDevice(device); // waits for the callback to return
+    device = 0;
+}
+
+uint64_t AudioSystem::StartVoice(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings,
+                                 double startSeconds) {
+    if (!clip || clip->SampleFrames() == 0) return 0;
+    Voice v;
+    v.id = nextId++;
+    v.clip = std::move(clip);
+    v.settings = settings;
+    v.position = std::clamp(startSeconds * v.clip->Frequency(), 0.0, double(v.clip->SampleFrames()));
+    snapshot[v.id] = v.position / v.clip->Frequency();
+    std::lock_guard lock(mutex);
+    voices.push_back(std::move(v));
+    return voices.back().id;
+}
+
+void AudioSystem::StopVoice(uint64_t id) {
+    if (id == 0) return;
+    snapshot.erase(id);
+    std::lock_guard lock(mutex);
+    std::erase_if(voices, [&](const Voice& v) { return v.id == id; });
+}
+
+void AudioSystem::UpdateVoice(uint64_t id, const VoiceSettings& settings) {
+    std::lock_guard lock(mutex);
+    for (Voice& v : voices)
+        if (v.id == id) v.settings = settings;
+}
+
+void AudioSystem::SeekVoice(uint64_t id, double seconds) {
+    std::lock_guard lock(mutex);
+    for (Voice& v : voices)
+        if (v.id == id && !v.finished) {
+            v.position = std::clamp(seconds * v.clip->Frequency(), 0.0, double(v.clip->SampleFrames()));
+            snapshot[id] = v.position / v.clip->Frequency();
+        }
+}
+
+std::optional<double> AudioSystem::VoicePosition(uint64_t id) const {
+    auto it = snapshot.find(id);
+    if (it == snapshot.end()) return std::nullopt;
+    return it->second;
+}
+
+int AudioSystem::ActiveVoiceCount() const { return static_cast<int>(snapshot.size()); }
+
+void AudioSystem::Advance(Voice& v, double frames) {
+    const double length = v.clip->SampleFrames();
+    v.position += frames;
+    if (v.position < length) return;
+    if (v.settings.loop) {
+        v.position = std::fmod(v.position, length);
+    } else {
+        v.position = length;
+        v.finished = true;
+    }
+}
+
+void AudioSystem::Mix(float* out, int frames) {
+    std::fill(out, out + size_t(frames) * 2, 0.0f);
+    std::lock_guard lock(mutex);
+    for (Voice& v : voices) {
+        if (v.finished || v.settings.paused) continue;
+        const AudioClip& clip = *v.clip;
+        const double step = double(v.settings.pitch) * clip.Frequency() / outputRate;
+        const float gain = v.settings.volume * v.settings.spatialGain *
+                           (v.settings.group ? v.settings.group->EffectiveGain() : 1.0f);
+        const std::vector<float>& s = clip.Samples();
+        const int channels = clip.Channels();
+        const int length = clip.SampleFrames();
+        for (int f = 0; f < frames && !v.finished; ++f) {
+            const int i0 = static_cast<int>(v.position);
+            const float t = static_cast<float>(v.position - i0);
+            int i1 = i0 + 1;
+            if (i1 >= length) i1 = v.settings.loop ? 0 : i0;
+            for (int c = 0; c < 2; ++c) {
+                const int ch = channels == 1 ? 0 : c;
+                const float a = s[size_t(i0) * channels + ch], b = s[size_t(i1) * channels + ch];
+                out[size_t(f) * 2 + c] += gain * (a + (b - a) * t);
+            }
+            Advance(v, step);
+        }
+    }
+    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void AudioSystem::BeginFrame() {
+    std::lock_guard lock(mutex);
+    if (!device) {
+        const double dt = Time::UnscaledDeltaTime();
+        for (Voice& v : voices)
+            if (!v.finished && !v.settings.paused) Advance(v, dt * v.settings.pitch * v.clip->Frequency());
+    }
+    std::erase_if(voices, [&](const Voice& v) {
+        if (v.finished) snapshot.erase(v.id);
+        return v.finished;
+    });
+    for (const Voice& v : voices) snapshot[v.id] = v.position / v.clip->Frequency();
+}
+
+void AudioSystem::EndOfFrame() {
+    const std::vector<AudioSource*> playing = tracked;
+    for (AudioSource* s : playing) s->RefreshSpatialGain();
+}
+
+void AudioSystem::Track(AudioSource* source) {
+    if (std::find(tracked.begin(), tracked.end(), source) == tracked.end()) tracked.push_back(source);
+}
+
+void AudioSystem::Untrack(AudioSource* source) { std::erase(tracked, source); }
+
+void AudioSystem::AddListener(AudioListener* listener) {
+    RemoveListener(listener);
+    listeners.push_back(listener);
+}
+
+void AudioSystem::RemoveListener(AudioListener* listener) { std::erase(listeners, listener); }
+
+void AudioSystem::OnApplicationPause(bool paused) {
+    if (device) SDL_PauseAudioDevice(device, paused ? 1 : 0);
+}
+
+void AudioSystem::OnQuit() { CloseDevice(); }
+
+void AudioSystem::Reset() {
+    {
+        std::lock_guard lock(mutex);
+        voices.clear();
+    }
+    snapshot.clear();
+    tracked.clear();
+    listeners.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,91 @@
+// Plays sounds: the voices started by audio sources, mixed on SDL's audio device by our own
+// callback, or, when no device is open (headless runs, tests), advanced silently by the frame's
+// real time so that playback positions and the end of a clip behave the same. Sources see a
+// snapshot of their voices taken at the start of each frame.
+#pragma once
+
+#include "engine/core/FrameSystem.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class AudioSource;
+class AudioListener;
+
+class AudioSystem : public FrameSystem {
+public:
+    struct VoiceSettings {
+        float volume = 1;
+        float pitch = 1;
+        bool loop = false;
+        bool paused = false;
+        std::shared_ptr<AudioMixerGroup> group;
+        float spatialGain = 1;
+    };
+
+    static AudioSystem& Get();
+
+    // Opens the default output device (48 kHz stereo). False, with one log line, when there is no
+    // device; playback then stays silent.
+    bool OpenDevice();
+    void CloseDevice();
+    bool DeviceOpen() const { return device != 0; }
+    int OutputRate() const { return outputRate; }
+
+    uint64_t StartVoice(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings, double startSeconds = 0);
+    void StopVoice(uint64_t id);
+    void UpdateVoice(uint64_t id, const VoiceSettings& settings);
+    void SeekVoice(uint64_t id, double seconds);
+    // Seconds into the clip as of this frame; empty once the voice has ended or been stopped.
+    std::optional<double> VoicePosition(uint64_t id) const;
+    int ActiveVoiceCount() const;
+
+    // Mixes `frames` stereo frames into `out` (overwriting it) and advances every voice. Called by
+    // the device's callback; a test may call it to hear what would be played.
+    void Mix(float* out, int frames);
+
+    // Sources ask for their spatial gain to be kept up to date while they play.
+    void Track(AudioSource* source);
+    void Untrack(AudioSource* source);
+    void AddListener(AudioListener* listener);
+    void RemoveListener(AudioListener* listener);
+    AudioListener* Listener() const { return listeners.empty() ? nullptr : listeners.back(); }
+
+    int Order() const override { return -900; }
+    void BeginFrame() override;
+    void EndOfFrame() override;
+    void OnApplicationPause(bool paused) override;
+    void OnQuit() override;
+    void Reset() override;
+
+private:
+    AudioSystem() = default;
+
+    struct Voice {
+        uint64_t id = 0;
+        std::shared_ptr<const AudioClip> clip;
+        double position = 0; // in clip sample frames
+        VoiceSettings settings;
+        bool finished = false;
+    };
+    void Advance(Voice& v, double frames);
+
+    mutable std::mutex mutex; // guards `voices` against the mixing thread
+    std::vector<Voice> voices;
+    std::unordered_map<uint64_t, double> snapshot; // seconds, main thread only
+    uint64_t nextId = 1;
+    uint32_t device = 0;
+    int outputRate = 48000;
+    std::vector<AudioSource*> tracked;
+    std::vector<AudioListener*> listeners;
+};
+
+} // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/GlWindow.h"
+#include "engine/platform/PlatformEvents.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace engine {
+
+Platform::Platform(PlatformSettings s) : settings(std::move(s)) {}
+
+Platform::~Platform() {
+    if (renderer) Application::Instance().RemoveSystem(*renderer);
+    renderer.reset();
+    window.reset();
+}
+
+bool Platform::Open(std::string& error) {
+    Screen::SetSize(settings.width, settings.height);
+    if (settings.headless && settings.screenshot.empty()) return true;
+    // Without a display (a server, CI) a headless picture still renders through EGL offscreen.
+    if (settings.headless && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    WindowSettings ws;
+    ws.title = settings.title;
+    ws.width = settings.width;
+    ws.height = settings.height;
+    ws.hidden = settings.headless;
+    ws.vsync = settings.vsync;
+    ws.fitToDisplay = !settings.headless;
+    ws.gles = settings.gles;
+    window = std::make_unique<GlWindow>();
+    if (!window->Open(ws, error)) {
+        window.reset();
+        return false;
+    }
+    renderer = std::make_unique<Renderer>(window->IsGles());
+    SyncSize();
+    if (!renderer->Initialise(error)) {
+        renderer.reset();
+        window.reset();
+        return false;
+    }
+    renderer->SetStatsOverlay(settings.statsOverlay);
+    if (!settings.headless) {
+        Application::Instance().AddSystem(*renderer);
+        Application::Instance().SetScreenRefreshRate(window->RefreshRate());
+        Screen::SetDpi(window->Dpi());
+    } else {
+        // A headless picture has exactly the asked size, whatever the display would allow.
+        renderer->SetOutputSize(settings.width, settings.height);
+        renderer->SetPresent(false);
+    }
+    return true;
+}
+
+void Platform::SyncSize() {
+    if (!window || !renderer || settings.headless) return;
+    int w = 0, h = 0;
+    window->DrawableSize(w, h);
+    if (w <= 0 || h <= 0) return;
+    Screen::SetSize(w, h);
+    renderer->SetOutputSize(w, h);
+}
+
+void Platform::HandleEvent(const SDL_Event& event) {
+    Application& app = Application::Instance();
+    switch (event.type) {
+    case SDL_QUIT:
+        quitSeen = true;
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        app.Pause(true);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        app.Pause(false);
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: app.Focus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: app.Focus(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!minimised) app.Pause(true);
+            minimised = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (minimised) app.Pause(false);
+            minimised = false;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: SyncSize(); break;
+        default: break;
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_F11 && window) {
+            window->ToggleFullscreen();
+            Screen::SetFullScreen(window->Fullscreen());
+            SyncSize();
+        }
+        if (event.key.keysym.sym == SDLK_F3 && renderer) renderer->SetStatsOverlay(!renderer->StatsOverlay());
+        break;
+    default: break;
+    }
+    PlatformEvents::Dispatch(event);
+}
+
+int Platform::Run() { return settings.headless ? RunHeadless() : RunWindowed(); }
+
+int Platform::RunHeadless() {
+    Application& app = Application::Instance();
+    const bool picture = renderer && !settings.screenshot.empty();
+    for (int frame = 0; (settings.frames < 0 || frame < settings.frames) && !app.QuitRequested(); ++frame) {
+        // Only the last frame is drawn: the picture is what it shows.
+        const bool last = settings.frames >= 0 && frame == settings.frames - 1;
+        if (picture && last) app.AddSystem(*renderer);
+        app.Step(settings.headlessDelta);
+        if (picture && last) app.RemoveSystem(*renderer);
+    }
+    const bool saved = FinishScreenshot();
+    app.Quit();
+    return saved ? 0 : 1;
+}
+
+int Platform::RunWindowed() {
+    Application& app = Application::Instance();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    int frame = 0;
+    bool awake = false;
+    while (!app.QuitRequested() && !quitSeen && (settings.frames < 0 || frame < settings.frames)) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) HandleEvent(event);
+        if (quitSeen) break;
+        if (minimised) {
+            // A minimised game is paused: no frames, and no jump in time when it comes back.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        if (app.KeepScreenAwake() != awake) {
+            awake = app.KeepScreenAwake();
+            if (awake) SDL_DisableScreenSaver();
+            else SDL_EnableScreenSaver();
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+        last = now;
+        app.Step(dt);
+        window->SwapBuffers();
+        ++frame;
+
+        // Vsync paces the frame; a lower target frame rate (or no vsync) waits out the rest.
+        const int target = app.TargetFrameRate();
+        if (target > 0 && (!settings.vsync || target < app.ScreenRefreshRate())) {
+            const double budget = 1.0 / target;
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        }
+    }
+    const bool saved = FinishScreenshot();
+    app.Quit();
+    return saved ? 0 : 1;
+}
+
+bool Platform::FinishScreenshot() {
+    if (settings.screenshot.empty()) return true;
+    if (!renderer) {
+        Log::Error("Screenshot: no renderer, nothing was drawn");
+        return false;
+    }
+    std::string error;
+    if (!renderer->SaveScreenshot(settings.screenshot, &error)) {
+        Log::Error("Screenshot: " + error);
+        return false;
+    }
+    Log::Info("Screenshot: wrote " + settings.screenshot);
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+// A view into the scene: perspective (vertical field of view in degrees) or orthographic, clip
+// planes, and what fills the screen before drawing. The renderer draws from `Main()`.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+#include <vector>
+
+namespace engine {
+
+enum class CameraClearFlags { Skybox, SolidColor, Depth };
+
+struct Ray {
+    Vector3 origin{0, 0, 0};
+    Vector3 direction{0, 0, 1};
+};
+
+class Camera : public Component {
+public:
+    float FieldOfView() const { return fieldOfView; }
+    void SetFieldOfView(float degrees) { fieldOfView = math::Clamp(degrees, 1e-3f, 179.0f); }
+    float NearClipPlane() const { return nearClip; }
+    void SetNearClipPlane(float value) { nearClip = value; }
+    float FarClipPlane() const { return farClip; }
+    void SetFarClipPlane(float value) { farClip = value; }
+    bool Orthographic() const { return orthographic; }
+    void SetOrthographic(bool value) { orthographic = value; }
+    // Half the visible height in world units, for an orthographic camera.
+    float OrthographicSize() const { return orthographicSize; }
+    void SetOrthographicSize(float value) { orthographicSize = value; }
+    CameraClearFlags ClearFlags() const { return clearFlags; }
+    void SetClearFlags(CameraClearFlags value) { clearFlags = value; }
+    Color BackgroundColor() const { return background; }
+    void SetBackgroundColor(const Color& value) { background = value; }
+    // Width over height; the screen's unless set.
+    float Aspect() const;
+    void SetAspect(float value) { aspect = value; }
+    void ResetAspect() { aspect = 0; }
+
+    // World to view space: x right, y up, z forward (the camera looks along +z).
+    Matrix4 ViewMatrix() const;
+    // View space to clip space with depth -1..1 (OpenGL and OpenGL ES).
+    Matrix4 ProjectionMatrix() const { return ProjectionMatrix(Aspect()); }
+    Matrix4 ProjectionMatrix(float aspectRatio) const;
+    // Pixels from the bottom-left of the screen; z is the distance in front of the camera.
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Ray ScreenPointToRay(const Vector2& screen) const;
+
+    // The enabled camera tagged "MainCamera", else the first enabled camera, else null.
+    static Camera* Main();
+    static const std::vector<Camera*>& All();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float fieldOfView = 60.0f;
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color background{0.19f, 0.30f, 0.47f, 1};
+    float aspect = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/render/Font.h"
+
+#include "engine/core/Log.h"
+
+#include <stb_truetype.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+namespace {
+
+uint32_t NextCodepoint(std::string_view s, size_t& i) {
+    const auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
+    const uint8_t b = byte(i++);
+    if (b < 0x80) return b;
+    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    if (extra == 0) return '?';
+    uint32_t cp = b & (0x3F >> extra);
+    while (extra-- > 0) {
+        if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return '?';
+        cp = (cp << 6) | (byte(i++) & 0x3F);
+    }
+    return cp;
+}
+
+} // namespace
+
+std::shared_ptr<Font> Font::Default() {
+    static std::shared_ptr<Font> font = [] {
+        std::string error;
+        auto f = Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 48.0f, &error);
+        if (!f) Log::Error("Font: " + error);
+        return f;
+    }();
+    return font;
+}
+
+std::shared_ptr<Font> Font::Load(const std::string& path, float pixelHeight, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read font file " + path;
+        return nullptr;
+    }
+    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    stbtt_fontinfo info;
+    if (data.size() < 12 || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
+        if (error) *error = "not a TrueType font: " + path;
+        return nullptr;
+    }
+    constexpr int atlasWidth = 1024, atlasHeight = 512;
+    std::vector<unsigned char> coverage(static_cast<size_t>(atlasWidth * atlasHeight));
+    std::vector<stbtt_bakedchar> baked(CharCount);
+    if (stbtt_BakeFontBitmap(data.data(), 0, pixelHeight, coverage.data(), atlasWidth, atlasHeight,
+                             static_cast<int>(FirstChar), static_cast<int>(CharCount), baked.data()) == 0) {
+        if (error) *error = "font atlas too small for " + path;
+        return nullptr;
+    }
+    auto font = std::shared_ptr<Font>(new Font());
+    font->pixelHeight = pixelHeight;
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
+    font->ascent = static_cast<float>(ascent) * scale;
+    font->lineHeight = static_cast<float>(ascent - descent + gap) * scale;
+    for (const stbtt_bakedchar& b : baked) {
+        font->glyphs.push_back({b.xoff, b.yoff, b.xoff + static_cast<float>(b.x1 - b.x0), b.yoff + static_cast<float>(b.y1 - b.y0),
+                                static_cast<float>(b.x0) / atlasWidth, static_cast<float>(b.y0) / atlasHeight,
+                                static_cast<float>(b.x1) / atlasWidth, static_cast<float>(b.y1) / atlasHeight, b.xadvance});
+    }
+    // White texels with the glyph coverage as alpha, so text takes any vertex colour.
+    std::vector<uint8_t> rgba(coverage.size() * 4);
+    for (size_t i = 0; i < coverage.size(); ++i) {
+        rgba[i * 4 + 0] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
+        rgba[i * 4 + 3] = coverage[i];
+    }
+    font->atlas = Texture::Create2D(atlasWidth, atlasHeight, std::move(rgba), "Font " + path);
+    font->atlas->SetWrap(WrapMode::Clamp);
+    return font;
+}
+
+const Font::Glyph* Font::Find(uint32_t codepoint) const {
+    if (codepoint >= FirstChar && codepoint < FirstChar + CharCount) return &glyphs[codepoint - FirstChar];
+    return &glyphs['?' - FirstChar];
+}
+
+std::vector<GlyphQuad> Font::Layout(std::string_view text, TextAlignment alignment, Vector2& size) const {
+    std::vector<GlyphQuad> quads;
+    std::vector<std::pair<size_t, float>> lines; // first quad of each line, its width
+    float penX = 0, penY = ascent, widest = 0;
+    size_t lineStart = 0;
+    auto endLine = [&] {
+        lines.emplace_back(lineStart, penX);
+        widest = std::max(widest, penX);
+        lineStart = quads.size();
+    };
+    for (size_t i = 0; i < text.size();) {
+        const uint32_t cp = NextCodepoint(text, i);
+        if (cp == '\n') {
+            endLine();
+            penX = 0;
+            penY += lineHeight;
+            continue;
+        }
+        const Glyph* g = Find(cp);
+        if (g->x1 > g->x0)
+            quads.push_back({penX + g->x0, penY + g->y0, penX + g->x1, penY + g->y1, g->u0, g->v0, g->u1, g->v1});
+        penX += g->advance;
+    }
+    endLine();
+    if (alignment != TextAlignment::Left) {
+        for (size_t l = 0; l < lines.size(); ++l) {
+            const size_t end = l + 1 < lines.size() ? lines[l + 1].first : quads.size();
+            const float shift = (widest - lines[l].second) * (alignment == TextAlignment::Center ? 0.5f : 1.0f);
+            for (size_t q = lines[l].first; q < end; ++q) {
+                quads[q].x0 += shift;
+                quads[q].x1 += shift;
+            }
+        }
+    }
+    size = {widest, lineHeight * static_cast<float>(lines.size())};
+    return quads;
+}
+
+} // namespace engine

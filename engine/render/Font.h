@@ -1,0 +1,54 @@
+// A TrueType font baked into one texture atlas (Latin-1), with the layout of a text as textured
+// quads. Used by 3D text, the frame statistics overlay and any screen text.
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class TextAlignment { Left, Center, Right };
+
+struct GlyphQuad {
+    // Position in pixels of the baked size, x right and y down from the text's top-left corner.
+    float x0, y0, x1, y1;
+    float u0, v0, u1, v1;
+};
+
+class Font {
+public:
+    // DejaVu Sans from the system's fonts, loaded once; null (after one log line) when missing.
+    static std::shared_ptr<Font> Default();
+    // Null with the reason in `error` when the file cannot be read or is not a font.
+    static std::shared_ptr<Font> Load(const std::string& path, float pixelHeight, std::string* error = nullptr);
+
+    float PixelHeight() const { return pixelHeight; }
+    float LineHeight() const { return lineHeight; }
+    const std::shared_ptr<Texture>& Atlas() const { return atlas; }
+
+    // Lays out UTF-8 text (lines split at '\n'); `size` receives the block's width and height.
+    std::vector<GlyphQuad> Layout(std::string_view utf8, TextAlignment alignment, Vector2& size) const;
+
+private:
+    struct Glyph {
+        float x0, y0, x1, y1;   // offsets from the pen position, pixels
+        float u0, v0, u1, v1;
+        float advance;
+    };
+    const Glyph* Find(uint32_t codepoint) const;
+
+    float pixelHeight = 0;
+    float lineHeight = 0;
+    float ascent = 0;
+    std::vector<Glyph> glyphs; // codepoints FirstChar .. FirstChar + count - 1
+    std::shared_ptr<Texture> atlas;
+    static constexpr uint32_t FirstChar = 32;
+    static constexpr uint32_t CharCount = 224;
+};
+
+} // namespace engine

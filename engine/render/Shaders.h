@@ -1,0 +1,124 @@
+// The renderer's GLSL sources, written once for both OpenGL 3.3 core and OpenGL ES 3.0; the
+// version line is put in front at start-up.
+#pragma once
+
+namespace engine::shaders {
+
+inline constexpr const char* LitVertex = R"(
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform mat3 uNormalMat;
+uniform vec4 uMainST;
+in vec3 aPos;
+in vec3 aNormal;
+in vec2 aUv;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMat * aNormal;
+    vUv = aUv * uMainST.xy + uMainST.zw;
+    gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* LitFragment = R"(
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform float uUnlit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec3 uFog;            // start, end, on
+uniform int uShadowCount;
+uniform vec4 uShadowGround[4]; // ground point, radius
+uniform vec4 uShadowInfo[4];   // strength, top of the shadowed range
+uniform float uReceiveShadows;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uMainTex, vUv) * uColor;
+    vec3 n = normalize(vNormal);
+    vec3 lit = base.rgb;
+    if (uUnlit < 0.5) {
+        float diffuse = max(dot(n, -uLightDir), 0.0);
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        lit = base.rgb * (ambient + uLightColor * diffuse);
+    }
+    float shade = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uShadowCount) break;
+        vec3 ground = uShadowGround[i].xyz;
+        float d = length(vWorld.xz - ground.xz) / uShadowGround[i].w;
+        if (n.y > 0.3 && vWorld.y > ground.y - 0.35 && vWorld.y < uShadowInfo[i].y)
+            shade *= 1.0 - (1.0 - smoothstep(0.55, 1.0, d)) * uShadowInfo[i].x;
+    }
+    lit *= mix(1.0, shade, uReceiveShadows);
+    if (uFog.z > 0.5) {
+        float dist = length(vWorld - uCameraPos);
+        float f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+        lit = mix(lit, uFogColor, f);
+    }
+    fragColor = vec4(lit, base.a);
+}
+)";
+
+inline constexpr const char* SkyVertex = R"(
+uniform mat4 uViewRotProj;
+in vec3 aPos;
+out vec3 vDir;
+void main() {
+    vDir = aPos;
+    vec4 p = uViewRotProj * vec4(aPos, 1.0);
+    gl_Position = p.xyww;
+}
+)";
+
+inline constexpr const char* SkyFragment = R"(
+uniform samplerCube uTex;
+uniform samplerCube uTex2;
+uniform float uBlend;
+uniform vec4 uTint;
+in vec3 vDir;
+out vec4 fragColor;
+void main() {
+    vec3 d = normalize(vDir);
+    vec4 c = mix(texture(uTex, d), texture(uTex2, d), clamp(uBlend, 0.0, 1.0));
+    fragColor = vec4(c.rgb * uTint.rgb, 1.0);
+}
+)";
+
+inline constexpr const char* SpriteVertex = R"(
+uniform mat4 uViewProj;
+in vec3 aPos;
+in vec2 aUv;
+in vec4 aColor;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+inline constexpr const char* SpriteFragment = R"(
+uniform sampler2D uTex;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTex, vUv) * vColor;
+    if (c.a < 0.004) discard;
+    fragColor = c;
+}
+)";
+
+} // namespace engine::shaders

@@ -1,0 +1,47 @@
+// Text standing in the world: drawn in its object's local x-y plane, read from the side its
+// forward axis points away from (a camera looking along the object's forward sees it unmirrored).
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+#include "engine/render/Font.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class TextMesh : public Component {
+public:
+    const std::string& Text() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+    Color TextColor() const { return color; }
+    void SetTextColor(const Color& value) { color = value; }
+    // World height of one line of text at scale 1.
+    float CharacterSize() const { return characterSize; }
+    void SetCharacterSize(float value) { characterSize = value; }
+    TextAnchor Anchor() const { return anchor; }
+    void SetAnchor(TextAnchor value) { anchor = value; }
+    TextAlignment Alignment() const { return alignment; }
+    void SetAlignment(TextAlignment value) { alignment = value; }
+    // Turn to face the camera every frame instead of keeping the object's rotation.
+    bool Billboard() const { return billboard; }
+    void SetBillboard(bool value) { billboard = value; }
+
+    static const std::vector<TextMesh*>& All();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::string text;
+    Color color = Color::White();
+    float characterSize = 1.0f;
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+    TextAlignment alignment = TextAlignment::Center;
+    bool billboard = false;
+};
+
+} // namespace engine

@@ -1,0 +1,40 @@
+// Haptic feedback: short patterns played as game-controller rumble where a controller is
+// connected (a desktop has no vibration motor of its own). Every request is also kept in a short
+// history that tests and the frame statistics can read.
+#pragma once
+
+#include "engine/core/FrameSystem.h"
+
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+enum class HapticTypes { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact };
+
+class Haptics : public FrameSystem {
+public:
+    struct Played {
+        HapticTypes type;
+        bool rumbled; // a controller was there to rumble
+    };
+
+    // Plays `type`. Patterns of several pulses need `coroutineSupport`, an active component that
+    // hosts the routine spacing them; without one only the first pulse plays.
+    // `defaultToRegularVibrate` has no effect on desktop. `controllerID` -1 is the controller in use,
+    // otherwise a controller's player index.
+    static void Play(HapticTypes type, bool defaultToRegularVibrate = false, bool alsoRumble = true,
+                     Component* coroutineSupport = nullptr, int controllerID = -1);
+
+    static const std::vector<Played>& History();
+
+    void Reset() override;
+
+private:
+    static Haptics& Get();
+    Haptics() = default;
+    std::vector<Played> history;
+};
+
+} // namespace engine

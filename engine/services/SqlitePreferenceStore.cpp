@@ -1,0 +1,364 @@
+#include "engine/services/SqlitePreferenceStore.h"
+
+#include "engine/core/Log.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <limits>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "SkyC": marks the file as this game's preference store.
+constexpr int ApplicationId = 0x536B7943;
+constexpr int SchemaVersion = 1;
+// A store held by another process fails fast; the next frame retries.
+constexpr int BusyTimeoutMs = 20;
+
+enum Kind : int { IntKind = 0, FloatKind = 1, StringKind = 2 };
+
+bool IsContentError(int rc) {
+    const int primary = rc & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+std::string ErrorText(sqlite3* db, int rc) {
+    std::string text = sqlite3_errstr(rc);
+    if (db != nullptr) {
+        const char* message = sqlite3_errmsg(db);
+        if (message != nullptr && text != message) text += std::string(": ") + message;
+    }
+    return text;
+}
+
+// Creates the missing folders of `dir`, each readable by its owner only.
+bool MakeFolders(const fs::path& dir, std::string& reason) {
+    fs::path current;
+    for (const fs::path& part : dir) {
+        current /= part;
+        if (current == current.root_path()) continue;
+        if (::mkdir(current.c_str(), 0700) != 0 && errno != EEXIST) {
+            reason = "cannot create folder " + current.string() + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    struct stat info {};
+    if (::stat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        reason = dir.string() + " is not a folder";
+        return false;
+    }
+    return true;
+}
+
+std::string TimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+fs::path WithSuffix(const fs::path& path, const std::string& suffix) { return fs::path(path.string() + suffix); }
+
+} // namespace
+
+fs::path SqlitePreferenceStore::DefaultDirectory() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] == '/') return fs::path(dataHome) / "skyclimb";
+    const char* home = std::getenv("HOME");
+    std::string homeDir = home != nullptr && home[0] == '/' ? home : "";
+    if (homeDir.empty()) {
+        struct passwd entry {};
+        struct passwd* found = nullptr;
+        char buffer[4096];
+        if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr &&
+            found->pw_dir != nullptr)
+            homeDir = found->pw_dir;
+    }
+    if (homeDir.empty()) return {};
+    return fs::path(homeDir) / ".local" / "share" / "skyclimb";
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& directory) {
+    const bool defaultPlace = directory.empty();
+    const fs::path dir = defaultPlace ? DefaultDirectory() : directory;
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(dir / FileName));
+    std::string reason;
+    if (dir.empty()) {
+        Log::Error("Preference store: no data folder (neither XDG_DATA_HOME nor HOME is set); progress is not saved");
+        return store;
+    }
+    if (!MakeFolders(dir, reason)) {
+        Log::Error("Preference store " + store->Location() + " cannot be used (" + reason + "); progress is not saved");
+        return store;
+    }
+    if (defaultPlace) ::chmod(dir.c_str(), 0700);
+
+    OpenResult result = store->TryOpen(reason);
+    if (result == OpenResult::Unreadable) {
+        store->Close();
+        store->MoveAside();
+        if (store->movedAside.empty()) {
+            Log::Error("Preference store " + store->Location() + " could not be read (" + reason +
+                       ") nor moved aside; starting from defaults, progress is not saved");
+            return store;
+        }
+        Log::Error("Preference store " + store->Location() + " could not be read (" + reason + "); moved it to " +
+                   store->movedAside.string() + " and starting from defaults");
+        result = store->TryOpen(reason);
+    }
+    if (result != OpenResult::Ok) {
+        store->Close();
+        Log::Error("Preference store " + store->Location() + " cannot be used (" + reason + "); progress is not saved");
+    }
+    return store;
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path path) : path(std::move(path)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    Commit();
+    Close();
+}
+
+bool SqlitePreferenceStore::Prepare(sqlite3_stmt*& statement, const char* sql, std::string& reason) {
+    const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (rc == SQLITE_OK) return true;
+    reason = ErrorText(db, rc);
+    return false;
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& reason) {
+    // Created here rather than by SQLite so that the file (and the journal files SQLite gives the
+    // same mode) is private from the first byte.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return OpenResult::Unavailable;
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (regular && (info.st_mode & 0077) != 0) ::fchmod(fd, 0600);
+    ::close(fd);
+    if (!regular) {
+        reason = "not a regular file";
+        return OpenResult::Unavailable;
+    }
+
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = ErrorText(db, rc);
+        return OpenResult::Unavailable;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+
+    // Runs one statement of constant text; `firstColumn` receives the first row's first column.
+    auto run = [&](const char* sql, std::string* firstColumn) -> int {
+        sqlite3_stmt* statement = nullptr;
+        int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+        if (code == SQLITE_OK) {
+            code = sqlite3_step(statement);
+            if (code == SQLITE_ROW && firstColumn != nullptr) {
+                const unsigned char* text = sqlite3_column_text(statement, 0);
+                *firstColumn = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+            }
+            if (code == SQLITE_ROW || code == SQLITE_DONE) code = SQLITE_OK;
+        }
+        if (code != SQLITE_OK) reason = ErrorText(db, code);
+        sqlite3_finalize(statement);
+        return code;
+    };
+    auto failed = [&](int code) { return IsContentError(code) ? OpenResult::Unreadable : OpenResult::Unavailable; };
+
+    // Only reads until the file is known to be ours: a file moved aside stays as it was found.
+    std::string answer;
+    if ((rc = run("PRAGMA integrity_check", &answer)) != SQLITE_OK) return failed(rc);
+    if (answer != "ok") {
+        reason = "integrity check failed: " + answer;
+        return OpenResult::Unreadable;
+    }
+    std::string applicationId, version, objects;
+    if ((rc = run("PRAGMA application_id", &applicationId)) != SQLITE_OK ||
+        (rc = run("PRAGMA user_version", &version)) != SQLITE_OK ||
+        (rc = run("SELECT count(*) FROM sqlite_schema", &objects)) != SQLITE_OK)
+        return failed(rc);
+
+    const bool fresh = applicationId == "0" && version == "0" && objects == "0";
+    if (!fresh && applicationId != std::to_string(ApplicationId)) {
+        reason = "not a Skyclimb preference store";
+        return OpenResult::Unreadable;
+    }
+    if (!fresh && version != std::to_string(SchemaVersion)) {
+        reason = "unknown store version " + version;
+        return OpenResult::Unreadable;
+    }
+    if ((rc = run("PRAGMA journal_mode=WAL", &answer)) != SQLITE_OK) return failed(rc);
+    if (answer != "wal") {
+        reason = "cannot use a WAL journal (journal mode " + answer + ")";
+        return OpenResult::Unavailable;
+    }
+    // With WAL, NORMAL keeps every commit through a crash of the game; only a power cut can lose
+    // the last commits, and it never corrupts the store.
+    if ((rc = run("PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK) return failed(rc);
+
+    if (fresh) {
+        // A new store. The pragmas take constant values: nothing from outside reaches this SQL.
+        const char* create =
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL CHECK(kind BETWEEN 0 AND 2), "
+            "value ANY NOT NULL) STRICT, WITHOUT ROWID";
+        char* message = nullptr;
+        std::string script = std::string("BEGIN IMMEDIATE; ") + create + "; PRAGMA application_id=" +
+                             std::to_string(ApplicationId) + "; PRAGMA user_version=" + std::to_string(SchemaVersion) +
+                             "; COMMIT;";
+        rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &message);
+        if (rc != SQLITE_OK) {
+            reason = message != nullptr ? message : sqlite3_errstr(rc);
+            sqlite3_free(message);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return failed(rc);
+        }
+    }
+
+    KeyMap<Value> stored;
+    sqlite3_stmt* select = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &select, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = "unexpected schema: " + ErrorText(db, rc);
+        return OpenResult::Unreadable;
+    }
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        const unsigned char* keyText = sqlite3_column_text(select, 0);
+        const int keyBytes = sqlite3_column_bytes(select, 0);
+        const int kind = sqlite3_column_int(select, 1);
+        const int type = sqlite3_column_type(select, 2);
+        std::string key(reinterpret_cast<const char*>(keyText), static_cast<size_t>(keyBytes));
+        bool valid = true;
+        if (kind == IntKind && type == SQLITE_INTEGER) {
+            const sqlite3_int64 value = sqlite3_column_int64(select, 2);
+            valid = value >= INT32_MIN && value <= INT32_MAX;
+            stored.insert_or_assign(std::move(key), static_cast<int32_t>(value));
+        } else if (kind == FloatKind && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+            stored.insert_or_assign(std::move(key), static_cast<float>(sqlite3_column_double(select, 2)));
+        } else if (kind == FloatKind && type == SQLITE_TEXT &&
+                   std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)), "NaN") == 0) {
+            stored.insert_or_assign(std::move(key), std::numeric_limits<float>::quiet_NaN());
+        } else if (kind == StringKind && type == SQLITE_TEXT) {
+            const unsigned char* text = sqlite3_column_text(select, 2);
+            stored.insert_or_assign(std::move(key), std::string(reinterpret_cast<const char*>(text),
+                                                                static_cast<size_t>(sqlite3_column_bytes(select, 2))));
+        } else {
+            valid = false;
+        }
+        if (!valid) {
+            reason = "the value of \"" + std::string(reinterpret_cast<const char*>(keyText), keyBytes) +
+                     "\" is not of its stated kind";
+            sqlite3_finalize(select);
+            return OpenResult::Unreadable;
+        }
+    }
+    if (rc != SQLITE_DONE) reason = ErrorText(db, rc);
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) return failed(rc);
+
+    if (!Prepare(begin, "BEGIN IMMEDIATE", reason) || !Prepare(commit, "COMMIT", reason) ||
+        !Prepare(rollback, "ROLLBACK", reason) ||
+        !Prepare(upsert,
+                 "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)",
+                 reason) ||
+        !Prepare(remove, "DELETE FROM prefs WHERE key = ?1", reason) ||
+        !Prepare(removeAll, "DELETE FROM prefs", reason))
+        return OpenResult::Unreadable;
+
+    LoadValues(std::move(stored));
+    return OpenResult::Ok;
+}
+
+void SqlitePreferenceStore::Close() {
+    for (sqlite3_stmt** statement : {&begin, &commit, &rollback, &upsert, &remove, &removeAll}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    if (db != nullptr) sqlite3_close_v2(db);
+    db = nullptr;
+}
+
+void SqlitePreferenceStore::MoveAside() {
+    const fs::path base = WithSuffix(path, ".unreadable-" + TimeStamp());
+    fs::path target = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec) || fs::exists(WithSuffix(target, "-wal"), ec); ++n)
+        target = WithSuffix(base, std::string(1, '-').append(std::to_string(n)));
+    if (::rename(path.c_str(), target.c_str()) != 0) return;
+    // The journal belongs to the moved file; the shared-memory index is rebuilt from it.
+    ::rename(WithSuffix(path, "-wal").c_str(), WithSuffix(target, "-wal").c_str());
+    ::unlink(WithSuffix(path, "-shm").c_str());
+    movedAside = target;
+}
+
+bool SqlitePreferenceStore::Persist(const Changes& changes, std::string& error) {
+    if (db == nullptr) {
+        error = "the store file is not open";
+        return false;
+    }
+    auto step = [&](sqlite3_stmt* statement) {
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        if (rc == SQLITE_DONE) return true;
+        error = ErrorText(db, rc);
+        return false;
+    };
+    if (!step(begin)) return false;
+    bool ok = !changes.clearAll || step(removeAll);
+    // In key order, so that neighbouring rows are written together.
+    sortedChanges.clear();
+    for (const auto& change : changes.keys) sortedChanges.push_back(&change);
+    std::sort(sortedChanges.begin(), sortedChanges.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    for (auto next = sortedChanges.begin(); ok && next != sortedChanges.end(); ++next) {
+        const auto* it = *next;
+        const std::string& key = it->first;
+        if (!it->second) {
+            sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            ok = step(remove);
+            continue;
+        }
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        const Value& value = *it->second;
+        if (const int32_t* i = std::get_if<int32_t>(&value)) {
+            sqlite3_bind_int(upsert, 2, IntKind);
+            sqlite3_bind_int(upsert, 3, *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            sqlite3_bind_int(upsert, 2, FloatKind);
+            // SQLite turns a NaN into NULL; it is kept as text instead.
+            if (std::isnan(*f)) sqlite3_bind_text(upsert, 3, "NaN", 3, SQLITE_STATIC);
+            else sqlite3_bind_double(upsert, 3, *f);
+        } else {
+            const std::string& s = std::get<std::string>(value);
+            sqlite3_bind_int(upsert, 2, StringKind);
+            sqlite3_bind_text(upsert, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+        }
+        ok = step(upsert);
+    }
+    if (ok && step(commit)) return true;
+    std::string reason = error;
+    if (!sqlite3_get_autocommit(db)) step(rollback);
+    error = reason;
+    return false;
+}
+
+} // namespace engine

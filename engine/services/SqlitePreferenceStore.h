@@ -1,0 +1,63 @@
+// The preference store on disk: one SQLite database (WAL journal) in the user's data folder.
+// Values are read once at open; every commit is one transaction. A file that is not a store of
+// ours (not a database, another schema, a failed integrity check) is moved aside with a time
+// stamp and the game goes on from defaults; the moved file is never touched again.
+#pragma once
+
+#include "engine/services/PreferenceStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    static constexpr const char* FileName = "prefs.db";
+
+    // `$XDG_DATA_HOME/skyclimb`, else `~/.local/share/skyclimb`.
+    static std::filesystem::path DefaultDirectory();
+    // Opens (creating when needed) `directory/prefs.db`; an empty directory means the default one.
+    // Never fails: a store that cannot be used is reported in one log line, and the values then
+    // live in memory for this run.
+    static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& directory = {});
+
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    std::string Location() const override { return path.string(); }
+    const std::filesystem::path& Path() const { return path; }
+    // False when the file could not be used and values are kept in memory only.
+    bool IsOpen() const { return db != nullptr; }
+    // Where an unreadable file found at open was moved; empty when none was.
+    const std::filesystem::path& MovedAsidePath() const { return movedAside; }
+
+protected:
+    bool Persist(const Changes& changes, std::string& error) override;
+
+private:
+    explicit SqlitePreferenceStore(std::filesystem::path path);
+    enum class OpenResult { Ok, Unreadable, Unavailable };
+    OpenResult TryOpen(std::string& reason);
+    void Close();
+    void MoveAside();
+    bool Prepare(sqlite3_stmt*& statement, const char* sql, std::string& reason);
+
+    std::filesystem::path path;
+    std::filesystem::path movedAside;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* removeAll = nullptr;
+    std::vector<const KeyMap<std::optional<Value>>::value_type*> sortedChanges;
+};
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/platform/Screen.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+std::vector<Canvas*>& EnabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+uint64_t nextSequence = 1;
+} // namespace
+
+float Canvas::ScaleFactor() const {
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
+        return scaler->ComputeScaleFactor(ScreenSizeVector());
+    return 1.0f;
+}
+
+bool Canvas::IsRootCanvas() const {
+    for (Transform* t = transform().Parent(); t; t = t->Parent())
+        if (t->gameObject().GetComponent<Canvas>()) return false;
+    return true;
+}
+
+void Canvas::Awake() { RectOf(gameObject()); }
+
+void Canvas::OnEnable() {
+    enableSequence = nextSequence++;
+    EnabledCanvases().push_back(this);
+}
+
+void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : EnabledCanvases())
+        if (c->IsRootCanvas()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->enableSequence < b->enableSequence;
+    });
+    return roots;
+}
+
+} // namespace engine

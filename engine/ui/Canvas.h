@@ -1,0 +1,37 @@
+// The root of a UI tree drawn over the 3D scene. Root canvases draw in ascending sort order
+// (equal orders in the order they were enabled), so the highest order is on top and gets
+// touches first. A canvas nested in another is drawn with its parent.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+#include <vector>
+
+namespace engine {
+
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+class Canvas : public Component {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+    // The camera a camera-space canvas is drawn with; screens get none and draw as an overlay.
+    Ref<Component> worldCamera;
+
+    // Pixels per canvas unit, from the CanvasScaler on the same object (1 without one).
+    float ScaleFactor() const;
+    bool IsRootCanvas() const;
+
+    // Enabled root canvases of active objects, bottom first.
+    static std::vector<Canvas*> RootCanvasesInDrawOrder();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    uint64_t enableSequence = 0;
+};
+
+} // namespace engine

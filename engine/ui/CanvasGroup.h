@@ -1,0 +1,26 @@
+// Settings shared by a UI subtree: an alpha that multiplies every graphic below, whether its
+// selectables take input, and whether its graphics catch touches. Groups nest: a child group
+// multiplies its parent's alpha and cannot re-enable what a parent turned off, unless it
+// ignores its parent groups.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class GameObject;
+
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    // The combined effect of every enabled group on `object` and its ancestors.
+    static float GroupAlpha(const GameObject& object);
+    static bool AllowsInteraction(const GameObject& object);
+    static bool AllowsRaycasts(const GameObject& object);
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+// Scales a canvas with the screen. With `ScaleWithScreenSize` the layout is made for
+// `referenceResolution`; `matchWidthOrHeight` 0 follows the width, 1 the height, and values in
+// between blend the two on a logarithmic scale so that halving and doubling balance out.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+
+class CanvasScaler : public Component {
+public:
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    Vector2 referenceResolution{720, 1280};
+    float matchWidthOrHeight = 0;
+    // Pixels per unit with `ConstantPixelSize`.
+    float scaleFactor = 1;
+
+    float ComputeScaleFactor(Vector2 screenSize) const;
+};
+
+} // namespace engine

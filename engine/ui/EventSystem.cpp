@@ -1,0 +1,156 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+namespace {
+Ref<EventSystem> currentSystem;
+
+void CollectGraphics(const Transform& t, std::vector<Graphic*>& out) {
+    const GameObject& object = t.gameObject();
+    if (!object.ActiveInHierarchy()) return;
+    for (Graphic* g : object.GetComponents<Graphic>())
+        if (g->Enabled()) out.push_back(g);
+    for (Transform* child : t.Children()) CollectGraphics(*child, out);
+}
+} // namespace
+
+EventSystem* EventSystem::current() { return currentSystem.Get(); }
+
+void EventSystem::SendPointer(int pointerId, Vector2 screenPosition, PointerPhase phase) {
+    UISystem::Instance().QueuePointer(pointerId, screenPosition, phase);
+}
+
+void EventSystem::Awake() { UISystem::Instance(); }
+
+void EventSystem::OnEnable() {
+    if (!currentSystem) currentSystem = this;
+}
+
+void EventSystem::OnDisable() {
+    if (currentSystem.Get() == this) currentSystem = nullptr;
+    CancelAllPointers();
+}
+
+Graphic* EventSystem::RaycastTop(Vector2 screenPoint) {
+    std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
+    std::vector<Graphic*> graphics;
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        graphics.clear();
+        CollectGraphics((*it)->transform(), graphics);
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+            Graphic* graphic = *g;
+            if (!graphic->raycastTarget) continue;
+            if (!CanvasGroup::AllowsRaycasts(graphic->gameObject())) continue;
+            if (graphic->IsRaycastHit(screenPoint)) return graphic;
+        }
+    }
+    return nullptr;
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    auto it = pointers.find(pointerId);
+    if (it == pointers.end()) return false;
+    return RaycastTop(it->second.data.position) != nullptr;
+}
+
+const PointerEventData* EventSystem::Pointer(int pointerId) const {
+    auto it = pointers.find(pointerId);
+    return it == pointers.end() ? nullptr : &it->second.data;
+}
+
+void EventSystem::ProcessPointer(int pointerId, Vector2 position, PointerPhase phase) {
+    switch (phase) {
+    case PointerPhase::Down:
+        if (pointers.count(pointerId)) Release(pointerId, position, false);
+        Down(pointerId, position);
+        break;
+    case PointerPhase::Move:
+        if (auto it = pointers.find(pointerId); it != pointers.end()) Move(it->second, position);
+        break;
+    case PointerPhase::Up: Release(pointerId, position, true); break;
+    case PointerPhase::Cancel: Release(pointerId, position, false); break;
+    }
+}
+
+void EventSystem::CancelAllPointers() {
+    std::vector<int> ids;
+    for (auto& [id, state] : pointers) ids.push_back(id);
+    for (int id : ids)
+        if (auto it = pointers.find(id); it != pointers.end()) Release(id, it->second.data.position, false);
+}
+
+void EventSystem::Down(int id, Vector2 position) {
+    PointerState& state = pointers[id];
+    state.data = {};
+    state.data.pointerId = id;
+    state.data.position = state.data.pressPosition = position;
+    Graphic* hit = RaycastTop(position);
+    GameObject* hovered = hit ? &hit->gameObject() : nullptr;
+    state.data.hovered = hovered;
+    GameObject* press = FindHandler<IPointerDownHandler>(hovered);
+    if (!press) press = FindHandler<IPointerClickHandler>(hovered);
+    state.press = press;
+    state.drag = FindHandler<IDragHandler>(hovered);
+    state.data.eligibleForClick = true;
+    state.Refresh();
+    if (press) {
+        PointerEventData copy = state.data;
+        Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(copy); });
+    }
+}
+
+void EventSystem::Move(PointerState& state, Vector2 position) {
+    state.data.delta = position - state.data.position;
+    state.data.position = position;
+    if (state.data.delta == Vector2(0, 0)) return;
+    Graphic* hit = RaycastTop(position);
+    state.data.hovered = hit ? &hit->gameObject() : nullptr;
+    state.Refresh();
+    if (state.drag && !state.data.dragging &&
+        glm::length(position - state.data.pressPosition) >= static_cast<float>(pixelDragThreshold)) {
+        state.data.dragging = true;
+        PointerEventData begin = state.data;
+        Execute<IBeginDragHandler>(state.drag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(begin); });
+        if (state.press && state.press.Get() != state.drag.Get()) {
+            PointerEventData up = state.data;
+            GameObject* press = state.press.Get();
+            state.press = nullptr;
+            state.data.eligibleForClick = false;
+            Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(up); });
+        }
+        state.Refresh();
+    }
+    if (state.data.dragging && state.drag) {
+        PointerEventData drag = state.data;
+        Execute<IDragHandler>(state.drag.Get(), [&](IDragHandler& h) { h.OnDrag(drag); });
+    }
+}
+
+void EventSystem::Release(int id, Vector2 position, bool click) {
+    auto it = pointers.find(id);
+    if (it == pointers.end()) return;
+    Move(it->second, position);
+    it = pointers.find(id);
+    if (it == pointers.end()) return;
+    PointerState state = std::move(it->second);
+    pointers.erase(it);
+
+    Graphic* hit = RaycastTop(position);
+    state.data.hovered = hit ? &hit->gameObject() : nullptr;
+    state.Refresh();
+    PointerEventData data = state.data;
+    if (GameObject* press = state.press.Get())
+        Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    GameObject* clickTarget = FindHandler<IPointerClickHandler>(data.hovered);
+    if (click && data.eligibleForClick && clickTarget && clickTarget == state.press.Get())
+        Execute<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    if (data.dragging && state.drag)
+        Execute<IEndDragHandler>(state.drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+// A sprite or a plain colour filling a rect. A filled image shows only `fillAmount` (0..1) of
+// itself: horizontally, vertically, or as a sweep around its centre or a corner.
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
+
+#include <memory>
+
+namespace engine {
+
+enum class ImageType { Simple = 0, Filled = 3 };
+enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+// Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial90: the corner 0 bottom-left,
+// 1 top-left, 2 top-right, 3 bottom-right. Radial180: the edge 0 bottom, 1 left, 2 top, 3 right.
+// Radial360: the start 0 bottom, 1 right, 2 top, 3 left.
+using FillOrigin = int;
+
+class Image : public Graphic {
+public:
+    std::shared_ptr<Sprite> sprite;
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    FillOrigin fillOrigin = 0;
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+
+    float FillAmount() const { return fillAmount; }
+    // Clamped to 0..1.
+    void SetFillAmount(float amount);
+
+    // Resizes the rect to the sprite's size in pixels (nothing without a sprite).
+    void SetNativeSize();
+
+    // The shape drawn, as a triangle fan-free list of triangles in screen pixels with their
+    // texture coordinates: three vertices per triangle.
+    struct Vertex {
+        Vector2 position;
+        Vector2 uv;
+    };
+    void BuildTriangles(std::vector<Vertex>& out) const;
+
+private:
+    float fillAmount = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,14 @@
+// Clips the drawing and the touches of every graphic below it to its own rect (a scroll view's
+// viewport, say). Masks nest by intersection.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class RectMask2D : public Component {
+public:
+    void Awake() override;
+};
+
+} // namespace engine

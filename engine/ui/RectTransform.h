@@ -1,0 +1,66 @@
+// Where a UI element sits inside its parent rect: anchors (fractions of the parent), a pivot
+// (fraction of itself), a size beyond the anchors and an offset of the pivot from the anchors.
+// It lives beside the object's Transform, whose local scale scales the rect about its pivot.
+// An object with a root Canvas covers the whole screen in canvas units.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/UIRect.h"
+
+#include <string>
+
+namespace engine {
+
+class Canvas;
+
+class RectTransform : public Component {
+public:
+    // A new active UI object with a RectTransform, under `parent` when given.
+    static RectTransform* CreateObject(std::string name, Transform* parent = nullptr);
+    static RectTransform* CreateObject(std::string name, RectTransform* parent);
+
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 sizeDelta{100, 100};
+    Vector2 anchoredPosition{0, 0};
+
+    // Stretches to fill the parent (anchors 0..1, no extra size, no offset).
+    void StretchToParent();
+    // Sets the size of the rect along x (axis 0) or y (axis 1) in its own units.
+    void SetSizeWithCurrentAnchors(int axis, float size);
+
+    RectTransform* ParentRect() const;
+    // The rect on screen, in pixels, with every scale up to the canvas applied.
+    UIRect ScreenRect() const;
+    // Pixels per unit of this rect's own space along x and y.
+    Vector2 ScreenScale() const;
+    // Width and height in the rect's own units.
+    Vector2 Size() const;
+    // The rect in its own units, relative to the pivot (Unity's `rect`).
+    UIRect LocalRect() const;
+    Vector2 PivotScreenPosition() const;
+
+    // A screen point in this rect's own space, relative to its pivot.
+    Vector2 ScreenToLocalPoint(Vector2 screenPoint) const;
+    Vector2 LocalToScreenPoint(Vector2 localPoint) const;
+    // The anchored position that puts this rect's pivot on a point of its parent's local space.
+    Vector2 AnchoredPositionForParentPoint(Vector2 parentLocalPoint) const;
+    // Moves the pivot onto a screen point.
+    void SetPivotScreenPosition(Vector2 screenPoint);
+
+    // The root canvas this rect is drawn in, or null.
+    Canvas* RootCanvas() const;
+
+private:
+    struct Placement {
+        UIRect screen;
+        Vector2 scale{1, 1};
+    };
+    Placement Place() const;
+};
+
+// The RectTransform of an object, added when it has none.
+RectTransform& RectOf(GameObject& object);
+
+} // namespace engine

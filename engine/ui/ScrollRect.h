@@ -1,0 +1,44 @@
+// A scroll view: dragging moves `content` inside `viewport` (which clips it with a RectMask2D).
+// Clamped movement keeps the content covering the viewport where it is large enough, and
+// pinned to its top-left otherwise.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/ui/EventHandlers.h"
+
+namespace engine {
+
+class RectTransform;
+
+enum class MovementType { Unrestricted = 0, Clamped = 2 };
+
+class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    Ref<RectTransform> content;
+    // Its own rect when empty.
+    Ref<RectTransform> viewport;
+    bool horizontal = true;
+    bool vertical = true;
+    MovementType movementType = MovementType::Clamped;
+    // Raised with the normalised position after every move.
+    Event<Vector2> onValueChanged;
+
+    // (0, 0) is the bottom-left end of the content, (1, 1) the top-right.
+    Vector2 normalizedPosition() const;
+    void SetNormalizedPosition(Vector2 position);
+    bool IsDragging() const { return dragging; }
+
+    void OnBeginDrag(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnEndDrag(PointerEventData& eventData) override;
+    void Awake() override;
+
+private:
+    RectTransform& View() const;
+    void ClampContent();
+    bool dragging = false;
+};
+
+} // namespace engine

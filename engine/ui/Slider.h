@@ -1,0 +1,44 @@
+// A value between `minValue` and `maxValue` set by pressing or dragging along the slider's rect.
+// The fill rect stretches from the start to the value; the handle rect sits on the value.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class RectTransform;
+
+enum class SliderDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+
+class Slider : public Selectable, public IDragHandler {
+public:
+    Ref<RectTransform> fillRect;
+    Ref<RectTransform> handleRect;
+    SliderDirection direction = SliderDirection::LeftToRight;
+    float minValue = 0;
+    float maxValue = 1;
+    bool wholeNumbers = false;
+    Event<float> onValueChanged;
+
+    float value() const { return current; }
+    // Clamped to the range (and rounded with `wholeNumbers`); raises `onValueChanged` on a change.
+    void SetValue(float v);
+    void SetValueWithoutNotify(float v);
+    float normalizedValue() const;
+    void SetNormalizedValue(float t);
+
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void Start() override;
+
+private:
+    float Clamp(float v) const;
+    void UpdateVisuals();
+    void SetFromPointer(Vector2 screenPoint);
+    int Axis() const;
+    bool Reversed() const;
+    float current = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+// A string drawn in the UI with one font: size in canvas units, colour, alignment within the
+// rect, and wrapping at the rect's width or running over it.
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+#include <string>
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft = 0, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+};
+enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+
+class Text : public Graphic {
+public:
+    int fontSize = 28;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
+    float lineSpacing = 1;
+
+    const std::string& text() const { return content; }
+    void SetText(std::string value) { content = std::move(value); }
+
+private:
+    std::string content;
+};
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#include "extension/DateTimeExtension.h"
+
+#include <climits>
+#include <cmath>
+
+namespace KeloExtension {
+namespace {
+
+std::string TwoDigits(int value) {
+    std::string text = std::to_string(value);
+    if (text.size() < 2) text.insert(0, 2 - text.size(), '0');
+    return text;
+}
+
+// Truncation toward zero, with values no integer can hold pinned to the nearest end.
+int Truncate(float second) {
+    if (std::isnan(second)) return 0;
+    if (second >= static_cast<float>(INT_MAX)) return INT_MAX;
+    if (second <= static_cast<float>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(second);
+}
+
+} // namespace
+
+bool DateTimeExtension::IsDayAfter(const engine::DateTime& current, const engine::DateTime& compare) {
+    if (compare.Year() != current.Year()) return compare.Year() < current.Year();
+    if (compare.Month() != current.Month()) return compare.Month() < current.Month();
+    return compare.Day() < current.Day();
+}
+
+std::string DateTimeExtension::GetMinuteFormat(int second) {
+    return TwoDigits(second / 60) + ":" + TwoDigits(second % 60);
+}
+
+std::string DateTimeExtension::ToMinuteFormat(float second) { return GetMinuteFormat(Truncate(second)); }
+
+std::string DateTimeExtension::GetHourFormat(int second) {
+    return TwoDigits(second / 3600) + ":" + GetMinuteFormat(second % 3600);
+}
+
+std::string DateTimeExtension::GetHourFormat(float second) { return GetHourFormat(Truncate(second)); }
+
+} // namespace KeloExtension

@@ -1,0 +1,28 @@
+#include "extension/JsonDateTime.h"
+
+#include <nlohmann/json.hpp>
+
+namespace KeloExtension {
+
+void to_json(nlohmann::json& json, const JsonDateTime& dateTime) { json = {{"value", dateTime.value}}; }
+
+void from_json(const nlohmann::json& json, JsonDateTime& dateTime) {
+    dateTime.value = json.contains("value") ? json.at("value").get<int64_t>() : 0;
+}
+
+std::string JsonDateTime::ToJson() const { return nlohmann::json(*this).dump(); }
+
+std::optional<JsonDateTime> JsonDateTime::FromJson(std::string_view text, std::string* error) {
+    try {
+        const nlohmann::json json = nlohmann::json::parse(text);
+        if (!json.is_object()) throw nlohmann::json::type_error::create(302, "not a JSON object", &json);
+        if (json.contains("value") && !json.at("value").is_number_integer())
+            throw nlohmann::json::type_error::create(302, "\"value\" is not an integer", &json);
+        return json.get<JsonDateTime>();
+    } catch (const nlohmann::json::exception& e) {
+        if (error != nullptr) *error = e.what();
+        return std::nullopt;
+    }
+}
+
+} // namespace KeloExtension

@@ -1,0 +1,157 @@
+#include "extension/audio/AudioManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "extension/audio/AudioUltilities.h"
+#include "extension/audio/KeloAudioSettings.h"
+
+namespace KeloExtension::Audio {
+
+std::shared_ptr<engine::AudioMixer> AudioManager::CreateGameMixer() {
+    auto mixer = engine::AudioMixer::Create("GameMixer");
+    mixer->ExposeVolume("MasterVolume", mixer->Master());
+    mixer->ExposeVolume("BgMusicVolume", mixer->AddGroup("BgMusic"));
+    mixer->ExposeVolume("SfxVolume", mixer->AddGroup("Sfx"));
+    return mixer;
+}
+
+engine::AudioMixer& AudioManager::Mixer() {
+    if (!mainMixer) mainMixer = CreateGameMixer();
+    return *mainMixer;
+}
+
+void AudioManager::Start() {
+    stateToken = KeloAudioSettings::OnChangeAudioState.Subscribe([this](AudioMixerGroupType type) {
+        engine::Log::Debug("OnChange audio state");
+        ResetMixerVolumn(type);
+    });
+    volumeToken = KeloAudioSettings::OnChangeAudioVolumn.Subscribe([this](AudioMixerGroupType type) { ResetMixerVolumn(type); });
+    KeloAudioSettings::SetDefault(AudioMixerGroupType::BgMusic, defaultBGMusicVolume);
+    KeloAudioSettings::SetDefault(AudioMixerGroupType::SFX, defaultSfxVolume);
+    ResetMixerVolumn(AudioMixerGroupType::Master);
+    ResetMixerVolumn(AudioMixerGroupType::BgMusic);
+    ResetMixerVolumn(AudioMixerGroupType::SFX);
+}
+
+void AudioManager::OnDestroy() {
+    KeloAudioSettings::OnChangeAudioState.Unsubscribe(stateToken);
+    KeloAudioSettings::OnChangeAudioVolumn.Unsubscribe(volumeToken);
+    Singleton<AudioManager>::OnDestroy();
+}
+
+void AudioManager::ResetMixerVolumn(AudioMixerGroupType type) {
+    SetMixerVolume(type, KeloAudioSettings::GetVolumn(type));
+}
+
+void AudioManager::SetMixerVolume(AudioMixerGroupType mixerType, float value) {
+    SetMixerVolume(AudioUltilities::GetVolumnParamName(mixerType), value);
+}
+
+void AudioManager::SetMixerVolume(const std::string& key, float value) {
+    if (!Mixer().SetFloat(key, AudioUltilities::GetDbValue(value)))
+        engine::Log::Warning("[Audio Manager] the mixer has no parameter \"" + key + "\"");
+}
+
+std::shared_ptr<engine::AudioMixerGroup> AudioManager::GetMixerGroup(AudioMixerGroupType mixerType) {
+    const std::string name = AudioUltilities::GetMixerGroupName(mixerType);
+    auto groups = Mixer().FindMatchingGroups(name);
+    if (groups.empty()) {
+        engine::Log::Warning("[Audio Manager] the mixer has no group \"" + name + "\"");
+        return nullptr;
+    }
+    return groups.front();
+}
+
+AudioItem* AudioManager::GetAudioItem() {
+    while (!UnuseAudioItems.empty()) {
+        engine::Ref<AudioItem> item = UnuseAudioItems.front();
+        UnuseAudioItems.pop_front();
+        if (item) return item.Get();
+    }
+    AudioItem* item = nullptr;
+    if (audioItemPrefab) {
+        item = engine::Instantiate(*audioItemPrefab, &transform());
+    } else {
+        engine::GameObject* object = engine::GameObject::Create("AudioItem", &transform());
+        object->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+        item = object->AddComponent<AudioItem>();
+    }
+    return item;
+}
+
+void AudioManager::RecycleAudioItem(AudioItem* item) {
+    if (!item) return;
+    UnuseAudioItems.push_back(item);
+    item->UnpauseImmedietely();
+    item->transform().SetParent(&transform());
+    item->gameObject().SetActive(false);
+}
+
+AudioItem* AudioManager::PlaySound(const Clip& clip, AudioMixerGroupType mixerType, bool isLoop) {
+    if (!clip) return nullptr;
+    AudioItem* item = GetAudioItem();
+    // The group first, so the sound starts on its channel.
+    item->SetMixer(GetMixerGroup(mixerType));
+    if (isLoop) item->PlaySoundLoop(clip);
+    else item->PlaySoundOnce(clip);
+    return item;
+}
+
+void AudioManager::PlaySFX(const Clip& clip) {
+    if (!clip) return;
+    AudioItem* item = PlaySound(clip, AudioMixerGroupType::SFX, false);
+    engine::Ref<AudioItem> ref(item);
+    item->OnCompleted([this, ref] { RecycleAudioItem(ref.Get()); });
+}
+
+void AudioManager::PlaySFX(const std::vector<Clip>& clips) {
+    for (const Clip& clip : clips) PlaySFX(clip);
+}
+
+void AudioManager::PlayButtonClickSFX() { PlaySFX(buttonClickAudio); }
+
+void AudioManager::Play3DSFX(const Clip& clip, const engine::Vector3& position, float maxDistance,
+                             engine::AudioRolloffMode mode) {
+    if (!clip) return;
+    AudioItem* item = PlaySound(clip, AudioMixerGroupType::SFX, false);
+    item->transform().SetPosition(position);
+    item->Set3DSound(mode, 0, maxDistance);
+    engine::Ref<AudioItem> ref(item);
+    item->OnCompleted([this, ref] {
+        if (!ref) return;
+        ref->SetNormalSound();
+        RecycleAudioItem(ref.Get());
+    });
+}
+
+void AudioManager::PlayDelaySFX(const Clip& clip, float timeDelay) {
+    if (!clip) return;
+    GetSoundPlayer(clip->GetInstanceID()).PlaySound(clip).SetTimeDelay(timeDelay);
+}
+
+SoundPlayer& AudioManager::GetSoundPlayer(int id) { return soundPlayers.try_emplace(id, 0.1f).first->second; }
+
+void AudioManager::ChangeBGMusic(const Clip& clip, bool overrideClip) {
+    if (!clip) return;
+    if (clip->GetInstanceID() == playingBGMusicID && !overrideClip) return;
+    playingBGMusicID = clip->GetInstanceID();
+    if (bgAudioItem) bgAudioItem->PlaySoundLoop(clip);
+    else bgAudioItem = PlaySound(clip, AudioMixerGroupType::BgMusic, true);
+}
+
+void AudioManager::PauseBGMusic() {
+    if (bgAudioItem) bgAudioItem->PauseImmedietely();
+}
+
+void AudioManager::UnPauseBGMusic() {
+    if (bgAudioItem) bgAudioItem->UnpauseImmedietely();
+}
+
+void AudioManager::ReplayBGMusic() {
+    if (!bgAudioItem) return;
+    bgAudioItem->UnpauseImmedietely();
+    bgAudioItem->Play();
+}
+
+} // namespace KeloExtension::Audio

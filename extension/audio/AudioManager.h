@@ -1,0 +1,91 @@
+// The game's sound: background music on one long-lived looping item, sound effects on reusable
+// items taken from a first-in first-out idle queue, and the mixer's channel volumes kept in step
+// with the player's saved switches and volumes.
+#pragma once
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipField.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/math/Math.h"
+#include "extension/Singleton.h"
+#include "extension/audio/AudioItem.h"
+#include "extension/audio/AudioMixerGroupType.h"
+#include "extension/audio/SoundPlayer.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace KeloExtension::Audio {
+
+class AudioManager : public Singleton<AudioManager> {
+public:
+    using Clip = std::shared_ptr<engine::AudioClip>;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void PlaySFX(const Clip& clip);
+    void PlaySFX(const std::vector<Clip>& clips);
+    void PlayButtonClickSFX();
+    void Play3DSFX(const Clip& clip, const engine::Vector3& position, float maxDistance, engine::AudioRolloffMode mode);
+    // Dropped when the same clip played within the spacing given on the previous call for it
+    // (0.1 s for the first).
+    void PlayDelaySFX(const Clip& clip, float timeDelay);
+    // Null when the clip is empty.
+    AudioItem* PlaySound(const Clip& clip, AudioMixerGroupType mixerType, bool isLoop);
+
+    // Does not restart the music already playing unless `overrideClip`.
+    void ChangeBGMusic(const Clip& clip, bool overrideClip);
+    void PauseBGMusic();
+    void UnPauseBGMusic();
+    void ReplayBGMusic();
+
+    AudioItem* GetAudioItem();
+    void RecycleAudioItem(AudioItem* item);
+
+    // The first group of the mixer named after the channel; null (with one log line) if missing.
+    std::shared_ptr<engine::AudioMixerGroup> GetMixerGroup(AudioMixerGroupType mixerType);
+    void SetMixerVolume(AudioMixerGroupType mixerType, float value);
+    void SetMixerVolume(const std::string& key, float value);
+    void ResetMixerVolumn(AudioMixerGroupType type);
+    SoundPlayer& GetSoundPlayer(int id);
+
+    // The mixer the game uses when none is given: "Master" with "BgMusic" and "Sfx" under it,
+    // exposed as "MasterVolume", "BgMusicVolume" and "SfxVolume".
+    static std::shared_ptr<engine::AudioMixer> CreateGameMixer();
+
+    std::shared_ptr<engine::AudioMixer> mainMixer;
+    // An object carrying an `AudioItem`; items are copies of it. Without one, items are plain
+    // objects with an `AudioItem` and an `AudioSource`.
+    engine::Ref<AudioItem> audioItemPrefab;
+    float defaultBGMusicVolume = 1;
+    float defaultSfxVolume = 1;
+    Clip buttonClickAudio;
+    int32_t playingBGMusicID = 0;
+    engine::Ref<AudioItem> bgAudioItem;
+    std::deque<engine::Ref<AudioItem>> UnuseAudioItems;
+    std::unordered_map<int32_t, SoundPlayer> soundPlayers;
+
+    static void Describe(engine::FieldList& f) {
+        f.field("audioItemPrefab", &AudioManager::audioItemPrefab)
+            .field("defaultBGMusicVolume", &AudioManager::defaultBGMusicVolume)
+            .field("defaultSfxVolume", &AudioManager::defaultSfxVolume)
+            .field("buttonClickAudio", &AudioManager::buttonClickAudio);
+    }
+
+private:
+    engine::AudioMixer& Mixer();
+
+    engine::EventToken stateToken, volumeToken;
+};
+
+ENGINE_SERIALIZABLE(AudioManager);
+
+} // namespace KeloExtension::Audio

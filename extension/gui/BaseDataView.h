@@ -1,0 +1,40 @@
+// An item view of a catalogue record: its name, description and picture.
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "extension/gui/ItemView.h"
+
+#include <type_traits>
+
+namespace KeloExtension::GUI {
+
+template <class TData>
+class BaseDataView : public ItemView<TData> {
+public:
+    engine::Ref<engine::Text> nameText;
+    engine::Ref<engine::Text> descriptionText;
+    engine::Ref<engine::Image> avatarImage;
+    bool setNativeSizeAvatar = false;
+
+    void SetData(const TData& data, int index) override {
+        ItemView<TData>::SetData(data, index);
+        const auto* record = Record(data);
+        if (!record) return;
+        if (nameText) nameText->SetText(record->Name);
+        if (descriptionText) descriptionText->SetText(record->Description);
+        if (avatarImage) {
+            avatarImage->sprite = record->Avatar;
+            if (setNativeSizeAvatar) avatarImage->SetNativeSize();
+        }
+    }
+
+private:
+    static auto Record(const TData& data) {
+        if constexpr (std::is_pointer_v<TData>) return static_cast<const std::remove_pointer_t<TData>*>(data);
+        else return &data;
+    }
+};
+
+} // namespace KeloExtension::GUI

@@ -1,0 +1,36 @@
+// The show and hide animation of a screen: plays every graphic animation of the screen towards
+// a state on real time and reports once when the last one it waits for has finished.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/CanvasGroup.h"
+#include "extension/gui/BaseGraphicAnim.h"
+#include "extension/gui/GraphicState.h"
+
+#include <functional>
+#include <vector>
+
+namespace KeloExtension::Animation {
+
+class GUIAnim : public engine::Component {
+public:
+    // Whether the screen takes touches while it animates.
+    bool animatingInteractable = true;
+    bool skipOpenAnim = false;
+    bool skipCloseAnim = false;
+    std::vector<engine::Ref<BaseGraphicAnim>> anims;
+
+    engine::CanvasGroup* group() const { return canvasGroup.Get(); }
+
+    // Without animations to play (none, skipped, or the screen inactive) every animation takes
+    // the look of `state` at once and `finish` runs before this returns.
+    void PlayAnim(GraphicState state, std::function<void()> finish);
+
+    void Awake() override;
+
+private:
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+};
+
+} // namespace KeloExtension::Animation

@@ -1,0 +1,25 @@
+// Fades the canvas group of its object between the two states' alphas.
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "extension/gui/GraphicAnim.h"
+#include "extension/gui/GraphicAnimConfigs.h"
+
+namespace KeloExtension::Animation {
+
+class GraphicFade : public GraphicAnim<GraphicFadeConfig> {
+public:
+    engine::Ref<engine::CanvasGroup> group;
+
+    void Awake() override;
+    void PlayAnimation(GraphicState state, std::function<void()> finish) override;
+    void KillAnimation() override;
+    void ApplyConfigs(const GraphicFadeConfig& configs) override;
+
+private:
+    engine::tween::Tween doingTween;
+};
+
+} // namespace KeloExtension::Animation

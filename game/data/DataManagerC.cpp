@@ -1,0 +1,101 @@
+#include "game/data/DataManagerC.h"
+
+#include "engine/input/Input.h"
+#include "engine/services/PlayerPrefs.h"
+#include "game/data/HatDataC.h"
+#include "game/data/ListShopDataC.h"
+#include "game/data/ListWorldDataC.h"
+#include "game/data/SaveKeysC.h"
+#include "game/data/SkinDataC.h"
+
+using engine::PlayerPrefs;
+
+int DataManagerC::Coin() const { return PlayerPrefs::GetInt(SaveKeysC::COIN, 0); }
+
+void DataManagerC::SetCoin(int value) {
+    PlayerPrefs::SetInt(SaveKeysC::COIN, value);
+    OnChangeCoin.Invoke(value);
+}
+
+void DataManagerC::GetCoin(int value, int quantity) {
+    SetCoin(Coin() + value);
+    OnGetCoin.Invoke(quantity);
+}
+
+bool DataManagerC::SpendCoin(int value) {
+    const int coin = Coin();
+    if (coin < value) return false;
+    SetCoin(coin - value);
+    return true;
+}
+
+float DataManagerC::FOVSeting() const { return PlayerPrefs::GetFloat(SaveKeysC::FOV_SETING, 0.5f); }
+
+void DataManagerC::SetFOVSeting(float value) {
+    PlayerPrefs::SetFloat(SaveKeysC::FOV_SETING, value);
+    OnChangeFOV.Invoke(value);
+}
+
+float DataManagerC::SensitiveSeting() const { return PlayerPrefs::GetFloat(SaveKeysC::SENSITIVE_SETING, 0.5f); }
+
+void DataManagerC::SetSensitiveSeting(float value) {
+    PlayerPrefs::SetFloat(SaveKeysC::SENSITIVE_SETING, value);
+    OnChangeSensitive.Invoke(value);
+}
+
+std::string DataManagerC::StandingLandID() const {
+    if (PlayerPrefs::HasKey(SaveKeysC::STANDING_LAND_ID)) return PlayerPrefs::GetString(SaveKeysC::STANDING_LAND_ID);
+    return FirstLandID();
+}
+
+void DataManagerC::SetStandingLandID(std::string_view id) { PlayerPrefs::SetString(SaveKeysC::STANDING_LAND_ID, id); }
+
+int DataManagerC::LandUnlockCount() const { return PlayerPrefs::GetInt(SaveKeysC::LAND_UNLOCK_COUNT, 0); }
+
+void DataManagerC::SetLandUnlockCount(int value) { PlayerPrefs::SetInt(SaveKeysC::LAND_UNLOCK_COUNT, value); }
+
+void DataManagerC::Start() {
+    relayToken = ListShopDataC::OnChangeUsing.Subscribe(
+        [this](const std::string& listId, ShopDataC* item) { RelayChangeUsing(listId, item); });
+    StartCoroutine(IELoadDatas());
+}
+
+void DataManagerC::OnDestroy() {
+    Singleton<DataManagerC>::OnDestroy();
+    ListShopDataC::OnChangeUsing.Unsubscribe(relayToken);
+}
+
+void DataManagerC::RelayChangeUsing(const std::string& listId, ShopDataC* item) {
+    if (catalogues.ShopSkins && listId == catalogues.ShopSkins->ID)
+        OnChangeUsingSkin.Invoke(dynamic_cast<SkinDataC*>(item));
+    if (catalogues.Hats && listId == catalogues.Hats->ID) OnChangeUsingHat.Invoke(dynamic_cast<HatDataC*>(item));
+}
+
+WorldDatasC* DataManagerC::StandingWorld() const {
+    return catalogues.Worlds ? catalogues.Worlds->FindWorld(StandingLandID()) : nullptr;
+}
+
+bool DataManagerC::IsReachFirstLand() const {
+    LandDataC* first = catalogues.Worlds ? catalogues.Worlds->FirstLandSorted() : nullptr;
+    return first && first->IsUnlocked();
+}
+
+void DataManagerC::Update() {
+    HandleDevelopmentKeys(engine::Input::GetKeyDown(engine::Key::G), engine::Input::GetKeyDown(engine::Key::R));
+}
+
+void DataManagerC::HandleDevelopmentKeys(bool coinKeyDown, bool resetKeyDown) {
+    if (coinKeyDown) GetCoin(10, 1);
+    if (resetKeyDown) SetCoin(0);
+}
+
+engine::Routine DataManagerC::IELoadDatas() {
+    isLoaded = false;
+    co_await CatalogueLoader::LoadCatalogues(catalogues);
+    isLoaded = true;
+}
+
+std::string DataManagerC::FirstLandID() const {
+    LandDataC* first = catalogues.Worlds ? catalogues.Worlds->FirstLand() : nullptr;
+    return first ? first->ID : std::string();
+}

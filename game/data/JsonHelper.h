@@ -1,0 +1,25 @@
+// Reads a JSON array of records by wrapping it in a one-member object {"array": [...]}.
+#pragma once
+
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class JsonHelper {
+public:
+    // Empty, with one log line, when the text is not an array of `T`.
+    template <class T>
+    static std::vector<T> getJsonArray(std::string_view json) {
+        try {
+            const nlohmann::json wrapper = nlohmann::json::parse("{\"array\":" + std::string(json) + "}");
+            return wrapper.at("array").get<std::vector<T>>();
+        } catch (const nlohmann::json::exception& e) {
+            engine::Log::Warning(std::string("JSON array cannot be read (") + e.what() + ")");
+            return {};
+        }
+    }
+};

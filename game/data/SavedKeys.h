@@ -1,0 +1,53 @@
+// Every key the game keeps in the preference store, with its kind and its default when missing.
+// A "prefix" key is followed directly by the named identifier, without a separator. Booleans are
+// stored as the integers 1/0, date-times as the JSON of `JsonDateTime` (except the refill
+// count-down start, kept as ISO 8601 text), records as JSON.
+#pragma once
+
+namespace SavedKeys {
+
+// Data manager: coins (int, 0), camera settings (float, 0.5 each), the standing land (string,
+// the first land of the world catalogue), new-land screens set up (int, 0).
+inline constexpr const char* Coin = "coin";
+inline constexpr const char* FovSetting = "fov_seting";
+inline constexpr const char* SensitiveSetting = "sensitive_seting";
+inline constexpr const char* StandingLandId = "standing_land_id";
+inline constexpr const char* LandUnlockCount = "land_unlock_count";
+// The world chosen at a world-selection gate (string, empty).
+inline constexpr const char* SelectedWorldId = "selected_world_id";
+// Prefix + record ID: unlocked / owned (bool, the record's DefaultUnlocked / DefaultOwned).
+inline constexpr const char* FeatureUnlockedPrefix = "FEATURE_UNLOCKED_";
+inline constexpr const char* FeatureOwnedPrefix = "FEATURE_OWNED_";
+// Prefix + shop list ID: the item in use (string, the ID of the list's first item).
+inline constexpr const char* UsingItemPrefix = "using_item_";
+// Prefix + inventory ID: quantity held (int, the inventory's defaultQuantity).
+inline constexpr const char* InventoryQuantitiesPrefix = "INVENTORY_QUANTITIES";
+// Prefix + inventory ID: refill count-down start (ISO 8601 text, the current time).
+inline constexpr const char* TimeStartCountDownPrefix = "TIME_START_COUNT_DOWN_KEY";
+// Player data: vibration (bool, true), rated (bool, false), rating routine runs (int, 0), last
+// start (date-time, 0001-01-01 00:00), distinct login days (int, 0).
+inline constexpr const char* CanVibrate = "can_vibrate";
+inline constexpr const char* IsRatedApp = "is_rated_app";
+inline constexpr const char* RateCount = "rate_count";
+inline constexpr const char* LastTimeLogin = "last_time_login";
+inline constexpr const char* DayLogin = "day_login";
+// Adverts: app-open ad skipped once (bool, false), interstitials and rewarded ads shown (int, 0),
+// last ad on returning to the app (date-time, now minus one day), last remote ad settings
+// (record, the settings set in the editor).
+inline constexpr const char* IsSkippedAOA = "IsSkippedAOA";
+inline constexpr const char* NumInterShowed = "NumInterShowed";
+inline constexpr const char* NumRewardShowed = "NumRewardShowed";
+inline constexpr const char* LastTimeRefocusShow = "LastTimeRefocusShow";
+inline constexpr const char* AdSettings = "Settings";
+// Remote key + suffix: cached remote values (string empty; float, int, bool: the built-in default).
+inline constexpr const char* RemoteStringSuffix = "_remote_string";
+inline constexpr const char* RemoteFloatSuffix = "_remote_float";
+inline constexpr const char* RemoteIntSuffix = "_remote_int";
+inline constexpr const char* RemoteBoolSuffix = "_remote_bool";
+// Prefix + audio channel name: switched on (bool, true), volume (float, the channel's default).
+inline constexpr const char* AudioOnPrefix = "is_audio_on_";
+inline constexpr const char* AudioVolumePrefix = "audio_volumn_";
+// The tutorial hint has been closed (bool, false); the key can be changed in the editor.
+inline constexpr const char* ShowTutorial = "ShowTutorial";
+
+} // namespace SavedKeys

@@ -1,0 +1,304 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+
+namespace {
+
+// A clip of `seconds` at 1 kHz holding one constant level, so mixed output is easy to read.
+std::shared_ptr<AudioClip> Level(float seconds, float level = 0.5f, int channels = 1) {
+    const int frames = static_cast<int>(seconds * 1000);
+    return AudioClip::Create("level", std::vector<float>(size_t(frames) * channels, level), channels, 1000);
+}
+
+class AudioTest : public testsupport::EngineFixture {
+protected:
+    AudioSource* NewSource(std::shared_ptr<AudioClip> clip = nullptr) {
+        auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+        source->SetClip(std::move(clip));
+        return source;
+    }
+    // The first left sample the mixer would send to the speakers now.
+    static float Heard() {
+        std::vector<float> out(2 * 4);
+        AudioSystem::Get().Mix(out.data(), 4);
+        return out[0];
+    }
+};
+
+TEST_F(AudioTest, SilentPlaybackAdvancesAndEndsANonLoopingClip) {
+    AudioSource* source = NewSource(Level(1.0f));
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    Time::SetTimeScale(0); // sounds run on real time
+    Run(2, 0.25f);
+    EXPECT_NEAR(source->Time(), 0.5f, 1e-4);
+    EXPECT_TRUE(source->IsPlaying());
+    Run(2, 0.25f);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(source->Time(), 0.0f);
+    EXPECT_EQ(AudioSystem::Get().ActiveVoiceCount(), 0);
+}
+
+TEST_F(AudioTest, LoopingAndPitchChangeHowPlaybackAdvances) {
+    AudioSource* looped = NewSource(Level(1.0f));
+    looped->SetLoop(true);
+    AudioSource* fast = NewSource(Level(1.0f));
+    fast->SetPitch(2);
+    looped->Play();
+    fast->Play();
+    Run(5, 0.25f);
+    EXPECT_TRUE(looped->IsPlaying());
+    EXPECT_NEAR(looped->Time(), 0.25f, 1e-4);
+    EXPECT_FALSE(fast->IsPlaying());
+}
+
+TEST_F(AudioTest, PauseHoldsThePositionAndPlayRestarts) {
+    AudioSource* source = NewSource(Level(1.0f));
+    source->Play();
+    Step(0.25f);
+    source->Pause();
+    EXPECT_FALSE(source->IsPlaying());
+    Run(10, 0.25f);
+    EXPECT_NEAR(source->Time(), 0.25f, 1e-4);
+    source->UnPause();
+    EXPECT_TRUE(source->IsPlaying());
+    Step(0.25f);
+    EXPECT_NEAR(source->Time(), 0.5f, 1e-4);
+    source->Play();
+    EXPECT_EQ(source->Time(), 0.0f);
+    source->SetTime(0.9f);
+    Step(0.25f);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioTest, OneShotsPlayOnTopAndEndOnTheirOwn) {
+    AudioSource* source = NewSource();
+    source->PlayOneShot(Level(0.5f, 0.25f));
+    source->PlayOneShot(Level(1.0f, 0.25f), 0.5f);
+    source->PlayOneShot(nullptr);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(AudioSystem::Get().ActiveVoiceCount(), 2);
+    EXPECT_FLOAT_EQ(Heard(), 0.25f + 0.125f);
+    Step(0.6f);
+    EXPECT_EQ(AudioSystem::Get().ActiveVoiceCount(), 1);
+    EXPECT_TRUE(source->IsPlaying());
+    Step(0.6f);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioTest, MixerGroupsApplyTheirVolumesInDecibels) {
+    auto mixer = AudioMixer::Create();
+    auto music = mixer->AddGroup("BgMusic");
+    auto sfx = mixer->AddGroup("Sfx");
+    mixer->ExposeVolume("MasterVolume", mixer->Master());
+    mixer->ExposeVolume("MusicVolume", music);
+    ASSERT_EQ(mixer->FindMatchingGroups("Sfx").size(), 1u);
+    EXPECT_EQ(mixer->FindMatchingGroups("Master/Sfx").front(), sfx);
+    EXPECT_TRUE(mixer->FindMatchingGroups("Voice").empty());
+
+    AudioSource* source = NewSource(Level(1.0f, 0.5f));
+    source->SetOutputAudioMixerGroup(music);
+    source->Play();
+    EXPECT_FLOAT_EQ(Heard(), 0.5f);
+
+    struct Case {
+        float masterDb, musicDb, heard;
+    };
+    const Case cases[] = {{0, -6.0206f, 0.25f}, {-6.0206f, -6.0206f, 0.125f}, {0, -120, 0}, {-80, 0, 0}, {0, 6.0206f, 1.0f}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(mixer->SetFloat("MasterVolume", c.masterDb));
+        ASSERT_TRUE(mixer->SetFloat("MusicVolume", c.musicDb));
+        EXPECT_NEAR(Heard(), c.heard, 1e-4) << c.masterDb << " " << c.musicDb;
+    }
+    float db = 0;
+    EXPECT_TRUE(mixer->GetFloat("MusicVolume", db));
+    EXPECT_FLOAT_EQ(db, 6.0206f);
+    EXPECT_FALSE(mixer->SetFloat("SfxVolume", 0));
+    EXPECT_FALSE(mixer->GetFloat("SfxVolume", db));
+}
+
+TEST_F(AudioTest, VolumeMuteAndStereoReachTheOutput) {
+    AudioSource* source = NewSource(AudioClip::Create("stereo", {0.2f, -0.4f, 0.2f, -0.4f}, 2, 1000));
+    source->SetLoop(true);
+    source->Play();
+    std::vector<float> out(4);
+    AudioSystem::Get().Mix(out.data(), 2);
+    EXPECT_FLOAT_EQ(out[0], 0.2f);
+    EXPECT_FLOAT_EQ(out[1], -0.4f);
+    source->SetVolume(0.5f);
+    EXPECT_FLOAT_EQ(Heard(), 0.1f);
+    source->SetMute(true);
+    EXPECT_FLOAT_EQ(Heard(), 0.0f);
+}
+
+TEST_F(AudioTest, PositionedSoundsFadeWithDistanceFromTheListener) {
+    GameObject::Create("Camera")->AddComponent<AudioListener>();
+    AudioSource* source = NewSource(Level(1.0f, 0.5f));
+    source->transform().SetPosition({0, 0, 10});
+    source->SetSpatialBlend(1);
+    source->SetMaxDistance(20);
+    source->Play();
+    EXPECT_NEAR(Heard(), 0.05f, 1e-5); // 1 m / 10 m
+    source->SetRolloffMode(AudioRolloffMode::Linear);
+    source->transform().SetPosition({0, 0, 30});
+    Step(0.01f);
+    EXPECT_NEAR(Heard(), 0.0f, 1e-6);
+    source->SetSpatialBlend(0);
+    EXPECT_NEAR(Heard(), 0.5f, 1e-6);
+}
+
+TEST_F(AudioTest, DisablingOrResettingStopsTheSound) {
+    AudioSource* source = NewSource(Level(1.0f));
+    source->Play();
+    source->gameObject().SetActive(false);
+    EXPECT_FALSE(source->IsPlaying());
+    source->gameObject().SetActive(true);
+    source->Play();
+    ResetEngine();
+    EXPECT_EQ(AudioSystem::Get().ActiveVoiceCount(), 0);
+}
+
+TEST_F(AudioTest, AnInstantiatedCopyPlaysNothingOfTheOriginal) {
+    AudioSource* source = NewSource(Level(1.0f));
+    source->SetPlayOnAwake(false);
+    source->Play();
+    GameObject* copy = Instantiate(source->gameObject());
+    AudioSource* copied = copy->GetComponent<AudioSource>();
+    EXPECT_FALSE(copied->IsPlaying());
+    EXPECT_EQ(copied->Clip(), source->Clip());
+    copied->Stop();
+    EXPECT_TRUE(source->IsPlaying());
+}
+
+void WriteWav(const std::string& path, const std::vector<int16_t>& samples, int channels, int rate) {
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    const uint32_t data = uint32_t(samples.size() * 2);
+    f.write("RIFF", 4);
+    u32(36 + data);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(uint16_t(channels));
+    u32(uint32_t(rate));
+    u32(uint32_t(rate * channels * 2));
+    u16(uint16_t(channels * 2));
+    u16(16);
+    f.write("data", 4);
+    u32(data);
+    f.write(reinterpret_cast<const char*>(samples.data()), data);
+}
+
+TEST(AudioClipTest, LoadsWavAndNamesTheFileWhenItCannot) {
+    const auto dir = std::filesystem::temp_directory_path() / "skyclimb_audio_clip_test";
+    std::filesystem::create_directories(dir);
+    const std::string wav = (dir / "beep.wav").string();
+    WriteWav(wav, std::vector<int16_t>(2 * 8000, 16384), 2, 8000);
+    AudioClip::LoadResult loaded = AudioClip::Load(wav);
+    ASSERT_TRUE(loaded.clip) << loaded.error;
+    EXPECT_EQ(loaded.clip->Name(), "beep");
+    EXPECT_EQ(loaded.clip->Channels(), 2);
+    EXPECT_EQ(loaded.clip->Frequency(), 8000);
+    EXPECT_FLOAT_EQ(loaded.clip->Length(), 1.0f);
+    EXPECT_NEAR(loaded.clip->Samples()[3], 0.5f, 1e-4);
+
+    std::ofstream(dir / "broken.wav") << "RIFF nonsense";
+    std::ofstream(dir / "broken.ogg") << "OggS nonsense";
+    std::ofstream(dir / "tune.mp3") << "ID3";
+    struct Case {
+        std::string file, reason;
+    };
+    const Case cases[] = {{"missing.wav", "no such sound file"},
+                          {"broken.wav", "not a readable WAV file"},
+                          {"broken.ogg", "not a readable Ogg Vorbis file"},
+                          {"tune.mp3", "unknown sound format \".mp3\""}};
+    for (const Case& c : cases) {
+        const std::string path = (dir / c.file).string();
+        AudioClip::LoadResult failed = AudioClip::Load(path);
+        EXPECT_FALSE(failed.clip);
+        EXPECT_EQ(failed.error.rfind(path + ": " + c.reason, 0), 0u) << failed.error;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AudioDeviceTest, OpensTheDeviceWhenThereIsOneAndFallsBackToSilence) {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL_AUDIODRIVER=dummy";
+    ResetEngine();
+    AudioSystem& audio = AudioSystem::Get();
+    ASSERT_TRUE(audio.OpenDevice());
+    EXPECT_TRUE(audio.DeviceOpen());
+    EXPECT_GT(audio.OutputRate(), 0);
+    auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    source->SetClip(Level(0.2f));
+    source->Play();
+    Application::Instance().Step(0.01f);
+    audio.CloseDevice();
+    EXPECT_FALSE(audio.DeviceOpen());
+    ResetEngine();
+}
+
+} // namespace
+
+namespace {
+
+TEST(GameSoundsTest, EveryGeneratedSoundLoads) {
+    for (const char* name : {"jump", "land", "hard_landing", "footstep", "coin", "click", "whoosh", "music_loop"}) {
+        AudioClip::LoadResult loaded = AudioClip::Load(std::string(SKYCLIMB_CONTENT_DIR) + "/Sounds/" + name + ".wav");
+        ASSERT_TRUE(loaded.clip) << loaded.error;
+        EXPECT_GT(loaded.clip->Length(), 0.02f) << name;
+        EXPECT_EQ(loaded.clip->Name(), name);
+    }
+}
+
+} // namespace
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioResources.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+TEST(AudioResourcesTest, HandsOutOneClipPerPathUntilTheEngineResets) {
+    ResetEngine();
+    const std::string previousFolder = Resources::ContentFolder();
+    Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+    auto jump = AudioResources::LoadClip("Sounds/jump");
+    ASSERT_TRUE(jump);
+    EXPECT_EQ(AudioResources::LoadClip("Sounds/jump"), jump);
+    {
+        LogCapture log;
+        EXPECT_FALSE(AudioResources::LoadClip("Sounds/missing"));
+        EXPECT_TRUE(log.Contains("Sounds/missing.wav: no such sound file"));
+        EXPECT_FALSE(AudioResources::LoadClip("../CMakeLists"));
+        EXPECT_TRUE(log.Contains("is not a resource path"));
+    }
+    ResetEngine();
+    Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+    EXPECT_NE(AudioResources::LoadClip("Sounds/jump")->GetInstanceID(), jump->GetInstanceID());
+    ResetEngine();
+    Resources::SetContentFolder(previousFolder);
+}
+
+} // namespace

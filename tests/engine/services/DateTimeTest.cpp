@@ -1,0 +1,112 @@
+#include "engine/services/DateTime.h"
+
+#include "engine/core/EngineReset.h"
+#include "support/ScopedTimeZone.h"
+
+#include <gtest/gtest.h>
+
+using engine::DateTime;
+using engine::DateTimeKind;
+
+namespace {
+
+constexpr uint64_t LocalBit = 0x8000'0000'0000'0000ull;
+constexpr int64_t Hour = 3600 * DateTime::TicksPerSecond;
+// 2024-03-01 00:00, counted independently: the Unix time 1709251200 plus the ticks up to 1970.
+constexpr int64_t March1st2024 = 638'448'480'000'000'000;
+
+} // namespace
+
+TEST(DateTimeTest, CountsTicksFromTheFirstDayOfYearOne) {
+    EXPECT_EQ(DateTime::FromDate(1, 1, 1).TicksCount(), 0);
+    EXPECT_EQ(DateTime::FromDate(1970, 1, 1).TicksCount(), DateTime::UnixEpochTicks);
+    EXPECT_EQ(DateTime::FromDate(2024, 3, 1).TicksCount(), March1st2024);
+    EXPECT_EQ(DateTime::FromDate(9999, 12, 31, 23, 59, 59).TicksCount() + DateTime::TicksPerSecond - 1,
+              DateTime::MaxTicks);
+    const DateTime leap = DateTime::FromDate(2024, 2, 29, 13, 45, 30);
+    EXPECT_EQ(leap.Year(), 2024);
+    EXPECT_EQ(leap.Month(), 2);
+    EXPECT_EQ(leap.Day(), 29);
+    EXPECT_EQ(leap.Hour(), 13);
+    EXPECT_EQ(leap.Minute(), 45);
+    EXPECT_EQ(leap.Second(), 30);
+}
+
+TEST(DateTimeTest, PacksLikeTheSavedFormat) {
+    testsupport::ScopedTimeZone berlin("Europe/Berlin");
+    struct Case {
+        const char* name;
+        DateTime value;
+        uint64_t packed;
+    };
+    const std::vector<Case> cases = {
+        {"unspecified", DateTime(March1st2024, DateTimeKind::Unspecified), March1st2024},
+        {"utc", DateTime(March1st2024, DateTimeKind::Utc), March1st2024 | (1ull << 62)},
+        {"local in winter, UTC+1", DateTime(March1st2024, DateTimeKind::Local),
+         static_cast<uint64_t>(March1st2024 - Hour) | LocalBit},
+        {"local in summer, UTC+2", DateTime(March1st2024 + 122 * DateTime::TicksPerDay, DateTimeKind::Local),
+         static_cast<uint64_t>(March1st2024 + 122 * DateTime::TicksPerDay - 2 * Hour) | LocalBit},
+        {"the default", DateTime(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(static_cast<uint64_t>(c.value.ToBinary()), c.packed);
+        const DateTime back = DateTime::FromBinary(static_cast<int64_t>(c.packed));
+        EXPECT_EQ(back.TicksCount(), c.value.TicksCount());
+        EXPECT_EQ(back.Kind(), c.value.Kind());
+    }
+}
+
+TEST(DateTimeTest, ALocalTimeBeforeUtcYearOneWrapsAndComesBack) {
+    testsupport::ScopedTimeZone tokyo("Asia/Tokyo");
+    const DateTime first(0, DateTimeKind::Local);
+    const uint64_t packed = static_cast<uint64_t>(first.ToBinary());
+    EXPECT_NE(packed & LocalBit, 0u);
+    EXPECT_GT(packed & ~LocalBit, (1ull << 62) - DateTime::TicksPerDay);
+    const DateTime back = DateTime::FromBinary(static_cast<int64_t>(packed));
+    EXPECT_EQ(back.TicksCount(), 0);
+    EXPECT_EQ(back.Kind(), DateTimeKind::Local);
+}
+
+TEST(DateTimeTest, PackedValuesOutOfRangeDoNotDecode) {
+    EXPECT_FALSE(DateTime::TryFromBinary(DateTime::MaxTicks + 1).has_value());
+    EXPECT_TRUE(DateTime::TryFromBinary(DateTime::MaxTicks).has_value());
+}
+
+TEST(DateTimeTest, RoundTripTextKeepsTheInstantToTheTick) {
+    testsupport::ScopedTimeZone newYork("America/New_York");
+    const DateTime local(March1st2024 + 9 * Hour + 1'234'567, DateTimeKind::Local);
+    EXPECT_EQ(local.ToRoundTripString(), "2024-03-01T09:00:00.1234567-05:00");
+    const auto back = DateTime::ParseRoundTrip(local.ToRoundTripString());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->TicksCount(), local.TicksCount());
+    EXPECT_EQ(back->Kind(), DateTimeKind::Local);
+
+    // Written elsewhere, read here: the same instant in this zone's wall-clock time.
+    const auto fromBerlin = DateTime::ParseRoundTrip("2024-03-01T15:00:00+01:00");
+    ASSERT_TRUE(fromBerlin.has_value());
+    EXPECT_EQ(fromBerlin->TicksCount(), March1st2024 + 9 * Hour);
+
+    const auto utc = DateTime::ParseRoundTrip("2024-03-01T14:00:00Z");
+    ASSERT_TRUE(utc.has_value());
+    EXPECT_EQ(utc->Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(utc->ToLocalTime().TicksCount(), March1st2024 + 9 * Hour);
+
+    for (const char* bad : {"", "yesterday", "2024-13-01T00:00:00", "2024-02-30T00:00:00", "2024-03-01 09:00:00",
+                            "2024-03-01T09:00:00+1", "2024-03-01T09:00:00.", "2024-03-01T09:00:00Zz",
+                            "3/1/2024 9:00:00 AM"})
+        EXPECT_FALSE(DateTime::ParseRoundTrip(bad).has_value()) << bad;
+}
+
+TEST(DateTimeTest, AFixedClockIsWhatNowReadsUntilTheEngineReset) {
+    testsupport::ScopedTimeZone berlin("Europe/Berlin");
+    DateTime::SetFixedNow(DateTime(March1st2024, DateTimeKind::Utc));
+    EXPECT_EQ(DateTime::UtcNow().TicksCount(), March1st2024);
+    EXPECT_EQ(DateTime::Now().TicksCount(), March1st2024 + Hour);
+    EXPECT_EQ(DateTime::Now().Kind(), DateTimeKind::Local);
+    engine::ResetEngine();
+    EXPECT_GT(DateTime::UtcNow().Year(), 2024);
+    DateTime::SetFixedNow(DateTime(March1st2024, DateTimeKind::Utc));
+    DateTime::SetFixedNow(std::nullopt);
+    EXPECT_GT(DateTime::UtcNow().Year(), 2024);
+}

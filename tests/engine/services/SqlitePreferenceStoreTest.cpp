@@ -1,0 +1,266 @@
+#include "engine/services/SqlitePreferenceStore.h"
+
+#include "engine/core/Log.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <fstream>
+#include <random>
+#include <sys/stat.h>
+
+using engine::SqlitePreferenceStore;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path StoreFile(const testsupport::TempDir& dir) { return dir.Path() / SqlitePreferenceStore::FileName; }
+
+std::vector<fs::path> AsideFiles(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().find(".unreadable-") != std::string::npos &&
+            entry.path().string().ends_with("-wal") == false)
+            found.push_back(entry.path());
+    return found;
+}
+
+int Mode(const fs::path& path) {
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+std::string RunSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    std::string result;
+    sqlite3_exec(
+        db, sql,
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) = values[0] != nullptr ? values[0] : "";
+            return 0;
+        },
+        &result, nullptr);
+    sqlite3_close(db);
+    return result;
+}
+
+} // namespace
+
+TEST(SqlitePreferenceStoreTest, KeepsEveryKindAcrossRuns) {
+    testsupport::TempDir dir;
+    {
+        auto store = SqlitePreferenceStore::Open(dir.Path());
+        ASSERT_TRUE(store->IsOpen());
+        store->SetInt("coin", 1234);
+        store->SetInt("min", INT32_MIN);
+        store->SetFloat("fov_seting", 0.1f);
+        store->SetFloat("nan", NAN);
+        store->SetFloat("inf", -INFINITY);
+        store->SetString("standing_land_id", "land'; DROP TABLE prefs; --");
+        store->SetString("unicode", "Đồi gió \xF0\x9F\x8C\xA5");
+        store->SetString("empty", "");
+        EXPECT_TRUE(store->HasPendingChanges());
+        EXPECT_TRUE(store->Commit());
+        EXPECT_FALSE(store->HasPendingChanges());
+    }
+    auto store = SqlitePreferenceStore::Open(dir.Path());
+    EXPECT_EQ(store->GetInt("coin", 0), 1234);
+    EXPECT_EQ(store->GetInt("min", 0), INT32_MIN);
+    EXPECT_EQ(store->GetFloat("fov_seting", 0.5f), 0.1f);
+    EXPECT_TRUE(std::isnan(store->GetFloat("nan", 0)));
+    EXPECT_EQ(store->GetFloat("inf", 0), -INFINITY);
+    EXPECT_EQ(store->GetString("standing_land_id", ""), "land'; DROP TABLE prefs; --");
+    EXPECT_EQ(store->GetString("unicode", ""), "Đồi gió \xF0\x9F\x8C\xA5");
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->GetString("empty", "default"), "");
+    // A key of another kind reads as the default, as a missing one does.
+    EXPECT_EQ(store->GetInt("fov_seting", 7), 7);
+    EXPECT_EQ(store->GetString("coin", "none"), "none");
+    EXPECT_EQ(store->GetInt("missing", -3), -3);
+}
+
+TEST(SqlitePreferenceStoreTest, DeletesAndOverwritesReachTheFile) {
+    testsupport::TempDir dir;
+    {
+        auto store = SqlitePreferenceStore::Open(dir.Path());
+        store->SetInt("a", 1);
+        store->SetInt("b", 2);
+        store->SetInt("c", 3);
+        store->Commit();
+        store->DeleteKey("a");
+        store->SetString("b", "two");
+        store->Commit();
+    }
+    {
+        auto store = SqlitePreferenceStore::Open(dir.Path());
+        EXPECT_FALSE(store->HasKey("a"));
+        EXPECT_EQ(store->GetString("b", ""), "two");
+        EXPECT_EQ(store->GetInt("c", 0), 3);
+        store->DeleteAll();
+        store->SetInt("after", 9);
+        // Not committed by hand: closing the store commits what is pending.
+    }
+    auto store = SqlitePreferenceStore::Open(dir.Path());
+    EXPECT_FALSE(store->HasKey("b"));
+    EXPECT_FALSE(store->HasKey("c"));
+    EXPECT_EQ(store->GetInt("after", 0), 9);
+}
+
+TEST(SqlitePreferenceStoreTest, FileAndFolderArePrivate) {
+    testsupport::TempDir dir;
+    const fs::path nested = dir.Path() / "a" / "skyclimb";
+    auto store = SqlitePreferenceStore::Open(nested);
+    store->SetInt("coin", 1);
+    store->Commit();
+    EXPECT_EQ(Mode(dir.Path() / "a"), 0700);
+    EXPECT_EQ(Mode(nested), 0700);
+    EXPECT_EQ(Mode(nested / SqlitePreferenceStore::FileName), 0600);
+    EXPECT_EQ(Mode(nested / (std::string(SqlitePreferenceStore::FileName) + "-wal")), 0600);
+    EXPECT_EQ(RunSql(nested / SqlitePreferenceStore::FileName, "PRAGMA journal_mode"), "wal");
+}
+
+TEST(SqlitePreferenceStoreTest, DefaultFolderFollowsTheDataHome) {
+    const char* savedData = std::getenv("XDG_DATA_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::string data = savedData ? savedData : "", home = savedHome ? savedHome : "";
+
+    setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(SqlitePreferenceStore::DefaultDirectory(), fs::path("/data/home/skyclimb"));
+    setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(SqlitePreferenceStore::DefaultDirectory(), fs::path("/home/player/.local/share/skyclimb"));
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(SqlitePreferenceStore::DefaultDirectory(), fs::path("/home/player/.local/share/skyclimb"));
+
+    if (savedData) setenv("XDG_DATA_HOME", data.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+    if (savedHome) setenv("HOME", home.c_str(), 1);
+    else unsetenv("HOME");
+}
+
+TEST(SqlitePreferenceStoreTest, UnreadableFilesAreMovedAsideAndTheGameStartsFromDefaults) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"random bytes",
+         [](const fs::path& file) {
+             std::mt19937 random(7);
+             std::ofstream out(file, std::ios::binary | std::ios::trunc);
+             for (int i = 0; i < 16384; ++i) out.put(static_cast<char>(random()));
+         },
+         "not a database"},
+        {"another program's database",
+         [](const fs::path& file) {
+             fs::remove(file);
+             RunSql(file, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('x', 1)");
+         },
+         "not a Skyclimb preference store"},
+        {"a value of the wrong kind",
+         [](const fs::path& file) { RunSql(file, "UPDATE prefs SET kind = 2 WHERE key = 'coin'"); },
+         "\"coin\" is not of its stated kind"},
+        {"damaged pages",
+         [](const fs::path& file) {
+             RunSql(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+             std::fstream io(file, std::ios::in | std::ios::out | std::ios::binary);
+             io.seekp(4096 + 8);
+             for (int i = 0; i < 64; ++i) io.put('\x5A');
+         },
+         "integrity check failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        {
+            auto store = SqlitePreferenceStore::Open(dir.Path());
+            for (int i = 0; i < 200; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'v'));
+            store->SetInt("coin", 50);
+        }
+        c.spoil(StoreFile(dir));
+        std::ifstream before(StoreFile(dir), std::ios::binary);
+        const std::string oldBytes((std::istreambuf_iterator<char>(before)), {});
+
+        engine::LogCapture log;
+        auto store = SqlitePreferenceStore::Open(dir.Path());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("could not be read")) << log.Lines()[0];
+        EXPECT_TRUE(log.Contains(c.reason)) << log.Lines()[0];
+        EXPECT_TRUE(store->IsOpen());
+        EXPECT_EQ(store->GetInt("coin", 0), 0);
+        EXPECT_FALSE(store->HasKey("key1"));
+
+        const auto aside = AsideFiles(dir.Path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(aside[0], store->MovedAsidePath());
+        EXPECT_TRUE(log.Contains(aside[0].string()));
+        std::ifstream kept(aside[0], std::ios::binary);
+        EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(kept)), {}) == oldBytes) << "the moved file changed";
+
+        // The new store works and keeps what it is given.
+        store->SetInt("coin", 3);
+        store.reset();
+        EXPECT_EQ(SqlitePreferenceStore::Open(dir.Path())->GetInt("coin", 0), 3);
+    }
+}
+
+TEST(SqlitePreferenceStoreTest, AnEmptyFileIsANewStore) {
+    testsupport::TempDir dir;
+    std::ofstream(StoreFile(dir)).close();
+    engine::LogCapture log;
+    auto store = SqlitePreferenceStore::Open(dir.Path());
+    EXPECT_TRUE(store->IsOpen());
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(AsideFiles(dir.Path()).empty());
+}
+
+TEST(SqlitePreferenceStoreTest, AFailedCommitIsReportedOnceAndRetriedWithNothingLost) {
+    testsupport::TempDir dir;
+    auto store = SqlitePreferenceStore::Open(dir.Path());
+    store->SetInt("coin", 10);
+    ASSERT_TRUE(store->Commit());
+
+    // Another process holds the write lock.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(StoreFile(dir).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    engine::LogCapture log;
+    store->SetInt("coin", 20);
+    EXPECT_FALSE(store->Commit());
+    store->SetString("standing_land_id", "L2");
+    EXPECT_FALSE(store->Commit());
+    EXPECT_TRUE(store->HasPendingChanges());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("saving failed")) << log.Lines()[0];
+    EXPECT_EQ(store->GetInt("coin", 0), 20);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->Commit());
+    EXPECT_FALSE(store->HasPendingChanges());
+    EXPECT_TRUE(log.Contains("saved again after 2 failed attempts"));
+    store.reset();
+
+    auto reopened = SqlitePreferenceStore::Open(dir.Path());
+    EXPECT_EQ(reopened->GetInt("coin", 0), 20);
+    EXPECT_EQ(reopened->GetString("standing_land_id", ""), "L2");
+}
+
+TEST(SqlitePreferenceStoreTest, AStoreThatCannotBeCreatedKeepsValuesInMemory) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.Path() / "file").close();
+    engine::LogCapture log;
+    auto store = SqlitePreferenceStore::Open(dir.Path() / "file" / "skyclimb");
+    EXPECT_FALSE(store->IsOpen());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("cannot be used"));
+    store->SetInt("coin", 4);
+    EXPECT_EQ(store->GetInt("coin", 0), 4);
+    EXPECT_FALSE(store->Commit());
+}

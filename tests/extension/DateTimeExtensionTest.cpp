@@ -1,0 +1,62 @@
+#include "extension/DateTimeExtension.h"
+
+#include "extension/ColorExtension.h"
+
+#include <gtest/gtest.h>
+
+using engine::DateTime;
+using KeloExtension::ColorExtension;
+using KeloExtension::DateTimeExtension;
+
+TEST(DateTimeExtensionTest, IsDayAfterComparesCalendarDatesOnly) {
+    struct Case {
+        DateTime current, compare;
+        bool result;
+    };
+    const std::vector<Case> cases = {
+        {DateTime::FromDate(2024, 3, 1), DateTime::FromDate(2024, 2, 28), true},
+        {DateTime::FromDate(2024, 3, 1, 0, 1), DateTime::FromDate(2024, 3, 1, 23, 59), false},
+        {DateTime::FromDate(2024, 1, 1), DateTime::FromDate(2023, 12, 31), true},
+        {DateTime::FromDate(2024, 1, 1), DateTime::FromDate(2024, 1, 2), false},
+        {DateTime::FromDate(2023, 12, 31), DateTime::FromDate(2024, 1, 1), false},
+        {DateTime::FromDate(2024, 5, 10), DateTime::FromDate(2024, 4, 30), true},
+        {DateTime::FromDate(2024, 5, 10), DateTime::FromDate(2024, 6, 1), false},
+        {DateTime::FromDate(2024, 5, 10, 0, 0), DateTime::FromDate(2024, 5, 9, 23, 59), true},
+        {DateTime::FromDate(2024, 5, 10), DateTime(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current.ToRoundTripString() + " vs " + c.compare.ToRoundTripString());
+        EXPECT_EQ(DateTimeExtension::IsDayAfter(c.current, c.compare), c.result);
+    }
+}
+
+TEST(DateTimeExtensionTest, ClockTexts) {
+    struct Case {
+        std::string text, expected;
+    };
+    const std::vector<Case> cases = {
+        {DateTimeExtension::GetMinuteFormat(5), "00:05"},
+        {DateTimeExtension::GetMinuteFormat(75), "01:15"},
+        {DateTimeExtension::GetMinuteFormat(6000), "100:00"},
+        {DateTimeExtension::GetMinuteFormat(0), "00:00"},
+        {DateTimeExtension::ToMinuteFormat(59.9f), "00:59"},
+        {DateTimeExtension::ToMinuteFormat(60.0f), "01:00"},
+        {DateTimeExtension::GetHourFormat(3725), "01:02:05"},
+        {DateTimeExtension::GetHourFormat(59), "00:00:59"},
+        {DateTimeExtension::GetHourFormat(360000), "100:00:00"},
+        {DateTimeExtension::GetHourFormat(3725.99f), "01:02:05"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
+}
+
+TEST(ColorExtensionTest, HexaCodesAndColourTexts) {
+    EXPECT_EQ(ColorExtension::ToHexaCode(engine::Color::Red()), "#FF0000FF");
+    EXPECT_EQ(ColorExtension::ToHexaCode({2, -1, 0.5f, 0}), "#FF008000");
+    EXPECT_EQ(ColorExtension::ToColor("#00FF00", engine::Color::Clear()), engine::Color::Green());
+    EXPECT_EQ(ColorExtension::ToColor("#zzzzzz", engine::Color::Magenta()), engine::Color::Magenta());
+    for (const engine::Color& c : {engine::Color::White(), engine::Color{0.2f, 0.4f, 0.6f, 0.8f}}) {
+        const engine::Color back = ColorExtension::ToColor(ColorExtension::ToHexaCode(c), {});
+        EXPECT_NEAR(back.r, c.r, 0.5f / 255);
+        EXPECT_NEAR(back.a, c.a, 0.5f / 255);
+    }
+}
