@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScreenSize.h"
+#include "engine/platform/Screen.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ uint64_t nextSequence = 1;
 
 float Canvas::ScaleFactor() const {
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
-        return scaler->ComputeScaleFactor(ScreenSize::Size());
+        return scaler->ComputeScaleFactor(ScreenSizeVector());
     return 1.0f;
 }
 

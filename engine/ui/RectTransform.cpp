@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ScreenSize.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ void RectTransform::StretchToParent() {
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     RectTransform* parent = ParentRect();
-    Vector2 parentSize = parent ? parent->Size() : ScreenSize::Size();
+    Vector2 parentSize = parent ? parent->Size() : ScreenSizeVector();
     sizeDelta[axis] = size - parentSize[axis] * (anchorMax[axis] - anchorMin[axis]);
 }
 
@@ -47,9 +47,9 @@ RectTransform::Placement RectTransform::Place() const {
         float factor = 1.0f;
         if (auto* canvas = gameObject().GetComponent<Canvas>()) {
             factor = canvas->ScaleFactor();
-            return {{{0, 0}, ScreenSize::Size()}, {factor, factor}};
+            return {{{0, 0}, ScreenSizeVector()}, {factor, factor}};
         }
-        Placement screen{{{0, 0}, ScreenSize::Size()}, {1, 1}};
+        Placement screen{{{0, 0}, ScreenSizeVector()}, {1, 1}};
         Vector2 anchorLo = screen.screen.min + anchorMin * screen.screen.size;
         Vector2 anchorHi = screen.screen.min + anchorMax * screen.screen.size;
         Vector2 size = (anchorHi - anchorLo) + sizeDelta;

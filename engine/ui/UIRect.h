@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "engine/platform/Screen.h"
 
 #include <algorithm>
 
@@ -27,5 +28,8 @@ struct UIRect {
     }
     bool operator==(const UIRect&) const = default;
 };
+
+// The whole screen in pixels, the rect every root canvas covers.
+inline Vector2 ScreenSizeVector() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
 
 } // namespace engine

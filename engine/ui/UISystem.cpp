@@ -3,7 +3,6 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/ScreenSize.h"
 
 namespace engine {
 
@@ -57,7 +56,7 @@ void UISystem::ReadEngineInput(std::vector<QueuedPointer>& events) {
 void UISystem::Reset() {
     queued.clear();
     lastMouse = {0, 0};
-    ScreenSize::Reset();
+    
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "extension/gui/BasePauseGUI.h"
 
-#include "extension/gui/SharedPauseCounter.h"
+#include "extension/KeloEManager.h"
 
 namespace KeloExtension::GUI {
 
@@ -8,14 +8,14 @@ void BasePauseGUI::Open() {
     BasePopupGUI::Open();
     if (isPaused) return;
     isPaused = true;
-    SharedPauseCounter::Raise();
+    KeloEManager::Ins()->Pause();
 }
 
 void BasePauseGUI::Close() {
     BasePopupGUI::Close();
     if (!isPaused) return;
     isPaused = false;
-    SharedPauseCounter::Lower();
+    KeloEManager::Ins()->UnPause();
 }
 
 } // namespace KeloExtension::GUI

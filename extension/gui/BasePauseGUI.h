@@ -1,5 +1,5 @@
-// A pop-up that freezes the game while it is open: it holds one count of the shared pause
-// counter from its `Open` until the start of its `Close`, and never more than one.
+// A pop-up that freezes the game while it is open: it holds one count of the game's shared pause
+// counter (KeloEManager) from its `Open` until the start of its `Close`, and never more than one.
 #pragma once
 
 #include "extension/gui/BasePopupGUI.h"

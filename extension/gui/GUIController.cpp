@@ -1,5 +1,6 @@
 #include "extension/gui/GUIController.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -16,7 +17,7 @@ GUIController::TemplateSource& Source() {
 void GUIController::SetTemplateSource(TemplateSource source) { Source() = std::move(source); }
 
 BaseGUI* GUIController::LoadTemplate(const std::string& path) const {
-    return Source() ? Source()(path) : nullptr;
+    return Source() ? Source()(path) : engine::Resources::Load<BaseGUI>(path);
 }
 
 BaseGUI* GUIController::Find(const std::string& guiName, bool (*isWanted)(BaseGUI&), const std::string& typeName) {

@@ -23,7 +23,8 @@ public:
     std::string resourcePath = "GUI/";
 
     // Finds a screen template's root screen by resource path; none when there is no such
-    // template. The game's resources by default; tests and tools may put their own in.
+    // template. The game's resources by default; tests and tools may put their own in (an empty
+    // source restores the resources).
     using TemplateSource = std::function<BaseGUI*(const std::string& path)>;
     static void SetTemplateSource(TemplateSource source);
 

@@ -1,7 +1,6 @@
 #include "extension/gui/GraphicFade.h"
 
 #include "engine/core/GameObject.h"
-#include "extension/gui/UnscaledTweenRoutine.h"
 
 namespace KeloExtension::Animation {
 
@@ -12,26 +11,22 @@ void GraphicFade::Awake() {
 
 void GraphicFade::PlayAnimation(GraphicState state, std::function<void()> finish) {
     KillAnimation();
-    if (!gameObject().ActiveInHierarchy()) {
-        // An inactive part cannot animate: it takes the end look and reports at once.
-        ApplyConfigs(GetConfigs(state));
+    engine::CanvasGroup* target = group.Get();
+    const GraphicFadeConfig& to = GetConfigs(state);
+    if (!target) {
         if (finish) finish();
         return;
     }
-    float from = GetOpositeConfigs(state).Alpha;
-    const GraphicFadeConfig& to = GetConfigs(state);
-    if (group) group->alpha = from;
-    engine::Ref<engine::CanvasGroup> target = group;
-    float end = to.Alpha;
-    doingTween = StartCoroutine(UnscaledTweenRoutine(
-        0, to.TimeDo, to.Ease,
-        [target, from, end](float t) {
-            if (target) target->alpha = from + (end - from) * t;
-        },
-        std::move(finish)));
+    target->alpha = GetOpositeConfigs(state).Alpha;
+    doingTween = engine::tween::Tween::To([target] { return target->alpha; }, [target](float a) { target->alpha = a; },
+                                          to.Alpha, to.TimeDo)
+                     .SetEase(to.Ease)
+                     .SetUpdate(engine::tween::UpdateType::Unscaled)
+                     .SetTarget(*target)
+                     .OnComplete(std::move(finish));
 }
 
-void GraphicFade::KillAnimation() { StopCoroutine(doingTween); }
+void GraphicFade::KillAnimation() { doingTween.Kill(); }
 
 void GraphicFade::ApplyConfigs(const GraphicFadeConfig& configs) {
     if (group) group->alpha = configs.Alpha;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "extension/gui/GraphicAnim.h"
 #include "extension/gui/GraphicAnimConfigs.h"
@@ -19,7 +19,7 @@ public:
     void ApplyConfigs(const GraphicFadeConfig& configs) override;
 
 private:
-    engine::Coroutine doingTween;
+    engine::tween::Tween doingTween;
 };
 
 } // namespace KeloExtension::Animation

@@ -1,7 +1,6 @@
 #include "extension/gui/GraphicMove.h"
 
 #include "engine/core/GameObject.h"
-#include "extension/gui/UnscaledTweenRoutine.h"
 
 namespace KeloExtension::Animation {
 
@@ -11,26 +10,23 @@ void GraphicMove::Awake() {
 
 void GraphicMove::PlayAnimation(GraphicState state, std::function<void()> finish) {
     KillAnimation();
-    if (!gameObject().ActiveInHierarchy()) {
-        // An inactive part cannot animate: it takes the end look and reports at once.
-        ApplyConfigs(GetConfigs(state));
+    engine::RectTransform* rect = target.Get();
+    const MoveConfigs& to = GetConfigs(state);
+    if (!rect) {
         if (finish) finish();
         return;
     }
-    engine::Vector2 from = GetOpositeConfigs(state).AnchorPosition;
-    const MoveConfigs& to = GetConfigs(state);
-    if (target) target->anchoredPosition = from;
-    engine::Ref<engine::RectTransform> rect = target;
-    engine::Vector2 end = to.AnchorPosition;
-    moveTween = StartCoroutine(UnscaledTweenRoutine(
-        0, to.TimeDo, to.Ease,
-        [rect, from, end](float t) {
-            if (rect) rect->anchoredPosition = from + (end - from) * t;
-        },
-        std::move(finish)));
+    rect->anchoredPosition = GetOpositeConfigs(state).AnchorPosition;
+    moveTween = engine::tween::Tween::To([rect] { return rect->anchoredPosition; },
+                                         [rect](engine::Vector2 p) { rect->anchoredPosition = p; },
+                                         to.AnchorPosition, to.TimeDo)
+                    .SetEase(to.Ease)
+                    .SetUpdate(engine::tween::UpdateType::Unscaled)
+                    .SetTarget(*rect)
+                    .OnComplete(std::move(finish));
 }
 
-void GraphicMove::KillAnimation() { StopCoroutine(moveTween); }
+void GraphicMove::KillAnimation() { moveTween.Kill(); }
 
 void GraphicMove::ApplyConfigs(const MoveConfigs& configs) {
     if (target) target->anchoredPosition = configs.AnchorPosition;

@@ -1,7 +1,7 @@
 #include "extension/gui/GraphicScale.h"
 
 #include "engine/core/GameObject.h"
-#include "extension/gui/UnscaledTweenRoutine.h"
+#include "engine/tween/TransformTweens.h"
 
 namespace KeloExtension::Animation {
 
@@ -10,26 +10,17 @@ void GraphicScale::PlayAnimation(GraphicState state, std::function<void()> finis
         finish();
         finish = nullptr;
     }
-    engine::Vector3 from = GetOpositeConfigs(state).Scale;
-    transform().SetLocalScale(from);
+    transform().SetLocalScale(GetOpositeConfigs(state).Scale);
     KillAnimation();
-    if (!gameObject().ActiveInHierarchy()) {
-        ApplyConfigs(GetConfigs(state));
-        if (finish) finish();
-        return;
-    }
     const ScaleConfigs& to = GetConfigs(state);
-    engine::Ref<engine::GameObject> object(&gameObject());
-    engine::Vector3 end = to.Scale;
-    doingTween = StartCoroutine(UnscaledTweenRoutine(
-        delayPlay, to.TimeDo, to.Ease,
-        [object, from, end](float t) {
-            if (object) object->transform().SetLocalScale(from + (end - from) * t);
-        },
-        std::move(finish)));
+    doingTween = engine::tween::DOScale(transform(), to.Scale, to.TimeDo)
+                     .SetDelay(delayPlay)
+                     .SetEase(to.Ease)
+                     .SetUpdate(engine::tween::UpdateType::Unscaled)
+                     .OnComplete(std::move(finish));
 }
 
-void GraphicScale::KillAnimation() { StopCoroutine(doingTween); }
+void GraphicScale::KillAnimation() { doingTween.Kill(); }
 
 void GraphicScale::ApplyConfigs(const ScaleConfigs& configs) { transform().SetLocalScale(configs.Scale); }
 

@@ -2,7 +2,7 @@
 // `mustWait`, the screen is told it has finished as soon as it starts.
 #pragma once
 
-#include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 #include "extension/gui/GraphicAnim.h"
 #include "extension/gui/GraphicAnimConfigs.h"
 
@@ -15,7 +15,7 @@ public:
     void ApplyConfigs(const ScaleConfigs& configs) override;
 
 private:
-    engine::Coroutine doingTween;
+    engine::tween::Tween doingTween;
 };
 
 } // namespace KeloExtension::Animation

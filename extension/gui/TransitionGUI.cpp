@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "extension/gui/UnscaledTweenRoutine.h"
+#include "engine/tween/Tween.h"
 
 namespace KeloExtension::GUI {
 
@@ -13,18 +13,20 @@ void TransitionGUI::Start() {
 void TransitionGUI::ShowTransition(std::function<void()> onEndClose, std::function<void()> onStartOpen,
                                    std::function<void()> finish) {
     StopAllCoroutines();
+    fade.Kill();
     StartCoroutine(IEShowTransition(std::move(onEndClose), std::move(onStartOpen), std::move(finish)));
 }
 
 void TransitionGUI::Fade(float from, float to, float seconds) {
-    engine::Ref<engine::Image> image = curtain;
+    engine::Image* image = curtain.Get();
     if (!image) return;
-    StartCoroutine(Animation::UnscaledTweenRoutine(
-        0, seconds, "InOutSine",
-        [image, from, to](float t) {
-            if (image) image->color.a = from + (to - from) * t;
-        },
-        nullptr));
+    fade.Kill();
+    image->color.a = from;
+    fade = engine::tween::Tween::To([image] { return image->color.a; }, [image](float a) { image->color.a = a; }, to,
+                                    seconds)
+               .SetEase(engine::tween::Ease::InOutSine)
+               .SetUpdate(engine::tween::UpdateType::Unscaled)
+               .SetTarget(*image);
 }
 
 namespace {

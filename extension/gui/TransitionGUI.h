@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "extension/Singleton.h"
 
@@ -33,6 +34,7 @@ private:
     void Fade(float from, float to, float seconds);
 
     bool isShowing = false;
+    engine::tween::Tween fade;
 };
 
 } // namespace KeloExtension::GUI

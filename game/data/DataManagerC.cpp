@@ -1,5 +1,6 @@
 #include "game/data/DataManagerC.h"
 
+#include "engine/input/Input.h"
 #include "engine/services/PlayerPrefs.h"
 #include "game/data/HatDataC.h"
 #include "game/data/ListShopDataC.h"
@@ -77,6 +78,10 @@ WorldDatasC* DataManagerC::StandingWorld() const {
 bool DataManagerC::IsReachFirstLand() const {
     LandDataC* first = catalogues.Worlds ? catalogues.Worlds->FirstLandSorted() : nullptr;
     return first && first->IsUnlocked();
+}
+
+void DataManagerC::Update() {
+    HandleDevelopmentKeys(engine::Input::GetKeyDown(engine::Key::G), engine::Input::GetKeyDown(engine::Key::R));
 }
 
 void DataManagerC::HandleDevelopmentKeys(bool coinKeyDown, bool resetKeyDown) {

@@ -60,7 +60,9 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    // The development chords: G earns 10 coins (one coin picture), R empties the wallet.
+    // Answers the development chords of this frame.
+    void Update() override;
+    // G earns 10 coins (one coin picture), R empties the wallet; both may come in one frame.
     void HandleDevelopmentKeys(bool coinKeyDown, bool resetKeyDown);
 
     // Loads the catalogues one after the other, then sets `IsLoaded`.

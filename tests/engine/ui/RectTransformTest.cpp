@@ -19,7 +19,7 @@ TEST_P(CanvasScalerTest, ScalesFromTheReferenceResolution) {
     auto* scaler = canvas->gameObject().AddComponent<CanvasScaler>();
     scaler->referenceResolution = {720, 1280};
     scaler->matchWidthOrHeight = GetParam().match;
-    ScreenSize::Set(static_cast<int>(GetParam().screen.x), static_cast<int>(GetParam().screen.y));
+    Screen::SetSize(static_cast<int>(GetParam().screen.x), static_cast<int>(GetParam().screen.y));
     EXPECT_NEAR(canvas->ScaleFactor(), GetParam().factor, 1e-4f);
     Vector2 size = RectOf(canvas->gameObject()).Size();
     EXPECT_NEAR(size.x, GetParam().screen.x / GetParam().factor, 1e-2f);

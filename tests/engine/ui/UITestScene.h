@@ -10,7 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScreenSize.h"
+#include "engine/platform/Screen.h"
 
 namespace testsupport {
 
@@ -20,6 +20,10 @@ protected:
         EngineFixture::SetUp();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         canvas = MakeCanvas("Canvas", 0);
+    }
+    void TearDown() override {
+        engine::Screen::SetSize(engine::Screen::DefaultWidth, engine::Screen::DefaultHeight);
+        EngineFixture::TearDown();
     }
 
     static engine::Canvas* MakeCanvas(const char* name, int order) {

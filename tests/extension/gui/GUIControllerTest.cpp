@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ScreenSize.h"
+#include "engine/platform/Screen.h"
 #include "extension/gui/AutoMatchCanvas.h"
-#include "extension/gui/SharedPauseCounter.h"
+#include "extension/KeloEManager.h"
 
 using namespace engine;
 using namespace KeloExtension::GUI;
@@ -76,20 +76,20 @@ TEST_F(ScreenFixture, PauseScreensShareTheGamePause) {
     EXPECT_EQ(Time::TimeScale(), 0);
     Controller().Open<GiftTestGUI>();
     Controller().Open<MapTestGUI>(); // already open: no second count
-    EXPECT_EQ(SharedPauseCounter::numPaused(), 2);
+    EXPECT_EQ(KeloExtension::KeloEManager::Ins()->numPaused, 2);
     Run(30);
 
     Controller().Close<MapTestGUI>();
     EXPECT_EQ(Time::TimeScale(), 0);
     Controller().Close<MapTestGUI>(); // gives back only the count it holds
-    EXPECT_EQ(SharedPauseCounter::numPaused(), 1);
+    EXPECT_EQ(KeloExtension::KeloEManager::Ins()->numPaused, 1);
     MapTestGUI* map = Controller().Open<MapTestGUI>();
     Controller().Close<MapTestGUI>();
     EXPECT_TRUE(map->gameObject().ActiveSelf()); // still fading out, yet the count is back at once
     EXPECT_EQ(Time::TimeScale(), 0);
     Controller().Close<GiftTestGUI>();
     EXPECT_EQ(Time::TimeScale(), 1); // normal speed, not the slow motion from before
-    EXPECT_EQ(SharedPauseCounter::numPaused(), 0);
+    EXPECT_EQ(KeloExtension::KeloEManager::Ins()->numPaused, 0);
     Run(30);
     EXPECT_FALSE(map->gameObject().ActiveSelf());
 }
@@ -147,7 +147,7 @@ struct MatchCase {
 class AutoMatchCanvasTest : public ScreenFixture, public ::testing::WithParamInterface<MatchCase> {};
 
 TEST_P(AutoMatchCanvasTest, FollowsTheHeightOnlyOnScreensWiderThanTheLayout) {
-    ScreenSize::Set(GetParam().width, GetParam().height);
+    Screen::SetSize(GetParam().width, GetParam().height);
     auto* rect = RectTransform::CreateObject("Canvas");
     rect->gameObject().SetActive(false);
     rect->gameObject().AddComponent<Canvas>();

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "extension/gui/BasePauseGUI.h"
@@ -55,6 +56,7 @@ protected:
     void TearDown() override {
         KeloExtension::GUI::GUIController::SetTemplateSource(nullptr);
         templates.clear();
+        engine::Screen::SetSize(engine::Screen::DefaultWidth, engine::Screen::DefaultHeight);
         EngineFixture::TearDown();
     }
 

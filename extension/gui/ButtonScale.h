@@ -1,0 +1,29 @@
+// A button that shrinks while a finger holds it and grows back when released, easing a share of
+// the remaining distance every frame.
+#pragma once
+
+#include "engine/ui/Button.h"
+
+#include <functional>
+#include <string>
+
+namespace KeloExtension::GUI {
+
+class ButtonScale : public engine::Button {
+public:
+    bool isPressed = false;
+    float zoomInScale = 0.9f;
+    // Share of the remaining distance covered each frame, 0..1.
+    float zoomSpeed = 0.5f;
+    std::function<void()> OnPointerDownCallback;
+    // Every scaling button's click, with the button object's name.
+    static inline std::function<void(const std::string&)> OnClickButtonCallback;
+
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+    void OnDisable() override;
+    void LateUpdate() override;
+};
+
+} // namespace KeloExtension::GUI

@@ -1,0 +1,14 @@
+// A developer switch: holding U, the key 1 hides a canvas group and 2 shows it (for clean
+// screenshots of the game).
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/ui/CanvasGroup.h"
+
+class ToggleAlphaGroup : public engine::Component {
+public:
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+
+    void Start() override;
+    void Update() override;
+};

@@ -1,0 +1,21 @@
+// A movement joystick that appears where the thumb touches down and is dragged along once the
+// thumb gets further than `moveThreshold` radii from its centre.
+#pragma once
+
+#include "engine/ui/Joystick.h"
+
+class CustomDynamicJoystick : public engine::Joystick {
+public:
+    float moveThreshold = 1;
+
+    float MoveThreshold() const { return moveThreshold; }
+    void SetMoveThreshold(float value);
+
+    void SetUp() override;
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+
+protected:
+    void HandleInput(float magnitude, engine::Vector2 normalised, engine::Vector2 radius,
+                     engine::Component* camera) override;
+};
