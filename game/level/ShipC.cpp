@@ -17,6 +17,11 @@ void ShipC::Update() {
     transform().SetRotation(math::Lerp(transform().Rotation(), targetQ, t));
 }
 
+void ShipC::OnDestroy() {
+    // The waypoint callback points at this component, which may go before its object does.
+    moveTween.Kill();
+}
+
 void ShipC::ResetPosition() {
     TransporterC::ResetPosition();
     moveTween.Kill();

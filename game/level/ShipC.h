@@ -23,6 +23,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
     void ResetPosition() override;
     void Go() override;
     // Jumps to path[0], then sails through the points in order.
