@@ -1,5 +1,5 @@
 // The cost of a land's moving pieces: one frame with 200 shuttles looping their paths and 100
-// billboards facing the camera, and sampling a Bézier route.
+// billboards facing the camera, one frame with 100 ships under way, and sampling a Bézier route.
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/GameObject.h"
@@ -7,6 +7,7 @@
 #include "game/level/BizierRouteC.h"
 #include "game/level/FollowCameraObjectC.h"
 #include "game/level/MoveObjectC.h"
+#include "game/level/ShipC.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +41,31 @@ void BM_FrameWithShuttlesAndBillboards(benchmark::State& state) {
     engine::ResetEngine();
 }
 BENCHMARK(BM_FrameWithShuttlesAndBillboards)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithSailingShips(benchmark::State& state) {
+    engine::ResetEngine();
+    std::vector<ShipC*> ships;
+    for (int i = 0; i < 100; ++i) {
+        auto* ship = engine::GameObject::Create("Ship")->AddComponent<ShipC>();
+        float x = static_cast<float>(i) * 10;
+        for (int k = 0; k < 10; ++k)
+            ship->movePoints.emplace_back(Point({x + static_cast<float>(k % 2) * 5, 0, static_cast<float>(k) * 5}));
+        ship->speed = 5;
+        ships.push_back(ship);
+    }
+    auto& app = engine::Application::Instance();
+    app.Step(1.0f / 60.0f);
+    for (ShipC* ship : ships) ship->Go();
+    for (auto _ : state) {
+        app.Step(1.0f / 60.0f);
+        state.PauseTiming();
+        for (ShipC* ship : ships)
+            if (!ship->moveTween.IsActive()) ship->Go(); // keep every ship under way
+        state.ResumeTiming();
+    }
+    engine::ResetEngine();
+}
+BENCHMARK(BM_FrameWithSailingShips)->Unit(benchmark::kMicrosecond);
 
 void BM_BezierPath32(benchmark::State& state) {
     engine::ResetEngine();

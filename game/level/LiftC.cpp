@@ -1,0 +1,20 @@
+#include "game/level/LiftC.h"
+
+#include "engine/tween/TransformTweens.h"
+
+namespace tween = engine::tween;
+
+void LiftC::ResetPosition() {
+    TransporterC::ResetPosition();
+    moveTween.Kill();
+    if (startPos) transform().SetPosition(startPos->transform().Position());
+}
+
+void LiftC::Go() {
+    TransporterC::Go();
+    if (!destination) return;
+    moveTween.Kill();
+    moveTween = tween::DOMove(transform(), destination->transform().Position(), timeMove)
+                    .SetEase(tween::Ease::Linear)
+                    .SetUpdate(tween::UpdateType::Fixed);
+}

@@ -1,0 +1,17 @@
+// A volume that sends a lift or ship back to its start when the player walks into it, so it
+// can be ridden again.
+#pragma once
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "game/level/TransporterC.h"
+
+class TransportReseterC : public engine::Component {
+public:
+    engine::Ref<TransporterC> transporter;
+
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    static void Describe(engine::FieldList& f) { f.field("transporter", &TransportReseterC::transporter); }
+};
+ENGINE_SERIALIZABLE(TransportReseterC);
