@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Graphic;
+
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
 class Canvas : public Component {
@@ -25,6 +27,9 @@ public:
 
     // Enabled root canvases of active objects, bottom first.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    // The enabled graphics of active objects under this canvas, in drawing order (parents before
+    // children, earlier siblings first): later ones cover earlier ones.
+    void CollectGraphics(std::vector<Graphic*>& out) const;
 
     void Awake() override;
     void OnEnable() override;
