@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
     cli.add_option("--content-dir", contentDir, "Folder of the game's content")->capture_default_str();
     cli.add_option("--seed", seed, "Seed of the game's random numbers")->capture_default_str();
     cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")->capture_default_str();
+    cli.add_flag("--stats", settings.statsOverlay, "Show the frame statistics overlay (F3 toggles it)");
+    cli.add_flag("--gles", settings.gles, "Draw through OpenGL ES 3.0, as on a phone");
     cli.add_flag("--check-content", checkContent, "Load every content file, report problems and exit");
     CLI11_PARSE(cli, argc, argv);
 

@@ -1,7 +1,7 @@
 #include "extension/Vibrator.h"
 
 #include "extension/KeloEManager.h"
-#include "extension/SavedValues.h"
+#include "engine/services/PlayerPrefs.h"
 
 namespace KeloExtension {
 
@@ -9,7 +9,7 @@ void Vibrator::Vibrate(engine::HapticTypes type, engine::Component* support) {
     engine::Haptics::Play(type, false, true, support, -1);
 }
 
-bool Vibrator::CanVibrate() { return SavedValues::GetInt("can_vibrate", 1) == 1; }
+bool Vibrator::CanVibrate() { return engine::PlayerPrefs::GetInt("can_vibrate", 1) == 1; }
 
 void Vibrator::SoftVibrate() {
     if (CanVibrate()) Vibrate(engine::HapticTypes::SoftImpact, KeloEManager::Ins());

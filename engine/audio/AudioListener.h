@@ -1,6 +1,7 @@
 // Where positioned sounds are heard from; the camera carries one. The last one enabled is used.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Component.h"
 
@@ -11,5 +12,7 @@ public:
     void OnEnable() override { AudioSystem::Get().AddListener(this); }
     void OnDisable() override { AudioSystem::Get().RemoveListener(this); }
 };
+
+ENGINE_SERIALIZABLE(AudioListener);
 
 } // namespace engine

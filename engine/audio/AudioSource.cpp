@@ -9,7 +9,7 @@ namespace engine {
 
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other), clip(other.clip), volume(other.volume), pitch(other.pitch), loop(other.loop),
-      mute(other.mute), group(other.group), spatialBlend(other.spatialBlend), rolloff(other.rolloff),
+      mute(other.mute), playOnAwake(other.playOnAwake), group(other.group), spatialBlend(other.spatialBlend), rolloff(other.rolloff),
       minDistance(other.minDistance), maxDistance(other.maxDistance) {}
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> value) {
@@ -63,8 +63,9 @@ void AudioSource::SetTime(float seconds) {
 
 AudioSystem::VoiceSettings AudioSource::Settings(float volumeScale) const {
     AudioSystem::VoiceSettings s;
-    s.volume = mute ? 0.0f : volume * volumeScale;
-    s.pitch = pitch;
+    // Content sets the fields directly, so they are kept in range here too.
+    s.volume = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * volumeScale;
+    s.pitch = std::clamp(pitch, 0.01f, 3.0f);
     s.loop = loop;
     s.paused = paused;
     s.group = group;
@@ -161,6 +162,10 @@ void AudioSource::RefreshSpatialGain() {
     spatialGain = gain;
     if (changed) PushSettings();
     if (!voice && oneShots.empty()) audio.Untrack(this);
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake && clip) Play();
 }
 
 void AudioSource::OnDisable() { Stop(); }

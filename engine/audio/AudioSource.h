@@ -1,9 +1,12 @@
 // A component that plays a clip: play, stop, pause, one-shots on top of it, looping, volume,
 // pitch, routing to a mixer group, and positioned (3D) attenuation toward the audio listener.
-// Playback does not follow the game's time scale. Disabling the component or its object stops it.
+// Playback does not follow the game's time scale. Disabling the component or its object stops it;
+// with `playOnAwake` set, enabling it starts its clip.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipField.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Component.h"
@@ -55,6 +58,9 @@ public:
     void Stop();
     void Pause();
     void UnPause();
+    bool PlayOnAwake() const { return playOnAwake; }
+    void SetPlayOnAwake(bool value) { playOnAwake = value; }
+
     // Plays `oneShot` once on top of whatever plays, at `volumeScale` times the source volume.
     void PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1.0f);
 
@@ -67,8 +73,22 @@ public:
     // Called by the audio system while the source plays.
     void RefreshSpatialGain();
 
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+    static void Describe(FieldList& f) {
+        f.field("clip", &AudioSource::clip)
+            .field("volume", &AudioSource::volume)
+            .field("pitch", &AudioSource::pitch)
+            .field("loop", &AudioSource::loop)
+            .field("mute", &AudioSource::mute)
+            .field("playOnAwake", &AudioSource::playOnAwake)
+            .field("spatialBlend", &AudioSource::spatialBlend)
+            .field("rolloffMode", &AudioSource::rolloff)
+            .field("minDistance", &AudioSource::minDistance)
+            .field("maxDistance", &AudioSource::maxDistance);
+    }
 
 private:
     AudioSystem::VoiceSettings Settings(float volumeScale = 1.0f) const;
@@ -77,7 +97,7 @@ private:
 
     std::shared_ptr<AudioClip> clip;
     float volume = 1, pitch = 1;
-    bool loop = false, mute = false, paused = false;
+    bool loop = false, mute = false, paused = false, playOnAwake = true;
     std::shared_ptr<AudioMixerGroup> group;
     float spatialBlend = 0;
     AudioRolloffMode rolloff = AudioRolloffMode::Logarithmic;
@@ -91,5 +111,7 @@ private:
     };
     std::vector<OneShot> oneShots;
 };
+
+ENGINE_SERIALIZABLE(AudioSource);
 
 } // namespace engine

@@ -18,9 +18,13 @@ Application& Application::Instance() {
 
 void Application::AddSystem(FrameSystem& system) {
     if (std::find(systems.begin(), systems.end(), &system) == systems.end()) systems.push_back(&system);
+    frameOrderStale = true;
 }
 
-void Application::RemoveSystem(FrameSystem& system) { std::erase(systems, &system); }
+void Application::RemoveSystem(FrameSystem& system) {
+    std::erase(systems, &system);
+    frameOrderStale = true;
+}
 
 std::vector<FrameSystem*> Application::SortedSystems() const {
     std::vector<FrameSystem*> sorted = systems;
@@ -40,7 +44,13 @@ void Application::Step(float unscaledDeltaSeconds) {
     ++t.frameCount;
 
     Scene& scene = Scene::Active();
-    const std::vector<FrameSystem*> ordered = SortedSystems();
+    // Sorted again only when systems come or go, so a steady frame allocates nothing; a change
+    // made during this frame takes effect in the next.
+    if (frameOrderStale) {
+        frameOrder = SortedSystems();
+        frameOrderStale = false;
+    }
+    const std::vector<FrameSystem*>& ordered = frameOrder;
     for (FrameSystem* s : ordered) s->BeginFrame();
 
     // Fixed steps catch up with the scaled clock; at most a handful per frame after a hitch.

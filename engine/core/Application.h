@@ -47,6 +47,8 @@ private:
     std::vector<FrameSystem*> SortedSystems() const;
 
     std::vector<FrameSystem*> systems;
+    std::vector<FrameSystem*> frameOrder; // `systems` in hook order, for `Step`
+    bool frameOrderStale = true;
     bool paused = false;
     bool quitRequested = false;
     int targetFrameRate = -1;

@@ -125,9 +125,10 @@ void Input::InjectControllerButton(ControllerButton button, bool down) {
 }
 void Input::InjectControllerConnected(bool connected) { Get().padConnected = connected; }
 
-void Input::StartRecording() {
+void Input::StartRecording(std::string savePathOnQuit) {
     Input& in = Get();
     in.recording = true;
+    in.recordPath = std::move(savePathOnQuit);
     in.record = InputRecording{};
     // The state already held, so that a replay starts where the recording did.
     for (size_t k = 1; k < in.keyboard.size(); ++k)
@@ -147,6 +148,7 @@ void Input::StartRecording() {
 InputRecording Input::StopRecording() {
     Input& in = Get();
     in.recording = false;
+    in.recordPath.clear();
     return std::move(in.record);
 }
 
@@ -228,12 +230,21 @@ void Input::EndOfFrame() {
     for (auto& m : mouse) m.down = m.up = false;
 }
 
+void Input::OnQuit() {
+    if (!recording || recordPath.empty()) return;
+    const std::string path = recordPath;
+    std::string error;
+    if (StopRecording().Save(path, &error)) Log::Info("[Input] recording saved to " + path);
+    else Log::Error("[Input] " + error);
+}
+
 void Input::Reset() {
     ClearState();
     pending.clear();
     carried.clear();
     recording = false;
     record = InputRecording{};
+    recordPath.clear();
     replaying = false;
     replay = InputRecording{};
     replayFrame = 0;

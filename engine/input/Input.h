@@ -71,7 +71,8 @@ public:
     static void HandleEvent(const SDL_Event& event);
 
     // Recording keeps every applied event per frame, starting with the state held when it began.
-    static void StartRecording();
+    // With a path, the recording is also written there when the application quits.
+    static void StartRecording(std::string savePathOnQuit = {});
     static InputRecording StopRecording();
     static bool IsRecording();
 
@@ -90,6 +91,7 @@ public:
     int Order() const override { return -1000; }
     void BeginFrame() override;
     void EndOfFrame() override;
+    void OnQuit() override;
     void Reset() override;
 
 private:
@@ -129,6 +131,7 @@ private:
 
     bool recording = false;
     InputRecording record;
+    std::string recordPath;
     bool replaying = false;
     InputRecording replay;
     size_t replayFrame = 0;

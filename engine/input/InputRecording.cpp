@@ -35,26 +35,26 @@ std::string InputRecording::ToText() const {
     std::ostringstream out;
     out << Header << '\n';
     auto write = [&](const InputEvent& e) {
-            switch (e.kind) {
-            case InputEvent::Kind::Key:
-                out << "key " << KeyName(static_cast<Key>(e.code)) << ' ' << e.action << '\n';
-                break;
-            case InputEvent::Kind::MouseButton:
-                out << "mouse_button " << e.code << ' ' << e.action << '\n';
-                break;
-            case InputEvent::Kind::MouseMove:
-                out << "mouse_move " << Number(e.x) << ' ' << Number(e.y) << '\n';
-                break;
-            case InputEvent::Kind::Touch:
-                out << "touch " << e.code << ' ' << e.action << ' ' << Number(e.x) << ' ' << Number(e.y) << '\n';
-                break;
-            case InputEvent::Kind::ControllerAxis:
-                out << "axis " << e.code << ' ' << Number(e.x) << '\n';
-                break;
-            case InputEvent::Kind::ControllerButton:
-                out << "button " << e.code << ' ' << e.action << '\n';
-                break;
-            }
+        switch (e.kind) {
+        case InputEvent::Kind::Key:
+            out << "key " << KeyName(static_cast<Key>(e.code)) << ' ' << e.action << '\n';
+            break;
+        case InputEvent::Kind::MouseButton:
+            out << "mouse_button " << e.code << ' ' << e.action << '\n';
+            break;
+        case InputEvent::Kind::MouseMove:
+            out << "mouse_move " << Number(e.x) << ' ' << Number(e.y) << '\n';
+            break;
+        case InputEvent::Kind::Touch:
+            out << "touch " << e.code << ' ' << e.action << ' ' << Number(e.x) << ' ' << Number(e.y) << '\n';
+            break;
+        case InputEvent::Kind::ControllerAxis:
+            out << "axis " << e.code << ' ' << Number(e.x) << '\n';
+            break;
+        case InputEvent::Kind::ControllerButton:
+            out << "button " << e.code << ' ' << e.action << '\n';
+            break;
+        }
     };
     for (const InputEvent& e : initial) write(e);
     for (const Frame& frame : frames) {
@@ -71,18 +71,24 @@ InputRecording::LoadResult InputRecording::FromText(const std::string& text, con
     auto fail = [&](const std::string& reason) {
         return LoadResult{std::nullopt, sourceName + ":" + std::to_string(lineNumber) + ": " + reason};
     };
-    if (!std::getline(in, line) || line != Header) {
+    // Files edited on another system may end their lines with "\r\n".
+    auto next = [&] {
+        if (!std::getline(in, line)) return false;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
+    };
+    if (!next() || line != Header) {
         lineNumber = 1;
         return fail("not an input recording (expected \"" + std::string(Header) + "\")");
     }
     lineNumber = 1;
     InputRecording recording;
-    while (std::getline(in, line)) {
+    while (next()) {
         ++lineNumber;
-        if (line.empty()) continue;
         std::istringstream words(line);
         std::vector<std::string> w;
         for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty()) continue;
         const std::string& kind = w[0];
         auto need = [&](size_t count) { return w.size() == count; };
         if (kind == "frame") {

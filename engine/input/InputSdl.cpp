@@ -46,12 +46,25 @@ Key KeyFromSdl(SDL_Keycode code) {
     }
 }
 
-bool WindowSize(Uint32 windowId, int& width, int& height) {
+// The window's size in drawable pixels, and how many pixels one window point spans (HiDPI).
+struct WindowScale {
+    float width = 0, height = 0, pixelsPerPoint = 1;
+};
+
+bool WindowSize(Uint32 windowId, WindowScale& out) {
     SDL_Window* window = SDL_GetWindowFromID(windowId);
     if (!window) window = SDL_GetMouseFocus();
     if (!window) return false;
-    SDL_GetWindowSize(window, &width, &height);
-    return height > 0;
+    int points = 0, pointsHigh = 0, pixels = 0, pixelsHigh = 0;
+    SDL_GetWindowSize(window, &points, &pointsHigh);
+    SDL_GL_GetDrawableSize(window, &pixels, &pixelsHigh);
+    if (pixels <= 0 || pixelsHigh <= 0) {
+        pixels = points;
+        pixelsHigh = pointsHigh;
+    }
+    if (pointsHigh <= 0) return false;
+    out = {float(pixels), float(pixelsHigh), float(pixelsHigh) / float(pointsHigh)};
+    return true;
 }
 
 int MouseButton(Uint8 sdlButton) {
@@ -117,17 +130,18 @@ void Input::HandleEvent(const SDL_Event& event) {
         return;
     }
     case SDL_MOUSEMOTION: {
-        int w = 0, h = 0;
-        if (event.motion.which == SDL_TOUCH_MOUSEID || !WindowSize(event.motion.windowID, w, h)) return;
-        InjectMouseMove({float(event.motion.x), float(h - event.motion.y)});
+        WindowScale w;
+        if (event.motion.which == SDL_TOUCH_MOUSEID || !WindowSize(event.motion.windowID, w)) return;
+        InjectMouseMove({float(event.motion.x) * w.pixelsPerPoint, w.height - float(event.motion.y) * w.pixelsPerPoint});
         return;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         // Touches arrive as touches; SDL's mouse copies of them would count twice.
         if (event.button.which == SDL_TOUCH_MOUSEID) return;
-        int w = 0, h = 0;
-        if (WindowSize(event.button.windowID, w, h)) InjectMouseMove({float(event.button.x), float(h - event.button.y)});
+        WindowScale w;
+        if (WindowSize(event.button.windowID, w))
+            InjectMouseMove({float(event.button.x) * w.pixelsPerPoint, w.height - float(event.button.y) * w.pixelsPerPoint});
         const int button = MouseButton(event.button.button);
         if (button >= 0) InjectMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
         return;
@@ -135,9 +149,9 @@ void Input::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-        int w = 0, h = 0;
-        if (!WindowSize(event.tfinger.windowID, w, h)) return;
-        const Vector2 position{event.tfinger.x * float(w), (1.0f - event.tfinger.y) * float(h)};
+        WindowScale w;
+        if (!WindowSize(event.tfinger.windowID, w)) return;
+        const Vector2 position{event.tfinger.x * w.width, (1.0f - event.tfinger.y) * w.height};
         auto it = std::find(d.fingers.begin(), d.fingers.end(), event.tfinger.fingerId);
         int id = static_cast<int>(it - d.fingers.begin());
         if (event.type == SDL_FINGERDOWN) {

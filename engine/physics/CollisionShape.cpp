@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::physics {
 
@@ -18,17 +19,39 @@ CollisionShape::~CollisionShape() = default;
 
 btCollisionShape* CollisionShape::Native() const { return shape.get(); }
 
+bool CollisionShape::IsConvex() const { return shape->isConvex(); }
+
 btConvexShape* CollisionShape::Convex() const {
     return IsConvex() ? static_cast<btConvexShape*>(shape.get()) : nullptr;
 }
 
 std::unique_ptr<CollisionShape> CollisionShape::Box(const Vector3& halfExtents) {
+    constexpr float kMaxTileHalf = 16.0f;
     btVector3 he(std::max(halfExtents.x, 1e-4f), std::max(halfExtents.y, 1e-4f),
                  std::max(halfExtents.z, 1e-4f));
-    auto* box = new btBoxShape(he);
-    // A small margin keeps edges sharp (the default rounds them by 4 cm) while GJK stays robust.
-    box->setMargin(std::min<btScalar>(0.01f, he.minAxis() * 0.1f));
-    return std::unique_ptr<CollisionShape>(new CollisionShape(ShapeKind::Box, box));
+    auto makeBox = [](const btVector3& e) {
+        auto* box = new btBoxShape(e);
+        // A small margin keeps edges sharp (the default rounds them by 4 cm) while GJK stays robust.
+        box->setMargin(std::min<btScalar>(0.01f, e.minAxis() * 0.1f));
+        return box;
+    };
+    int n[3];
+    for (int axis = 0; axis < 3; ++axis) n[axis] = std::max(1, int(std::ceil(he[axis] / kMaxTileHalf)));
+    if (n[0] * n[1] * n[2] == 1)
+        return std::unique_ptr<CollisionShape>(new CollisionShape(ShapeKind::Box, makeBox(he)));
+    btVector3 tileHalf(he.x() / n[0], he.y() / n[1], he.z() / n[2]);
+    auto* tile = makeBox(tileHalf);
+    auto* compound = new btCompoundShape(true, n[0] * n[1] * n[2]);
+    for (int i = 0; i < n[0]; ++i)
+        for (int j = 0; j < n[1]; ++j)
+            for (int k = 0; k < n[2]; ++k) {
+                btVector3 centre(-he.x() + tileHalf.x() * (2 * i + 1), -he.y() + tileHalf.y() * (2 * j + 1),
+                                 -he.z() + tileHalf.z() * (2 * k + 1));
+                compound->addChildShape(btTransform(btQuaternion::getIdentity(), centre), tile);
+            }
+    auto result = std::unique_ptr<CollisionShape>(new CollisionShape(ShapeKind::Box, compound));
+    result->tile.reset(tile);
+    return result;
 }
 
 std::unique_ptr<CollisionShape> CollisionShape::Sphere(float radius) {

@@ -17,6 +17,8 @@ enum class ShapeKind { Box, Sphere, Capsule, Mesh };
 
 class CollisionShape {
 public:
+    // Boxes larger than 32 m along an axis are built from tiles: contact and sweep precision
+    // against one huge box is poor in single precision.
     static std::unique_ptr<CollisionShape> Box(const Vector3& halfExtents);
     static std::unique_ptr<CollisionShape> Sphere(float radius);
     // Upright capsule along y; `height` is the full height with both caps, raised to 2 × radius.
@@ -31,7 +33,7 @@ public:
     CollisionShape& operator=(const CollisionShape&) = delete;
 
     ShapeKind Kind() const { return kind; }
-    bool IsConvex() const { return kind != ShapeKind::Mesh; }
+    bool IsConvex() const;
     btCollisionShape* Native() const;
     // Null for a mesh.
     btConvexShape* Convex() const;
@@ -42,6 +44,7 @@ private:
 
     ShapeKind kind;
     std::unique_ptr<MeshData> mesh; // before `shape`: the tree points into it
+    std::unique_ptr<btCollisionShape> tile; // the one child of a tiled box
     std::unique_ptr<btCollisionShape> shape;
 };
 

@@ -72,15 +72,15 @@ bool GlWindow::Open(const WindowSettings& settings, std::string& error) {
         return false;
     }
     videoStarted = true;
-    std::string coreError;
-    if (!CreateContext(settings, false, coreError)) {
-        std::string esError;
-        if (!CreateContext(settings, true, esError)) {
-            error = coreError + "; " + esError;
+    std::string firstError;
+    if (!CreateContext(settings, settings.gles, firstError)) {
+        std::string secondError;
+        if (!CreateContext(settings, !settings.gles, secondError)) {
+            error = firstError + "; " + secondError;
             Close();
             return false;
         }
-        Log::Info("Window: " + coreError + "; using OpenGL ES 3.0");
+        Log::Info("Window: " + firstError + "; using " + (settings.gles ? "OpenGL 3.3 core" : "OpenGL ES 3.0"));
     }
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     return true;

@@ -17,6 +17,8 @@ struct WindowSettings {
     bool vsync = true;
     bool fitToDisplay = true;
     bool resizable = true;
+    // Ask for OpenGL ES 3.0 first, as a phone would (desktop OpenGL 3.3 core is the fallback).
+    bool gles = false;
 };
 
 class GlWindow {

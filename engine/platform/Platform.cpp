@@ -33,6 +33,7 @@ bool Platform::Open(std::string& error) {
     ws.hidden = settings.headless;
     ws.vsync = settings.vsync;
     ws.fitToDisplay = !settings.headless;
+    ws.gles = settings.gles;
     window = std::make_unique<GlWindow>();
     if (!window->Open(ws, error)) {
         window.reset();
@@ -45,6 +46,7 @@ bool Platform::Open(std::string& error) {
         window.reset();
         return false;
     }
+    renderer->SetStatsOverlay(settings.statsOverlay);
     if (!settings.headless) {
         Application::Instance().AddSystem(*renderer);
         Application::Instance().SetScreenRefreshRate(window->RefreshRate());

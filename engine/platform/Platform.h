@@ -24,6 +24,10 @@ struct PlatformSettings {
     int width = 720;
     int height = 1280;
     bool vsync = true;
+    // Show the frame statistics overlay from the first frame (F3 toggles it).
+    bool statsOverlay = false;
+    // Draw through OpenGL ES 3.0, as the phone build does.
+    bool gles = false;
     std::string title = "Skyclimb";
     // The frame time of a headless run.
     float headlessDelta = 1.0f / 60.0f;

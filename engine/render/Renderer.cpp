@@ -195,6 +195,14 @@ struct Renderer::Impl {
     float fpsClock = 0;
     int fpsFrames = 0;
 
+    struct Pass {
+        int id, order;
+        ScreenPass pass;
+    };
+    std::vector<Pass> screenPasses;
+    int nextPassId = 0;
+    bool inScreenPass = false;
+
     std::vector<DrawItem> opaque, transparent;
     std::vector<SpriteVertex> quadVertices;
     std::vector<QuadGroup> groups;
@@ -383,8 +391,10 @@ struct Renderer::Impl {
                                  t.transparent != material->IsTransparent();
             if (changed) {
                 RemoveFromBatch(r, t);
+                // Something seen for the first time (a land just placed) is taken as still until it
+                // moves, so a new land is batched from its first frame.
                 t = Track{r->GetInstanceID(), wv, mesh->Id(), mesh->Version(), material->Id(), r->ReceiveShadows(),
-                          material->IsTransparent()};
+                          material->IsTransparent(), inserted ? SettleFrames : 0};
             } else {
                 ++t.still;
             }
@@ -777,6 +787,17 @@ struct Renderer::Impl {
             AddQuad(screen(g.x0, g.y1), screen(g.x1, g.y1), screen(g.x1, g.y0), screen(g.x0, g.y0),
                     {g.u0, 1.0f - g.v1, g.u1, 1.0f - g.v0}, {1, 1, 0.85f, 1});
         UploadQuads(quadVertices);
+        BeginScreen();
+        BindVertexArray(spriteVao);
+        ActiveTexture(TEXTURE0);
+        BindTexture(TEXTURE_2D, TextureFor(white));
+        DrawElements(TRIANGLES, 6, UNSIGNED_INT, nullptr);
+        BindTexture(TEXTURE_2D, TextureFor(font->Atlas()));
+        DrawElements(TRIANGLES, static_cast<GLsizei>(glyphs.size() * 6), UNSIGNED_INT, reinterpret_cast<const void*>(6 * sizeof(uint32_t)));
+        EndScreen();
+    }
+
+    void BeginScreen() {
         const Matrix4 ortho = glm::orthoLH_NO(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
         UseProgram(sprite.id);
         UniformMatrix4fv(sprite["uViewProj"], 1, FALSE_, glm::value_ptr(ortho));
@@ -785,15 +806,13 @@ struct Renderer::Impl {
         Disable(CULL_FACE);
         Enable(BLEND);
         BlendFunc(SRC_ALPHA, ONE_MINUS_SRC_ALPHA);
-        BindVertexArray(spriteVao);
-        ActiveTexture(TEXTURE0);
-        BindTexture(TEXTURE_2D, TextureFor(white));
-        DrawElements(TRIANGLES, 6, UNSIGNED_INT, nullptr);
-        BindTexture(TEXTURE_2D, TextureFor(font->Atlas()));
-        DrawElements(TRIANGLES, static_cast<GLsizei>(glyphs.size() * 6), UNSIGNED_INT, reinterpret_cast<const void*>(6 * sizeof(uint32_t)));
-        BindVertexArray(0);
+    }
+
+    void EndScreen() {
+        Disable(SCISSOR_TEST);
         Disable(BLEND);
         Enable(DEPTH_TEST);
+        BindVertexArray(0);
     }
 
     void ReleaseScene() {
@@ -924,6 +943,17 @@ void Renderer::DrawFrame() {
         r.GatherQuads(*camera);
         r.DrawQuads(viewProj);
     }
+    if (!r.screenPasses.empty()) {
+        // A copy, so a pass may add or remove passes.
+        const std::vector<Impl::Pass> passes = r.screenPasses;
+        r.inScreenPass = true;
+        for (const Impl::Pass& p : passes) {
+            r.BeginScreen();
+            p.pass(*this);
+            r.EndScreen();
+        }
+        r.inScreenPass = false;
+    }
     if (r.overlay) r.DrawOverlay();
     BindFramebuffer(FRAMEBUFFER, 0);
     r.stats.cpuMilliseconds =
@@ -960,6 +990,46 @@ bool Renderer::SaveScreenshot(const std::string& path, std::string* error) const
         return false;
     }
     return true;
+}
+
+int Renderer::AddScreenPass(int order, ScreenPass pass) {
+    Impl& r = *impl;
+    r.screenPasses.push_back({++r.nextPassId, order, std::move(pass)});
+    std::stable_sort(r.screenPasses.begin(), r.screenPasses.end(),
+                     [](const Impl::Pass& a, const Impl::Pass& b) { return a.order < b.order; });
+    return r.nextPassId;
+}
+
+void Renderer::RemoveScreenPass(int id) {
+    std::erase_if(impl->screenPasses, [id](const Impl::Pass& p) { return p.id == id; });
+}
+
+void Renderer::DrawScreenQuads(const std::shared_ptr<Texture>& texture, const ScreenVertex* vertices, size_t count) {
+    Impl& r = *impl;
+    if (!r.inScreenPass || !vertices || count < 4) return;
+    count -= count % 4;
+    std::vector<SpriteVertex> converted;
+    converted.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const ScreenVertex& v = vertices[i];
+        converted.push_back({v.x, v.y, 0, v.u, v.v, ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)});
+    }
+    r.UploadQuads(converted);
+    UseProgram(r.sprite.id);
+    BindVertexArray(r.spriteVao);
+    ActiveTexture(TEXTURE0);
+    BindTexture(TEXTURE_2D, r.TextureFor(texture && texture->Kind() == TextureKind::Texture2D ? texture : r.white));
+    r.Draw(static_cast<GLsizei>(count / 4 * 6));
+}
+
+void Renderer::SetScreenClip(int x, int y, int width, int height) {
+    if (!impl->inScreenPass) return;
+    Enable(SCISSOR_TEST);
+    Scissor(x, y, std::max(0, width), std::max(0, height));
+}
+
+void Renderer::ClearScreenClip() {
+    if (impl->inScreenPass) Disable(SCISSOR_TEST);
 }
 
 const RenderStats& Renderer::Stats() const { return impl->stats; }

@@ -3,14 +3,16 @@
 // material, particles, sprites, 3D text, and the frame statistics overlay (F3). Every frame goes
 // to an offscreen picture first, so a screenshot reads exactly what was shown.
 //
-// Renderers that have not moved for `SettleFrames` frames are merged into one static batch per
-// material, so a land costs a few draw calls; moving ones are drawn one by one and rejoin their
-// batch once they settle again.
+// Renderers are merged into one static batch per material, so a land costs a few draw calls. One
+// that moves leaves its batch and is drawn on its own until it has kept still for `SettleFrames`
+// frames; one seen for the first time joins at once.
 #pragma once
 
 #include "engine/core/FrameSystem.h"
+#include "engine/math/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,9 +30,22 @@ struct RenderStats {
     float cpuMilliseconds = 0;    // time spent issuing the last frame's drawing
 };
 
+class Texture;
+
+// A corner of a screen quad: pixels from the bottom-left of the picture, texture coordinates with
+// v = 0 at the bottom of the image.
+struct ScreenVertex {
+    float x, y;
+    float u, v;
+    Color color;
+};
+
 class Renderer : public FrameSystem {
 public:
-    static constexpr int SettleFrames = 30;
+    // Draws on top of the scene (the UI canvases), in screen pixels; see `DrawScreenQuads`.
+    using ScreenPass = std::function<void(Renderer&)>;
+
+    static constexpr int SettleFrames = 90;
 
     // Needs a current context whose functions have been loaded with gl::Load; `gles` picks the
     // OpenGL ES 3.0 shading language.
@@ -55,6 +70,17 @@ public:
     // The last frame as RGBA8, top row first.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
     bool SaveScreenshot(const std::string& path, std::string* error = nullptr) const;
+
+    // Screen passes run after the scene, lowest order first, and before the statistics overlay.
+    // They stay across engine resets: they belong to modules, not to the scene.
+    int AddScreenPass(int order, ScreenPass pass);
+    void RemoveScreenPass(int id);
+    // Only inside a screen pass: quads of four corners each (bottom-left, bottom-right, top-right,
+    // top-left), alpha-blended, in one draw call. A null texture draws plain colour.
+    void DrawScreenQuads(const std::shared_ptr<Texture>& texture, const ScreenVertex* vertices, size_t count);
+    // Only inside a screen pass: later quads are cut to this rectangle (pixels from the bottom-left).
+    void SetScreenClip(int x, int y, int width, int height);
+    void ClearScreenClip();
 
     const RenderStats& Stats() const;
     bool StatsOverlay() const;

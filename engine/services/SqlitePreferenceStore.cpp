@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -218,7 +219,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
     if (fresh) {
         // A new store. The pragmas take constant values: nothing from outside reaches this SQL.
         const char* create =
-            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL CHECK(kind IN (0, 1, 2)), "
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL CHECK(kind BETWEEN 0 AND 2), "
             "value ANY NOT NULL) STRICT, WITHOUT ROWID";
         char* message = nullptr;
         std::string script = std::string("BEGIN IMMEDIATE; ") + create + "; PRAGMA application_id=" +
@@ -277,8 +278,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
     if (!Prepare(begin, "BEGIN IMMEDIATE", reason) || !Prepare(commit, "COMMIT", reason) ||
         !Prepare(rollback, "ROLLBACK", reason) ||
         !Prepare(upsert,
-                 "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                 "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                 "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)",
                  reason) ||
         !Prepare(remove, "DELETE FROM prefs WHERE key = ?1", reason) ||
         !Prepare(removeAll, "DELETE FROM prefs", reason))
@@ -325,7 +325,12 @@ bool SqlitePreferenceStore::Persist(const Changes& changes, std::string& error) 
     };
     if (!step(begin)) return false;
     bool ok = !changes.clearAll || step(removeAll);
-    for (auto it = changes.keys.begin(); ok && it != changes.keys.end(); ++it) {
+    // In key order, so that neighbouring rows are written together.
+    sortedChanges.clear();
+    for (const auto& change : changes.keys) sortedChanges.push_back(&change);
+    std::sort(sortedChanges.begin(), sortedChanges.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    for (auto next = sortedChanges.begin(); ok && next != sortedChanges.end(); ++next) {
+        const auto* it = *next;
         const std::string& key = it->first;
         if (!it->second) {
             sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);

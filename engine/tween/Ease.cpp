@@ -47,7 +47,18 @@ float InElastic(float t, float amplitude, float period) {
     return -(a * std::pow(2.0f, 10 * t) * std::sin((t - s) * (2 * Pi) / period));
 }
 
+std::array<std::pair<std::string_view, Ease>, Names.size()> MakeNamed() {
+    std::array<std::pair<std::string_view, Ease>, Names.size()> named{};
+    for (size_t i = 0; i < Names.size(); ++i) named[i] = {Names[i], static_cast<Ease>(i)};
+    return named;
+}
+
 } // namespace
+
+std::span<const std::pair<std::string_view, Ease>> EnumNames(Ease) {
+    static const auto named = MakeNamed();
+    return named;
+}
 
 float Evaluate(Ease ease, float t, float k, float period) {
     switch (ease) {

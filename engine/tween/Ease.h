@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
 
 namespace engine::tween {
 
@@ -37,5 +39,7 @@ float Evaluate(Ease ease, float t, float overshootOrAmplitude = DefaultOvershoot
 // The kind with exactly this name, or none.
 std::optional<Ease> EaseFromName(std::string_view name);
 std::string_view EaseName(Ease ease);
+// Every kind with its name, so content can spell an ease field "OutBack".
+std::span<const std::pair<std::string_view, Ease>> EnumNames(Ease);
 
 } // namespace engine::tween

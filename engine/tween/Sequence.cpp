@@ -26,8 +26,8 @@ TweenData* Open(const TweenBase& seq) {
 }
 
 void Extend(TweenData& seq, double end) {
-    seq.sequenceEnd = std::max(seq.sequenceEnd, end);
-    seq.duration = static_cast<float>(seq.sequenceEnd);
+    seq.cold->sequenceEnd = std::max(seq.cold->sequenceEnd, end);
+    seq.duration = static_cast<float>(seq.cold->sequenceEnd);
 }
 
 bool Place(const TweenBase& seqHandle, double at, const TweenBase& tween) {
@@ -62,8 +62,8 @@ bool Place(const TweenBase& seqHandle, double at, const TweenBase& tween) {
     item.start = start;
     item.end = start + detail::TweenPlayer::Total(*child);
     item.child = tween.Slot();
-    seq->items.push_back(item);
-    seq->lastAppendStart = at;
+    seq->cold->items.push_back(item);
+    seq->cold->lastAppendStart = at;
     Extend(*seq, item.end);
     return true;
 }
@@ -73,9 +73,9 @@ void PlaceCallback(const TweenBase& seqHandle, double at, std::function<void()> 
     if (!seq) return;
     SequenceItem item;
     item.start = item.end = std::max(0.0, at);
-    item.callback = static_cast<int>(seq->callbacks.size());
-    seq->callbacks.push_back(std::move(fn));
-    seq->items.push_back(item);
+    item.callback = static_cast<int>(seq->cold->callbacks.size());
+    seq->cold->callbacks.push_back(std::move(fn));
+    seq->cold->items.push_back(item);
     Extend(*seq, item.end);
 }
 
@@ -90,12 +90,12 @@ Sequence Sequence::Create() {
 }
 
 Sequence Sequence::Append(TweenBase tween) {
-    if (TweenData* seq = Open(*this)) Place(*this, seq->sequenceEnd, tween);
+    if (TweenData* seq = Open(*this)) Place(*this, seq->cold->sequenceEnd, tween);
     return *this;
 }
 
 Sequence Sequence::Join(TweenBase tween) {
-    if (TweenData* seq = Open(*this)) Place(*this, seq->lastAppendStart, tween);
+    if (TweenData* seq = Open(*this)) Place(*this, seq->cold->lastAppendStart, tween);
     return *this;
 }
 
@@ -105,12 +105,12 @@ Sequence Sequence::Insert(float atSeconds, TweenBase tween) {
 }
 
 Sequence Sequence::AppendInterval(float seconds) {
-    if (TweenData* seq = Open(*this)) Extend(*seq, seq->sequenceEnd + std::max(0.0f, seconds));
+    if (TweenData* seq = Open(*this)) Extend(*seq, seq->cold->sequenceEnd + std::max(0.0f, seconds));
     return *this;
 }
 
 Sequence Sequence::AppendCallback(std::function<void()> fn) {
-    if (TweenData* seq = Open(*this)) PlaceCallback(*this, seq->sequenceEnd, std::move(fn));
+    if (TweenData* seq = Open(*this)) PlaceCallback(*this, seq->cold->sequenceEnd, std::move(fn));
     return *this;
 }
 

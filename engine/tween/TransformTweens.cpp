@@ -19,8 +19,7 @@ TweenData& Create(Kind kind, Transform& transform, float duration, uint32_t& slo
     slot = manager.Allocate(kind);
     TweenData& t = manager.At(slot);
     t.transform = &transform;
-    t.target = &transform.gameObject();
-    t.hasTarget = true;
+    t.SetTarget(&transform.gameObject());
     t.duration = std::max(0.0f, duration);
     return t;
 }
@@ -46,7 +45,7 @@ Tween Path(Transform& transform, std::span<const Vector3> points, float duration
            int resolution, bool local) {
     uint32_t slot;
     TweenData& t = Create(Kind::Path, transform, duration, slot);
-    t.points.assign(points.begin(), points.end());
+    t.cold->points.assign(points.begin(), points.end());
     t.pathType = type;
     t.resolution = std::max(1, resolution);
     t.pathLocal = local;

@@ -15,6 +15,12 @@ TweenData* Find(const TweenBase& handle) {
 }
 } // namespace
 
+std::span<const std::pair<std::string_view, LoopType>> EnumNames(LoopType) {
+    static const std::pair<std::string_view, LoopType> names[] = {{"Restart", LoopType::Restart},
+                                                                  {"Yoyo", LoopType::Yoyo}};
+    return names;
+}
+
 bool TweenBase::IsActive() const { return Find(*this) != nullptr; }
 
 bool TweenBase::IsPlaying() const {
@@ -92,13 +98,12 @@ void TweenBase::ApplyUpdate(UpdateType type) {
 }
 
 void TweenBase::ApplyId(std::string id) {
-    if (TweenData* t = Find(*this)) t->id = std::move(id);
+    if (TweenData* t = Find(*this)) t->cold->id = std::move(id);
 }
 
 void TweenBase::ApplyTarget(const Object* target) {
     if (TweenData* t = Find(*this)) {
-        t->target = const_cast<Object*>(target);
-        t->hasTarget = target != nullptr;
+        t->SetTarget(target);
     }
 }
 
@@ -111,7 +116,7 @@ void TweenBase::ApplySpeedBased(bool speedBased) {
 }
 
 void TweenBase::ApplyOnStart(std::function<void()> fn) {
-    if (TweenData* t = Find(*this)) t->onStart = std::move(fn);
+    if (TweenData* t = Find(*this)) t->cold->onStart = std::move(fn);
 }
 
 void TweenBase::ApplyOnUpdate(std::function<void()> fn) {
@@ -119,15 +124,15 @@ void TweenBase::ApplyOnUpdate(std::function<void()> fn) {
 }
 
 void TweenBase::ApplyOnStepComplete(std::function<void()> fn) {
-    if (TweenData* t = Find(*this)) t->onStepComplete = std::move(fn);
+    if (TweenData* t = Find(*this)) t->cold->onStepComplete = std::move(fn);
 }
 
 void TweenBase::ApplyOnComplete(std::function<void()> fn) {
-    if (TweenData* t = Find(*this)) t->onComplete = std::move(fn);
+    if (TweenData* t = Find(*this)) t->cold->onComplete = std::move(fn);
 }
 
 void TweenBase::ApplyOnWaypointChange(std::function<void(int)> fn) {
-    if (TweenData* t = Find(*this)) t->onWaypoint = std::move(fn);
+    if (TweenData* t = Find(*this)) t->cold->onWaypoint = std::move(fn);
 }
 
 Tween Tween::ToValue(ValueKind kind, std::function<Vector4()> getter, std::function<void(const Vector4&)> setter,
@@ -136,7 +141,7 @@ Tween Tween::ToValue(ValueKind kind, std::function<Vector4()> getter, std::funct
     uint32_t slot = manager.Allocate(detail::Kind::Value);
     TweenData& t = manager.At(slot);
     t.valueKind = kind;
-    t.getter = std::move(getter);
+    t.cold->getter = std::move(getter);
     t.setter = std::move(setter);
     t.endValue = end;
     t.duration = std::max(0.0f, duration);
@@ -149,7 +154,7 @@ Tween Tween::DelayedCall(float delay, std::function<void()> fn, bool ignoreTimeS
     TweenData& t = manager.At(slot);
     t.duration = std::max(0.0f, delay);
     t.ease = Ease::Linear;
-    t.onComplete = std::move(fn);
+    t.cold->onComplete = std::move(fn);
     Tween handle = TweenAccess::Make(slot, t.generation);
     if (ignoreTimeScale) handle.SetUpdate(UpdateType::Unscaled);
     return handle;

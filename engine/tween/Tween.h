@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,8 @@ enum class LoopType : uint8_t {
     Yoyo,    // every other cycle plays backward, mirrored in time
 };
 
+std::span<const std::pair<std::string_view, LoopType>> EnumNames(LoopType);
+
 enum class UpdateType : uint8_t {
     Normal,   // scaled game time, after the routines
     Unscaled, // real time: keeps running at time scale 0
@@ -45,6 +48,8 @@ enum class UpdateType : uint8_t {
 class TweenBase {
 public:
     bool IsActive() const;
+    // Completed or killed: a routine can `co_await` a tween.
+    bool IsDone() const { return !IsActive(); }
     // Active, not paused, not waiting on a parent sequence.
     bool IsPlaying() const;
     // One cycle in seconds, without the delay (for a speed-based tween, known once it starts).

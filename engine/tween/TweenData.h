@@ -38,55 +38,10 @@ struct SequenceItem {
     int callback = -1;         // an index into `callbacks`
 };
 
-struct TweenData {
-    // Hot state, read every update.
-    uint32_t generation = 1;
-    bool inUse = false;      // allocated and not yet recycled
-    bool killed = false;     // waiting to be recycled at the next compaction
-    bool playing = true;
-    bool started = false;    // start values have been read
-    bool complete = false;
-    bool hasTarget = false;
-    bool relative = false;
-    bool speedBased = false;
-    Kind kind = Kind::Callback;
-    Tween::ValueKind valueKind = Tween::ValueKind::Float;
-    UpdateType update = UpdateType::Normal;
-    Ease ease = DefaultEase;
-    LoopType loopType = LoopType::Restart;
-    RotateMode rotateMode{};
-    PathType pathType{};
-    bool pathLocal = false;
-    bool fadeOut = false;
-    bool snapping = false;
-    bool bornInFixedStep = false;
-    int loops = 1;
-    int jumps = 1;
-    int resolution = 10;
-    int lastWaypoint = -1;
-    int bornFixedIndex = 0;
-    uint64_t bornFrame = 0;
-    uint32_t parent = NoSlot;
-    float overshoot = DefaultOvershoot;
-    float period = 0;
-    float delay = 0, delayElapsed = 0;
-    float duration = 0;      // one cycle
-    float jumpPower = 0;
-    float randomness = 0;
-    int vibrato = 0;
-    float angle = 0;          // Fast rotations: about `axis`, in radians
-    Vector3 axis{0, 1, 0};
-    Vector3 strength{0};
-    double position = 0;     // played seconds after the delay, across loops
-    double lastRendered = -1; // sequences: timeline position last rendered; -1 before the start
-    double pathDistance = -1; // paths: distance along the path last rendered
-    Transform* transform = nullptr;
-    Ref<Object> target;
-    Vector4 startValue{0}, endValue{0};
-    Quaternion startRotation{1, 0, 0, 0}, endRotation{1, 0, 0, 0};
-    Vector3 startEuler{0}, endEuler{0};
+// What a tween reads only at its start, its end or now and then, kept apart from the hot state so
+// that an update walks as little memory as it can.
+struct TweenCold {
     std::function<Vector4()> getter;
-    std::function<void(const Vector4&)> setter;
 
     // Paths, shakes and sequences; their capacity is kept between uses of the slot.
     std::vector<Vector3> points;
@@ -98,8 +53,72 @@ struct TweenData {
     double lastAppendStart = 0;
 
     std::string id;
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
+    std::function<void()> onStart, onStepComplete, onComplete;
     std::function<void(int)> onWaypoint;
+};
+
+struct TweenData {
+    // Hot state, read every update: kept together at the front, in as few cache lines as it takes.
+    uint32_t generation = 1;
+    bool inUse = false;      // allocated and not yet recycled
+    bool killed = false;     // waiting to be recycled at the next compaction
+    bool playing = true;
+    bool started = false;    // start values have been read
+    bool complete = false;
+    bool hasTarget = false;
+    bool snapping = false;
+    Kind kind = Kind::Callback;
+    UpdateType update = UpdateType::Normal;
+    Ease ease = DefaultEase;
+    LoopType loopType = LoopType::Restart;
+    RotateMode rotateMode{};
+    int loops = 1;
+    float duration = 0;      // one cycle
+    float delay = 0, delayElapsed = 0;
+    float overshoot = DefaultOvershoot;
+    float period = 0;
+    uint32_t parent = NoSlot;
+    uint64_t bornFrame = 0;
+    double position = 0;     // played seconds after the delay, across loops
+    Transform* transform = nullptr;
+    LifeToken* targetToken = nullptr; // held like a Ref, but bare so updates can prefetch it
+    Vector4 startValue{0}, endValue{0};
+    std::function<void(const Vector4&)> setter;
+    std::function<void()> onUpdate;
+    Quaternion startRotation{1, 0, 0, 0}, endRotation{1, 0, 0, 0};
+    Vector3 endEuler{0};
+    float angle = 0;          // Fast rotations: about `axis`, in radians
+    Vector3 axis{0, 1, 0};
+    Vector3 startEuler{0};
+
+    // Set up once, or read now and then.
+    bool relative = false;
+    bool speedBased = false;
+    bool pathLocal = false;
+    bool fadeOut = false;
+    bool bornInFixedStep = false;
+    Tween::ValueKind valueKind = Tween::ValueKind::Float;
+    PathType pathType{};
+    int bornFixedIndex = 0;
+    int jumps = 1;
+    int resolution = 10;
+    int vibrato = 0;
+    float jumpPower = 0;
+    float randomness = 0;
+    Vector3 strength{0};
+    double lastRendered = -1; // sequences: timeline position last rendered; -1 before the start
+    double pathDistance = -1; // paths: distance along the path last rendered
+    TweenCold* cold = nullptr; // this slot's cold half, in a parallel chunk
+
+    Object* Target() const { return targetToken ? targetToken->target : nullptr; }
+    bool TargetLost() const { return hasTarget && (!targetToken || !targetToken->target); }
+    void SetTarget(const Object* object) {
+        LifeToken* next = object ? object->Token() : nullptr;
+        ::engine::detail::Retain(next);
+        ::engine::detail::Release(targetToken);
+        targetToken = next;
+        hasTarget = next != nullptr;
+    }
 };
 
 } // namespace detail

@@ -28,29 +28,27 @@ uint32_t TweenManager::Allocate(detail::Kind kind) {
         slot = freeSlots.back();
         freeSlots.pop_back();
     } else {
-        slot = static_cast<uint32_t>(slots.size());
-        slots.push_back(std::make_unique<TweenData>());
+        slot = slotCount++;
+        if (slot / ChunkSize >= chunks.size()) {
+            chunks.push_back(std::make_unique<TweenData[]>(ChunkSize));
+            coldChunks.push_back(std::make_unique<detail::TweenCold[]>(ChunkSize));
+            for (uint32_t i = 0; i < ChunkSize; ++i) chunks.back()[i].cold = &coldChunks.back()[i];
+        }
     }
-    TweenData& t = *slots[slot];
-    // A fresh state that keeps the storage of the previous occupant's lists.
+    TweenData& t = At(slot);
+    // A fresh state; the cold half keeps the storage of the previous occupant's lists.
     uint32_t generation = t.generation;
-    auto points = std::move(t.points);
-    auto lengths = std::move(t.lengths);
-    auto waypoints = std::move(t.waypoints);
-    auto items = std::move(t.items);
-    auto callbacks = std::move(t.callbacks);
+    detail::TweenCold* cold = t.cold;
     t = TweenData{};
     t.generation = generation;
-    t.points = std::move(points);
-    t.lengths = std::move(lengths);
-    t.waypoints = std::move(waypoints);
-    t.items = std::move(items);
-    t.callbacks = std::move(callbacks);
-    t.points.clear();
-    t.lengths.clear();
-    t.waypoints.clear();
-    t.items.clear();
-    t.callbacks.clear();
+    t.cold = cold;
+    cold->points.clear();
+    cold->lengths.clear();
+    cold->waypoints.clear();
+    cold->items.clear();
+    cold->callbacks.clear();
+    cold->sequenceEnd = 0;
+    cold->lastAppendStart = 0;
 
     t.inUse = true;
     t.kind = kind;
@@ -62,8 +60,8 @@ uint32_t TweenManager::Allocate(detail::Kind kind) {
 }
 
 TweenData* TweenManager::Get(uint32_t slot, uint32_t generation) {
-    if (slot >= slots.size()) return nullptr;
-    TweenData& t = *slots[slot];
+    if (slot >= slotCount) return nullptr;
+    TweenData& t = At(slot);
     if (!t.inUse || t.killed || t.generation != generation) return nullptr;
     return &t;
 }
@@ -97,38 +95,42 @@ void TweenManager::Kill(TweenData& t) {
     if (!t.inUse || t.killed) return;
     t.killed = true;
     if (++t.generation == 0) t.generation = 1;
-    for (const auto& item : t.items)
-        if (item.child != NoSlot) Kill(*slots[item.child]);
+    listDirty[0] = listDirty[1] = true;
+    for (const auto& item : t.cold->items)
+        if (item.child != NoSlot) Kill(At(item.child));
 }
 
 void TweenManager::Recycle(uint32_t slot) {
-    TweenData& t = *slots[slot];
+    TweenData& t = At(slot);
     if (!t.inUse) return;
-    for (const auto& item : t.items)
+    for (const auto& item : t.cold->items)
         if (item.child != NoSlot) Recycle(item.child);
     // Let go of what the callbacks captured now rather than when the slot is reused.
-    t.getter = nullptr;
+    t.cold->getter = nullptr;
     t.setter = nullptr;
-    t.onStart = nullptr;
+    t.cold->onStart = nullptr;
     t.onUpdate = nullptr;
-    t.onStepComplete = nullptr;
-    t.onComplete = nullptr;
-    t.onWaypoint = nullptr;
-    t.callbacks.clear();
-    t.items.clear();
-    t.target = nullptr;
+    t.cold->onStepComplete = nullptr;
+    t.cold->onComplete = nullptr;
+    t.cold->onWaypoint = nullptr;
+    t.cold->callbacks.clear();
+    t.cold->items.clear();
+    t.SetTarget(nullptr);
     t.transform = nullptr;
-    t.id.clear();
+    t.cold->id.clear();
     t.inUse = false;
     t.killed = false;
     freeSlots.push_back(slot);
 }
 
 void TweenManager::Compact(std::vector<uint32_t>& list) {
+    bool& dirty = listDirty[&list == &lists[0] ? 0 : 1];
+    if (!dirty) return;
+    dirty = false;
     size_t w = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         uint32_t slot = list[i];
-        TweenData& t = *slots[slot];
+        TweenData& t = At(slot);
         if (t.killed || !t.inUse) Recycle(slot);
         else list[w++] = slot;
     }
@@ -137,7 +139,7 @@ void TweenManager::Compact(std::vector<uint32_t>& list) {
 
 bool TweenManager::Advance(TweenData& t, float dt) {
     if (!t.playing || t.complete) return true;
-    if (t.hasTarget && !t.target) {
+    if (t.TargetLost()) {
         Kill(t);
         return false;
     }
@@ -157,7 +159,21 @@ void TweenManager::RunList(std::vector<uint32_t>& list, bool fixed) {
     const uint64_t frame = Time::FrameCount();
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        TweenData& t = *slots[list[i]];
+        // The walk is bound by memory latency: ask for the tweens a few steps ahead early.
+        if (i + 8 < count) {
+            const char* ahead = reinterpret_cast<const char*>(&At(list[i + 8]));
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+        }
+        if (i + 4 < count) {
+            const TweenData& near = At(list[i + 4]);
+            if (const char* tr = reinterpret_cast<const char*>(near.transform)) {
+                for (int line = 0; line < 4; ++line) __builtin_prefetch(tr + 64 * line, 1);
+            }
+            if (near.targetToken) __builtin_prefetch(near.targetToken);
+        }
+        TweenData& t = At(list[i]);
         if (!t.inUse || t.killed || t.parent != NoSlot) continue;
         // A tween starts in the first update after the frame or fixed step it was created in.
         if (t.bornFrame == frame && (!fixed || !t.bornInFixedStep || t.bornFixedIndex == fixedIndex)) continue;
@@ -182,15 +198,15 @@ void TweenManager::FixedStep() {
 void TweenManager::AfterRoutines() { RunList(lists[0], false); }
 
 void TweenManager::Reset() {
-    for (auto& slot : slots)
-        if (slot->inUse) Kill(*slot);
+    for (uint32_t i = 0; i < slotCount; ++i)
+        if (At(i).inUse) Kill(At(i));
     for (auto& list : lists) {
         Compact(list);
         list.clear();
     }
     // Children of sequences are not in the lists.
-    for (uint32_t i = 0; i < slots.size(); ++i)
-        if (slots[i]->inUse) Recycle(i);
+    for (uint32_t i = 0; i < slotCount; ++i)
+        if (At(i).inUse) Recycle(i);
     fixedFrame = 0;
     fixedIndex = 0;
 }
@@ -199,7 +215,7 @@ int TweenManager::ActiveCount() const {
     int n = 0;
     for (const auto& list : lists)
         for (uint32_t slot : list)
-            if (!slots[slot]->killed && slots[slot]->inUse) ++n;
+            if (!chunks[slot / ChunkSize][slot % ChunkSize].killed) ++n;
     return n;
 }
 
@@ -222,10 +238,10 @@ int TweenManager::KillMatching(const Object* target, std::string_view id, bool c
     for (auto& list : lists) {
         const size_t count = list.size();
         for (size_t i = 0; i < count && i < list.size(); ++i) {
-            TweenData& t = *slots[list[i]];
+            TweenData& t = At(list[i]);
             if (!t.inUse || t.killed) continue;
             // With neither a target nor a tag, every tween matches.
-            bool match = target ? t.target.GetObject() == target : id.empty() || t.id == id;
+            bool match = target ? t.Target() == target : id.empty() || t.cold->id == id;
             if (!match) continue;
             ++n;
             if (complete) Complete(t);
@@ -240,8 +256,8 @@ int TweenManager::CompleteMatching(std::string_view id) {
     for (auto& list : lists) {
         const size_t count = list.size();
         for (size_t i = 0; i < count && i < list.size(); ++i) {
-            TweenData& t = *slots[list[i]];
-            if (!t.inUse || t.killed || t.id != id) continue;
+            TweenData& t = At(list[i]);
+            if (!t.inUse || t.killed || t.cold->id != id) continue;
             ++n;
             Complete(t);
         }
@@ -252,9 +268,9 @@ int TweenManager::CompleteMatching(std::string_view id) {
 bool TweenManager::IsTweening(const Object* target, std::string_view id) const {
     for (const auto& list : lists)
         for (uint32_t slot : list) {
-            const TweenData& t = *slots[slot];
+            const TweenData& t = chunks[slot / ChunkSize][slot % ChunkSize];
             if (!t.inUse || t.killed) continue;
-            if (target ? t.target.GetObject() == target : t.id == id) return true;
+            if (target ? t.Target() == target : t.cold->id == id) return true;
         }
     return false;
 }

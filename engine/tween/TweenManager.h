@@ -28,7 +28,7 @@ public:
     // The pool, for the tween module's own use.
     uint32_t Allocate(detail::Kind kind);
     detail::TweenData* Get(uint32_t slot, uint32_t generation);
-    detail::TweenData& At(uint32_t slot) { return *slots[slot]; }
+    detail::TweenData& At(uint32_t slot) { return chunks[slot / ChunkSize][slot % ChunkSize]; }
     void MoveToList(uint32_t slot, UpdateType from, UpdateType to);
     // Takes a root tween out of the update lists (it has joined a sequence).
     void Detach(uint32_t slot);
@@ -49,9 +49,14 @@ private:
     void Recycle(uint32_t slot);
     static int ListOf(UpdateType type) { return type == UpdateType::Fixed ? 1 : 0; }
 
-    std::vector<std::unique_ptr<detail::TweenData>> slots;
+    // Slots live in fixed chunks: updates walk memory in order, and a slot never moves.
+    static constexpr uint32_t ChunkSize = 512;
+    std::vector<std::unique_ptr<detail::TweenData[]>> chunks;
+    std::vector<std::unique_ptr<detail::TweenCold[]>> coldChunks;
+    uint32_t slotCount = 0;
     std::vector<uint32_t> freeSlots;
     std::vector<uint32_t> lists[2]; // frame tweens (scaled and real time), physics-step tweens
+    bool listDirty[2] = {false, false}; // a tween was killed since the list was last compacted
     uint64_t fixedFrame = 0;
     int fixedIndex = 0;             // fixed steps run so far in `fixedFrame`
     bool running = false;

@@ -41,8 +41,8 @@ Vector3 CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, cons
 
 // Turns the waypoints (held in `points`) into the sampled curve, and measures it.
 void BuildPath(TweenData& t) {
-    std::vector<Vector3>& pts = t.points;
-    t.waypoints.clear();
+    std::vector<Vector3>& pts = t.cold->points;
+    t.cold->waypoints.clear();
     if (t.pathType == PathType::CatmullRom && pts.size() > 2) {
         // Samples go after the n waypoints, which are then dropped from the front.
         size_t n = pts.size();
@@ -50,32 +50,32 @@ void BuildPath(TweenData& t) {
         pts.reserve(n + (n - 1) * static_cast<size_t>(res) + 1);
         for (size_t i = 0; i + 1 < n; ++i) {
             Vector3 p0 = pts[i == 0 ? 0 : i - 1], p1 = pts[i], p2 = pts[i + 1], p3 = pts[std::min(i + 2, n - 1)];
-            t.waypoints.push_back(static_cast<int>(pts.size() - n));
+            t.cold->waypoints.push_back(static_cast<int>(pts.size() - n));
             for (int k = 0; k < res; ++k)
                 pts.push_back(CatmullRom(p0, p1, p2, p3, static_cast<float>(k) / static_cast<float>(res)));
         }
-        t.waypoints.push_back(static_cast<int>(pts.size() - n));
+        t.cold->waypoints.push_back(static_cast<int>(pts.size() - n));
         pts.push_back(pts[n - 1]);
         pts.erase(pts.begin(), pts.begin() + static_cast<std::ptrdiff_t>(n));
     } else {
-        for (size_t i = 0; i < pts.size(); ++i) t.waypoints.push_back(static_cast<int>(i));
+        for (size_t i = 0; i < pts.size(); ++i) t.cold->waypoints.push_back(static_cast<int>(i));
     }
-    t.lengths.clear();
+    t.cold->lengths.clear();
     float total = 0;
     for (size_t i = 0; i < pts.size(); ++i) {
         if (i > 0) total += glm::length(pts[i] - pts[i - 1]);
-        t.lengths.push_back(total);
+        t.cold->lengths.push_back(total);
     }
 }
 
 Vector3 PointAt(const TweenData& t, float distance) {
-    const auto& pts = t.points;
+    const auto& pts = t.cold->points;
     if (pts.empty()) return Vector3(0);
     if (pts.size() == 1 || distance <= 0) return pts.front();
-    if (distance >= t.lengths.back()) return pts.back();
-    auto it = std::upper_bound(t.lengths.begin(), t.lengths.end(), distance);
-    size_t k = static_cast<size_t>(it - t.lengths.begin());
-    float a = t.lengths[k - 1], b = t.lengths[k];
+    if (distance >= t.cold->lengths.back()) return pts.back();
+    auto it = std::upper_bound(t.cold->lengths.begin(), t.cold->lengths.end(), distance);
+    size_t k = static_cast<size_t>(it - t.cold->lengths.begin());
+    float a = t.cold->lengths[k - 1], b = t.cold->lengths[k];
     float f = b > a ? (distance - a) / (b - a) : 1.0f;
     return pts[k - 1] + (pts[k] - pts[k - 1]) * f;
 }
@@ -92,7 +92,7 @@ Vector3 RandomUnit() {
 // Each shake points away from the last one, turned by up to `randomness` degrees.
 void BuildShake(TweenData& t) {
     int count = std::max(2, static_cast<int>(std::lround(static_cast<float>(t.vibrato) * t.duration)));
-    t.points.clear();
+    t.cold->points.clear();
     Vector3 dir = RandomUnit();
     for (int i = 0; i < count; ++i) {
         if (i > 0) {
@@ -101,9 +101,9 @@ void BuildShake(TweenData& t) {
             dir = glm::normalize(math::AngleAxis(turn, axis) * -dir);
         }
         float fade = t.fadeOut ? static_cast<float>(count - i) / static_cast<float>(count) : 1.0f;
-        t.points.push_back(dir * t.strength * fade);
+        t.cold->points.push_back(dir * t.strength * fade);
     }
-    t.points.push_back(Vector3(0)); // comes back to rest
+    t.cold->points.push_back(Vector3(0)); // comes back to rest
 }
 
 Quaternion ReadRotation(const TweenData& t) {
@@ -131,7 +131,7 @@ void TweenPlayer::LoseTarget(TweenData& t) {
 
 bool TweenPlayer::Startup(TweenData& t) {
     t.started = true;
-    if (t.hasTarget && !t.target) {
+    if (t.TargetLost()) {
         LoseTarget(t);
         return false;
     }
@@ -139,7 +139,7 @@ bool TweenPlayer::Startup(TweenData& t) {
     float length = -1;
     switch (t.kind) {
     case Kind::Value:
-        t.startValue = t.getter();
+        t.startValue = t.cold->getter();
         if (t.relative) t.endValue += t.startValue;
         length = glm::length(t.endValue - t.startValue);
         break;
@@ -170,7 +170,7 @@ bool TweenPlayer::Startup(TweenData& t) {
         break;
     case Kind::Path:
         BuildPath(t);
-        length = t.lengths.empty() ? 0 : t.lengths.back();
+        length = t.cold->lengths.empty() ? 0 : t.cold->lengths.back();
         t.pathDistance = -1;
         break;
     case Kind::Shake:
@@ -183,7 +183,7 @@ bool TweenPlayer::Startup(TweenData& t) {
         t.duration = (length >= 0 && speed > 0) ? length / speed : 0;
     }
     if (t.kind == Kind::Shake) BuildShake(t);
-    return Fire(t, t.onStart);
+    return Fire(t, t.cold->onStart);
 }
 
 int TweenPlayer::CycleOf(const TweenData& t, double position) {
@@ -208,7 +208,7 @@ bool TweenPlayer::Goto(TweenData& t, double position) {
         int first = std::max(oldCycle, newCycle - 4);
         for (int c = first; c < newCycle; ++c) {
             if (!Render(t, c, d)) return false;
-            if (!Fire(t, t.onStepComplete)) return false;
+            if (!Fire(t, t.cold->onStepComplete)) return false;
             if (t.loopType == LoopType::Restart) {
                 if (t.kind == Kind::Sequence) {
                     ++silentDepth;
@@ -226,8 +226,8 @@ bool TweenPlayer::Goto(TweenData& t, double position) {
     if (position >= total) {
         if (!t.complete) {
             t.complete = true;
-            if (!Fire(t, t.onStepComplete)) return false;
-            if (!Fire(t, t.onComplete)) return false;
+            if (!Fire(t, t.cold->onStepComplete)) return false;
+            if (!Fire(t, t.cold->onComplete)) return false;
         }
     } else {
         t.complete = false;
@@ -249,13 +249,13 @@ bool TweenPlayer::RenderTimeline(TweenData& t, double to, bool rewind) {
     double from = t.lastRendered;
     t.lastRendered = to;
     TweenManager& manager = TweenManager::Instance();
-    const size_t count = t.items.size();
+    const size_t count = t.cold->items.size();
     if (to >= from) {
         for (size_t i = 0; i < count; ++i) {
-            SequenceItem item = t.items[i];
+            SequenceItem item = t.cold->items[i];
             if (item.callback >= 0) {
                 if (!rewind && from < item.start && item.start <= to) {
-                    std::function<void()>& fn = t.callbacks[static_cast<size_t>(item.callback)];
+                    std::function<void()>& fn = t.cold->callbacks[static_cast<size_t>(item.callback)];
                     if (fn) fn();
                     if (!Alive(t, generation)) return false;
                 }
@@ -268,10 +268,10 @@ bool TweenPlayer::RenderTimeline(TweenData& t, double to, bool rewind) {
         }
     } else {
         for (size_t i = count; i-- > 0;) {
-            SequenceItem item = t.items[i];
+            SequenceItem item = t.cold->items[i];
             if (item.callback >= 0) {
                 if (!rewind && to <= item.start && item.start < from) {
-                    std::function<void()>& fn = t.callbacks[static_cast<size_t>(item.callback)];
+                    std::function<void()>& fn = t.cold->callbacks[static_cast<size_t>(item.callback)];
                     if (fn) fn();
                     if (!Alive(t, generation)) return false;
                 }
@@ -288,7 +288,7 @@ bool TweenPlayer::RenderTimeline(TweenData& t, double to, bool rewind) {
 }
 
 bool TweenPlayer::Apply(TweenData& t, float e) {
-    if (t.hasTarget && !t.target) {
+    if (t.TargetLost()) {
         LoseTarget(t);
         return false;
     }
@@ -332,11 +332,11 @@ bool TweenPlayer::Apply(TweenData& t, float e) {
     }
     case Kind::Path: return ApplyPath(t, e);
     case Kind::Shake: {
-        size_t n = t.points.size(); // the shakes and the final rest point
+        size_t n = t.cold->points.size(); // the shakes and the final rest point
         float f = std::clamp(e, 0.0f, 1.0f) * static_cast<float>(n);
         size_t k = std::min(static_cast<size_t>(f), n - 1);
-        Vector3 from = k == 0 ? Vector3(0) : t.points[k - 1];
-        Vector3 offset = from + (t.points[k] - from) * std::min(1.0f, f - static_cast<float>(k));
+        Vector3 from = k == 0 ? Vector3(0) : t.cold->points[k - 1];
+        Vector3 offset = from + (t.cold->points[k] - from) * std::min(1.0f, f - static_cast<float>(k));
         Vector3 v = Xyz(t.startValue) + offset;
         if (t.snapping) v = Snap(v);
         t.transform->SetLocalPosition(v);
@@ -349,8 +349,8 @@ bool TweenPlayer::Apply(TweenData& t, float e) {
 }
 
 bool TweenPlayer::ApplyPath(TweenData& t, float e) {
-    if (t.points.empty()) return true;
-    float total = t.lengths.back();
+    if (t.cold->points.empty()) return true;
+    float total = t.cold->lengths.back();
     float distance = std::clamp(e, 0.0f, 1.0f) * total;
     Vector3 p = PointAt(t, distance);
     if (t.snapping) p = Snap(p);
@@ -358,22 +358,22 @@ bool TweenPlayer::ApplyPath(TweenData& t, float e) {
     else t.transform->SetPosition(p);
     double previous = t.pathDistance;
     t.pathDistance = distance;
-    if (!t.onWaypoint || silentDepth > 0) return true;
+    if (!t.cold->onWaypoint || silentDepth > 0) return true;
     uint32_t generation = t.generation;
-    const int count = static_cast<int>(t.waypoints.size());
+    const int count = static_cast<int>(t.cold->waypoints.size());
     if (distance >= previous) {
         for (int i = 0; i < count; ++i) {
-            double at = t.lengths[static_cast<size_t>(t.waypoints[static_cast<size_t>(i)])];
+            double at = t.cold->lengths[static_cast<size_t>(t.cold->waypoints[static_cast<size_t>(i)])];
             if (previous < at && at <= distance) {
-                t.onWaypoint(i);
+                t.cold->onWaypoint(i);
                 if (!Alive(t, generation)) return false;
             }
         }
     } else {
         for (int i = count; i-- > 0;) {
-            double at = t.lengths[static_cast<size_t>(t.waypoints[static_cast<size_t>(i)])];
+            double at = t.cold->lengths[static_cast<size_t>(t.cold->waypoints[static_cast<size_t>(i)])];
             if (distance <= at && at < previous) {
-                t.onWaypoint(i);
+                t.cold->onWaypoint(i);
                 if (!Alive(t, generation)) return false;
             }
         }

@@ -3,6 +3,7 @@
 // manager's idle queue when done.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
@@ -53,5 +54,7 @@ private:
     engine::Routine IEPlayOnce(std::shared_ptr<engine::AudioClip> clip);
     engine::Routine IESmooth(float value, float speed, std::function<void()> finish);
 };
+
+ENGINE_SERIALIZABLE(AudioItem);
 
 } // namespace KeloExtension::Audio

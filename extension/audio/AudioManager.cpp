@@ -74,7 +74,7 @@ AudioItem* AudioManager::GetAudioItem() {
         item = engine::Instantiate(*audioItemPrefab, &transform());
     } else {
         engine::GameObject* object = engine::GameObject::Create("AudioItem", &transform());
-        object->AddComponent<engine::AudioSource>();
+        object->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
         item = object->AddComponent<AudioItem>();
     }
     return item;

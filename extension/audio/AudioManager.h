@@ -3,7 +3,9 @@
 // with the player's saved switches and volumes.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipField.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
@@ -71,10 +73,19 @@ public:
     std::deque<engine::Ref<AudioItem>> UnuseAudioItems;
     std::unordered_map<int32_t, SoundPlayer> soundPlayers;
 
+    static void Describe(engine::FieldList& f) {
+        f.field("audioItemPrefab", &AudioManager::audioItemPrefab)
+            .field("defaultBGMusicVolume", &AudioManager::defaultBGMusicVolume)
+            .field("defaultSfxVolume", &AudioManager::defaultSfxVolume)
+            .field("buttonClickAudio", &AudioManager::buttonClickAudio);
+    }
+
 private:
     engine::AudioMixer& Mixer();
 
     engine::EventToken stateToken, volumeToken;
 };
+
+ENGINE_SERIALIZABLE(AudioManager);
 
 } // namespace KeloExtension::Audio

@@ -1,7 +1,7 @@
 #include "extension/audio/KeloAudioSettings.h"
 
 #include "engine/core/EngineReset.h"
-#include "extension/SavedValues.h"
+#include "engine/services/PlayerPrefs.h"
 
 #include <string>
 
@@ -43,10 +43,10 @@ float KeloAudioSettings::GetDefault(AudioMixerGroupType type) {
     return Index(type) < defaults.size() ? defaults[Index(type)] : 1.0f;
 }
 
-bool KeloAudioSettings::IsOn(AudioMixerGroupType type) { return SavedValues::GetInt(OnKey(type), 1) == 1; }
+bool KeloAudioSettings::IsOn(AudioMixerGroupType type) { return engine::PlayerPrefs::GetInt(OnKey(type), 1) == 1; }
 
 void KeloAudioSettings::SetOn(AudioMixerGroupType type, bool value) {
-    SavedValues::SetInt(OnKey(type), value ? 1 : 0);
+    engine::PlayerPrefs::SetInt(OnKey(type), value ? 1 : 0);
     OnChangeAudioState.Invoke(type);
 }
 
@@ -55,11 +55,11 @@ void KeloAudioSettings::Toggle(AudioMixerGroupType type) { SetOn(type, !IsOn(typ
 float KeloAudioSettings::GetVolumn(AudioMixerGroupType type) {
     if (!IsOn(type)) return 0.0f;
     InitDefault();
-    return SavedValues::GetFloat(VolumeKey(type), GetDefault(type));
+    return engine::PlayerPrefs::GetFloat(VolumeKey(type), GetDefault(type));
 }
 
 void KeloAudioSettings::SetVolumn(AudioMixerGroupType type, float value) {
-    SavedValues::SetFloat(VolumeKey(type), value);
+    engine::PlayerPrefs::SetFloat(VolumeKey(type), value);
     OnChangeAudioVolumn.Invoke(type);
 }
 

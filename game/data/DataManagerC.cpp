@@ -1,7 +1,12 @@
 #include "game/data/DataManagerC.h"
 
+#include "engine/input/Input.h"
 #include "engine/services/PlayerPrefs.h"
+#include "game/data/HatDataC.h"
+#include "game/data/ListShopDataC.h"
+#include "game/data/ListWorldDataC.h"
 #include "game/data/SaveKeysC.h"
+#include "game/data/SkinDataC.h"
 
 using engine::PlayerPrefs;
 
@@ -49,20 +54,48 @@ int DataManagerC::LandUnlockCount() const { return PlayerPrefs::GetInt(SaveKeysC
 
 void DataManagerC::SetLandUnlockCount(int value) { PlayerPrefs::SetInt(SaveKeysC::LAND_UNLOCK_COUNT, value); }
 
-void DataManagerC::Start() { StartCoroutine(IELoadDatas()); }
+void DataManagerC::Start() {
+    relayToken = ListShopDataC::OnChangeUsing.Subscribe(
+        [this](const std::string& listId, ShopDataC* item) { RelayChangeUsing(listId, item); });
+    StartCoroutine(IELoadDatas());
+}
+
+void DataManagerC::OnDestroy() {
+    Singleton<DataManagerC>::OnDestroy();
+    ListShopDataC::OnChangeUsing.Unsubscribe(relayToken);
+}
+
+void DataManagerC::RelayChangeUsing(const std::string& listId, ShopDataC* item) {
+    if (catalogues.ShopSkins && listId == catalogues.ShopSkins->ID)
+        OnChangeUsingSkin.Invoke(dynamic_cast<SkinDataC*>(item));
+    if (catalogues.Hats && listId == catalogues.Hats->ID) OnChangeUsingHat.Invoke(dynamic_cast<HatDataC*>(item));
+}
+
+WorldDatasC* DataManagerC::StandingWorld() const {
+    return catalogues.Worlds ? catalogues.Worlds->FindWorld(StandingLandID()) : nullptr;
+}
+
+bool DataManagerC::IsReachFirstLand() const {
+    LandDataC* first = catalogues.Worlds ? catalogues.Worlds->FirstLandSorted() : nullptr;
+    return first && first->IsUnlocked();
+}
+
+void DataManagerC::Update() {
+    HandleDevelopmentKeys(engine::Input::GetKeyDown(engine::Key::G), engine::Input::GetKeyDown(engine::Key::R));
+}
 
 void DataManagerC::HandleDevelopmentKeys(bool coinKeyDown, bool resetKeyDown) {
     if (coinKeyDown) GetCoin(10, 1);
     if (resetKeyDown) SetCoin(0);
 }
 
-// Catalogues: the skin, hat, booster and world lists, loaded at start-up. The catalogue loading
-// fills in the members below.
-
 engine::Routine DataManagerC::IELoadDatas() {
     isLoaded = false;
+    co_await CatalogueLoader::LoadCatalogues(catalogues);
     isLoaded = true;
-    co_return;
 }
 
-std::string DataManagerC::FirstLandID() const { return {}; }
+std::string DataManagerC::FirstLandID() const {
+    LandDataC* first = catalogues.Worlds ? catalogues.Worlds->FirstLand() : nullptr;
+    return first ? first->ID : std::string();
+}

@@ -5,12 +5,15 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "extension/Singleton.h"
+#include "game/data/CatalogueLoader.h"
 
 #include <string>
 #include <string_view>
 
 class SkinDataC;
 class HatDataC;
+class ShopDataC;
+class WorldDatasC;
 
 class DataManagerC : public KeloExtension::Singleton<DataManagerC> {
 public:
@@ -45,9 +48,21 @@ public:
     void SetLandUnlockCount(int value);
 
     bool IsLoaded() const { return isLoaded; }
+    // The catalogues; none until loaded (or when a catalogue is missing).
+    ListShopDataC* ShopSkins() const { return catalogues.ShopSkins; }
+    ListShopDataC* Hats() const { return catalogues.Hats; }
+    ListBoosterC* Booters() const { return catalogues.Booters; }
+    ListWorldDataC* Worlds() const { return catalogues.Worlds; }
+    // The world holding the standing land.
+    WorldDatasC* StandingWorld() const;
+    // Whether the first land of the presented order has been confirmed.
+    bool IsReachFirstLand() const;
 
     void Start() override;
-    // The development chords: G earns 10 coins (one coin picture), R empties the wallet.
+    void OnDestroy() override;
+    // Answers the development chords of this frame.
+    void Update() override;
+    // G earns 10 coins (one coin picture), R empties the wallet; both may come in one frame.
     void HandleDevelopmentKeys(bool coinKeyDown, bool resetKeyDown);
 
     // Loads the catalogues one after the other, then sets `IsLoaded`.
@@ -57,5 +72,10 @@ private:
     // The `ID` of the world catalogue's first land; empty while there is no catalogue.
     std::string FirstLandID() const;
 
+    // Raises `OnChangeUsingSkin` / `OnChangeUsingHat` when the skin or hat list changes its item in use.
+    void RelayChangeUsing(const std::string& listId, ShopDataC* item);
+
     bool isLoaded = false;
+    Catalogues catalogues;
+    engine::EventToken relayToken;
 };

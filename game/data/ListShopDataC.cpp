@@ -1,6 +1,6 @@
 #include "game/data/ListShopDataC.h"
 
-#include "game/data/DataPrefs.h"
+#include "engine/services/PlayerPrefs.h"
 #include "game/data/ShopDataExtension.h"
 
 namespace {
@@ -9,10 +9,10 @@ std::string UsingKey(const std::string& listId) { return "using_item_" + listId;
 
 std::string ListShopDataC::UsingID() const {
     std::string firstId = !Datas.empty() && Datas.front() ? Datas.front()->ID : std::string();
-    return DataPrefs::GetString(UsingKey(ID), firstId);
+    return engine::PlayerPrefs::GetString(UsingKey(ID), firstId);
 }
 
-void ListShopDataC::SetUsingID(std::string_view id) { DataPrefs::SetString(UsingKey(ID), id); }
+void ListShopDataC::SetUsingID(std::string_view id) { engine::PlayerPrefs::SetString(UsingKey(ID), id); }
 
 ShopDataC* ListShopDataC::Using() const {
     if (ShopDataC* found = GetData(UsingID())) return found;

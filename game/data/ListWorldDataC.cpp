@@ -1,11 +1,8 @@
 #include "game/data/ListWorldDataC.h"
 
 #include "engine/core/Log.h"
-#include "game/data/DataPrefs.h"
-
-namespace {
-constexpr const char* SelectedWorldKey = "selected_world_id";
-}
+#include "engine/services/PlayerPrefs.h"
+#include "game/data/SaveKeysC.h"
 
 void ListWorldDataC::SortedWorlds::iterator::Settle() {
     while (pass < 2) {
@@ -23,9 +20,9 @@ void ListWorldDataC::SortedWorlds::iterator::Settle() {
     index = 0;
 }
 
-std::string ListWorldDataC::SelectedWorldID() const { return DataPrefs::GetString(SelectedWorldKey, ""); }
+std::string ListWorldDataC::SelectedWorldID() const { return engine::PlayerPrefs::GetString(SaveKeysC::SELECTED_WORLD_ID); }
 
-void ListWorldDataC::SetSelectedWorldID(std::string_view id) { DataPrefs::SetString(SelectedWorldKey, id); }
+void ListWorldDataC::SetSelectedWorldID(std::string_view id) { engine::PlayerPrefs::SetString(SaveKeysC::SELECTED_WORLD_ID, id); }
 
 LandDataC* ListWorldDataC::FirstLand() const {
     if (Datas.empty() || !Datas[0] || Datas[0]->Datas.empty()) return nullptr;

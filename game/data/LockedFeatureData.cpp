@@ -1,16 +1,18 @@
 #include "game/data/LockedFeatureData.h"
 
-#include "game/data/DataPrefs.h"
+#include "extension/PreferenceStoreExtension.h"
+
+using KeloExtension::PreferenceStoreExtension;
 
 namespace {
 std::string UnlockedKey(const std::string& id) { return "FEATURE_UNLOCKED_" + id; }
 std::string OwnedKey(const std::string& id) { return "FEATURE_OWNED_" + id; }
 } // namespace
 
-bool LockedFeatureData::IsUnlocked() const { return DataPrefs::GetBool(UnlockedKey(ID), DefaultUnlocked); }
-void LockedFeatureData::SetIsUnlocked(bool value) { DataPrefs::SetBool(UnlockedKey(ID), value); }
-bool LockedFeatureData::IsOwned() const { return DataPrefs::GetBool(OwnedKey(ID), DefaultOwned); }
-void LockedFeatureData::SetIsOwned(bool value) { DataPrefs::SetBool(OwnedKey(ID), value); }
+bool LockedFeatureData::IsUnlocked() const { return PreferenceStoreExtension::GetBool(UnlockedKey(ID), DefaultUnlocked); }
+void LockedFeatureData::SetIsUnlocked(bool value) { PreferenceStoreExtension::SetBool(UnlockedKey(ID), value); }
+bool LockedFeatureData::IsOwned() const { return PreferenceStoreExtension::GetBool(OwnedKey(ID), DefaultOwned); }
+void LockedFeatureData::SetIsOwned(bool value) { PreferenceStoreExtension::SetBool(OwnedKey(ID), value); }
 
 void LockedFeatureData::Unlock() {
     SetIsUnlocked(true);

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "extension/SavedValues.h"
+#include "engine/services/PlayerPrefs.h"
 #include "extension/Vibrator.h"
 #include "support/EngineFixture.h"
 
@@ -74,7 +74,7 @@ TEST_F(KeloEManagerTest, SoftVibrationHonoursThePlayersSwitch) {
     EXPECT_EQ(engine::Haptics::History()[0].type, engine::HapticTypes::SoftImpact);
     EXPECT_FALSE(engine::Haptics::History()[0].rumbled); // no controller here
 
-    SavedValues::SetInt("can_vibrate", 0);
+    engine::PlayerPrefs::SetInt("can_vibrate", 0);
     Vibrator::SoftVibrate();
     EXPECT_EQ(engine::Haptics::History().size(), 1u);
     Vibrator::Vibrate(engine::HapticTypes::Success, KeloEManager::Ins());

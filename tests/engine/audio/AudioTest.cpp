@@ -176,6 +176,7 @@ TEST_F(AudioTest, DisablingOrResettingStopsTheSound) {
 
 TEST_F(AudioTest, AnInstantiatedCopyPlaysNothingOfTheOriginal) {
     AudioSource* source = NewSource(Level(1.0f));
+    source->SetPlayOnAwake(false);
     source->Play();
     GameObject* copy = Instantiate(source->gameObject());
     AudioSource* copied = copy->GetComponent<AudioSource>();
@@ -269,6 +270,35 @@ TEST(GameSoundsTest, EveryGeneratedSoundLoads) {
         EXPECT_GT(loaded.clip->Length(), 0.02f) << name;
         EXPECT_EQ(loaded.clip->Name(), name);
     }
+}
+
+} // namespace
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioResources.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+TEST(AudioResourcesTest, HandsOutOneClipPerPathUntilTheEngineResets) {
+    ResetEngine();
+    const std::string previousFolder = Resources::ContentFolder();
+    Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+    auto jump = AudioResources::LoadClip("Sounds/jump");
+    ASSERT_TRUE(jump);
+    EXPECT_EQ(AudioResources::LoadClip("Sounds/jump"), jump);
+    {
+        LogCapture log;
+        EXPECT_FALSE(AudioResources::LoadClip("Sounds/missing"));
+        EXPECT_TRUE(log.Contains("Sounds/missing.wav: no such sound file"));
+        EXPECT_FALSE(AudioResources::LoadClip("../CMakeLists"));
+        EXPECT_TRUE(log.Contains("is not a resource path"));
+    }
+    ResetEngine();
+    Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+    EXPECT_NE(AudioResources::LoadClip("Sounds/jump")->GetInstanceID(), jump->GetInstanceID());
+    ResetEngine();
+    Resources::SetContentFolder(previousFolder);
 }
 
 } // namespace

@@ -259,6 +259,7 @@ TEST_F(InputTest, ABrokenRecordingIsRefusedWithItsLine) {
         {"skyclimb-input 1\nframe -1\n", ":2: bad frame line"},
         {"skyclimb-input 1\nframe 0.016\njump\n", ":3: unknown event \"jump\""},
         {"skyclimb-input 1\nframe 0.016\ntouch 1 9 0 0\n", ":3: bad touch line"},
+        {"skyclimb-input 1\r\n  \r\nframe 0.016\r\nkey Space 2\r\n", ":4: bad key line"},
     };
     for (const Case& c : cases) {
         std::ofstream(path) << c.text;
@@ -271,6 +272,29 @@ TEST_F(InputTest, ABrokenRecordingIsRefusedWithItsLine) {
     LogCapture log;
     EXPECT_FALSE(Input::StartReplay(path));
     EXPECT_TRUE(log.Contains("cannot open"));
+}
+
+} // namespace
+
+namespace {
+
+class InputQuitTest : public testsupport::EngineFixture {};
+
+TEST_F(InputQuitTest, ARecordingGivenAPathIsWrittenWhenTheGameQuits) {
+    const std::string path = (std::filesystem::temp_directory_path() / "skyclimb_input_on_quit.txt").string();
+    std::filesystem::remove(path);
+    Input::StartRecording(path);
+    Input::InjectKey(Key::Space, true);
+    Step(0.02f);
+    Application::Instance().Quit();
+    InputRecording::LoadResult saved = InputRecording::Load(path);
+    ASSERT_TRUE(saved.recording) << saved.error;
+    ASSERT_EQ(saved.recording->frames.size(), 1u);
+    EXPECT_FLOAT_EQ(saved.recording->frames[0].deltaTime, 0.02f);
+    EXPECT_EQ(saved.recording->frames[0].events.front(),
+              (InputEvent{InputEvent::Kind::Key, static_cast<int>(Key::Space), 1}));
+    EXPECT_FALSE(Input::IsRecording());
+    std::filesystem::remove(path);
 }
 
 } // namespace

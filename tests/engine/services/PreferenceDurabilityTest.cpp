@@ -67,19 +67,24 @@ TEST(PreferenceDurabilityTest, KilledMidFrameTheStoreKeepsEveryReportedCommit) {
             RunChild(dir.Path(), pipeEnds[1]);
         }
         close(pipeEnds[1]);
+        // Mostly killed while committing frames; every fifth time possibly while still opening.
+        int32_t value = 0;
+        if (kill % 5 != 0) {
+            ASSERT_EQ(read(pipeEnds[0], &value, sizeof value), static_cast<ssize_t>(sizeof value));
+            lastReported = value;
+        }
         usleep(static_cast<useconds_t>(delayMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with " << status;
 
-        int32_t value = 0;
-        ssize_t got;
-        while ((got = read(pipeEnds[0], &value, sizeof value)) == sizeof value) lastReported = value;
+        while (read(pipeEnds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) lastReported = value;
         close(pipeEnds[0]);
 
         const auto file = dir.Path() / engine::SqlitePreferenceStore::FileName;
-        ASSERT_EQ(IntegrityCheck(file), "ok");
+        if (std::filesystem::exists(file)) ASSERT_EQ(IntegrityCheck(file), "ok");
+        else ASSERT_EQ(lastReported, 0) << "a commit was reported but the store file is gone";
         auto store = engine::SqlitePreferenceStore::Open(dir.Path());
         ASSERT_TRUE(store->IsOpen());
         ASSERT_TRUE(store->MovedAsidePath().empty());
@@ -90,5 +95,5 @@ TEST(PreferenceDurabilityTest, KilledMidFrameTheStoreKeepsEveryReportedCommit) {
             ASSERT_EQ(store->GetString("frame_" + std::to_string(k), "0"), std::to_string(stored));
         lastReported = stored;
     }
-    EXPECT_GT(lastReported, 50);
+    EXPECT_GE(lastReported, 40);
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "extension/SavedValues.h"
+#include "engine/services/PlayerPrefs.h"
 #include "extension/audio/AudioExtension.h"
 #include "extension/audio/AudioUltilities.h"
 #include "extension/audio/KeloAudioSettings.h"
@@ -78,13 +78,13 @@ TEST_F(AudioManagerTest, AFreshInstallPlaysEveryChannelAtFullLevelUnlessDefaults
 TEST_F(AudioManagerTest, ASwitchedOffChannelIsSilentAndComesBackAtItsSavedVolume) {
     StartManager();
     KeloAudioSettings::SetVolumn(AudioMixerGroupType::BgMusic, 0.25f);
-    EXPECT_FLOAT_EQ(SavedValues::GetFloat("audio_volumn_BgMusic", -1), 0.25f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("audio_volumn_BgMusic", -1), 0.25f);
     EXPECT_NEAR(Db("BgMusicVolume"), -12.041f, 1e-3);
 
     engine::LogCapture log;
     KeloAudioSettings::SetOn(AudioMixerGroupType::BgMusic, false);
     EXPECT_TRUE(log.Contains("OnChange audio state"));
-    EXPECT_EQ(SavedValues::GetInt("is_audio_on_BgMusic", -1), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("is_audio_on_BgMusic", -1), 0);
     EXPECT_FALSE(KeloAudioSettings::IsOn(AudioMixerGroupType::BgMusic));
     EXPECT_EQ(KeloAudioSettings::GetVolumn(AudioMixerGroupType::BgMusic), 0.0f);
     EXPECT_NEAR(Db("BgMusicVolume"), -120, 1e-3);
@@ -94,14 +94,14 @@ TEST_F(AudioManagerTest, ASwitchedOffChannelIsSilentAndComesBackAtItsSavedVolume
     EXPECT_NEAR(Db("SfxVolume"), 0, 1e-4);
 
     KeloAudioSettings::Toggle(AudioMixerGroupType::BgMusic);
-    EXPECT_EQ(SavedValues::GetInt("is_audio_on_BgMusic", -1), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("is_audio_on_BgMusic", -1), 1);
     EXPECT_NEAR(Db("BgMusicVolume"), -6.0206f, 1e-3);
 }
 
 TEST_F(AudioManagerTest, SavedSwitchesAndVolumesApplyWhenTheGameStarts) {
-    SavedValues::SetInt("is_audio_on_SFX", 0);
-    SavedValues::SetFloat("audio_volumn_Master", 0.5f);
-    SavedValues::SetInt("is_audio_on_BgMusic", 1);
+    engine::PlayerPrefs::SetInt("is_audio_on_SFX", 0);
+    engine::PlayerPrefs::SetFloat("audio_volumn_Master", 0.5f);
+    engine::PlayerPrefs::SetInt("is_audio_on_BgMusic", 1);
     StartManager();
     EXPECT_NEAR(Db("MasterVolume"), -6.0206f, 1e-3);
     EXPECT_NEAR(Db("SfxVolume"), -120, 1e-3);

@@ -1,6 +1,7 @@
 #include "game/data/DataManagerC.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "extension/PlayerDatas.h"
@@ -84,10 +85,20 @@ TEST_F(DataManagerCTest, StandingLandAndUnlockCountAreSaved) {
 }
 
 TEST_F(DataManagerCTest, DevelopmentKeysEarnAndEmptyTheWallet) {
-    manager->HandleDevelopmentKeys(true, false);
+    Step();
+    engine::Input::InjectKey(engine::Key::G, true);
+    Step();
     EXPECT_EQ(manager->Coin(), 10);
     EXPECT_EQ(events, (std::vector<std::string>{"coin 10", "got 1"}));
-    manager->HandleDevelopmentKeys(true, true);  // both chords in one frame: earn, then empty
+    Step();  // held, not pressed again
+    EXPECT_EQ(manager->Coin(), 10);
+    engine::Input::InjectKey(engine::Key::G, false);
+    Step();
+
+    // Both chords in one frame: earn, then empty.
+    engine::Input::InjectKey(engine::Key::G, true);
+    engine::Input::InjectKey(engine::Key::R, true);
+    Step();
     EXPECT_EQ(manager->Coin(), 0);
 }
 
@@ -107,7 +118,7 @@ TEST_F(DataManagerCTest, TheWalletSurvivesARestartOfTheGame) {
 
 TEST_F(DataManagerCTest, LoadingFinishesAfterStart) {
     EXPECT_FALSE(manager->IsLoaded());
-    Run(3);
+    Run(6);  // four catalogues, one frame each
     EXPECT_TRUE(manager->IsLoaded());
 }
 

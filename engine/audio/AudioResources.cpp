@@ -1,0 +1,57 @@
+#include "engine/audio/AudioResources.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/EngineReset.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace engine {
+namespace {
+
+std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
+    static auto* cache = [] {
+        auto* created = new std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>();
+        AddResetHook([created] { created->clear(); });
+        return created;
+    }();
+    return *cache;
+}
+
+} // namespace
+
+std::shared_ptr<AudioClip> AudioResources::LoadClip(std::string_view path) {
+    std::string error;
+    std::shared_ptr<AudioClip> clip = TryLoadClip(path, error);
+    if (!clip) Log::Error("[Audio] " + error);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioResources::TryLoadClip(std::string_view path, std::string& error) {
+    auto& cache = Cache();
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    // Resource paths never leave the content folder.
+    const std::filesystem::path relative(path);
+    const bool safe = !path.empty() && relative.is_relative() &&
+                      std::none_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
+    if (!safe) {
+        error = "'" + std::string(path) + "' is not a resource path";
+        return nullptr;
+    }
+    const std::string base = Resources::ContentFolder() + "/" + std::string(path);
+    const std::string file = std::filesystem::exists(base + ".wav") || !std::filesystem::exists(base + ".ogg")
+                                 ? base + ".wav"
+                                 : base + ".ogg";
+    AudioClip::LoadResult loaded = AudioClip::Load(file);
+    if (!loaded.clip) {
+        error = loaded.error;
+        return nullptr;
+    }
+    cache.emplace(std::string(path), loaded.clip);
+    return loaded.clip;
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+// Sound clips by resource path: "Sounds/jump" is <content>/Sounds/jump.wav (or .ogg). Each path is
+// loaded once and the same clip is handed out until the engine resets, so a clip's identity (its
+// instance id) is stable across look-ups.
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AudioResources {
+public:
+    // None, with one log line naming the file and the reason, when the sound cannot be loaded.
+    static std::shared_ptr<AudioClip> LoadClip(std::string_view path);
+    // The same without logging: none, with the reason in `error`.
+    static std::shared_ptr<AudioClip> TryLoadClip(std::string_view path, std::string& error);
+};
+
+} // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/physics/BoxCollider.h"
+
+namespace engine {
+
+void BoxCollider::SetSize(const Vector3& value) {
+    size = value;
+    ShapeChanged();
+}
+
+std::unique_ptr<physics::CollisionShape> BoxCollider::BuildShape(const Vector3& scale) const {
+    return physics::CollisionShape::Box(glm::abs(size * scale) * 0.5f);
+}
+
+} // namespace engine

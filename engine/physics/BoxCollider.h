@@ -1,0 +1,20 @@
+// A box collider: `size` in the object's local space around the collider's centre.
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+public:
+    Vector3 Size() const { return size; }
+    void SetSize(const Vector3& value);
+
+protected:
+    std::unique_ptr<physics::CollisionShape> BuildShape(const Vector3& scale) const override;
+
+private:
+    Vector3 size{1, 1, 1};
+};
+
+} // namespace engine

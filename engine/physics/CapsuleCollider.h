@@ -1,0 +1,28 @@
+// A capsule collider: `height` is the full height with both caps; `direction` is the local axis
+// it lies along (0 x, 1 y, 2 z).
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class CapsuleCollider : public Collider {
+public:
+    float Radius() const { return radius; }
+    void SetRadius(float value);
+    float Height() const { return height; }
+    void SetHeight(float value);
+    int Direction() const { return direction; }
+    void SetDirection(int axis);
+
+protected:
+    std::unique_ptr<physics::CollisionShape> BuildShape(const Vector3& scale) const override;
+    Quaternion ShapeRotation() const override;
+
+private:
+    float radius = 0.5f;
+    float height = 2.0f;
+    int direction = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,81 @@
+// The base of every shape that takes part in queries and triggers. A collider is in the physics
+// world while it is enabled on an active object, on its object's layer, and follows its object's
+// transform (position, rotation and scale) at the next query or physics step.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/CollisionWorld.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class PhysicsWorld;
+
+class Collider : public Component {
+public:
+    // A trigger is passed through; it reports moving colliders that enter, stay in and leave it.
+    bool IsTrigger() const { return isTrigger; }
+    void SetIsTrigger(bool value);
+    // Centre of the shape in the object's local space.
+    Vector3 Center() const { return center; }
+    void SetCenter(const Vector3& value);
+
+    // A moving collider (a character controller, or any collider on an object with an enabled
+    // `Kinematic`) sends trigger messages; static ones never do.
+    virtual bool IsMoving() const;
+    // Where the shape is in the world now (the transform as of the last sync).
+    virtual physics::Pose WorldPose() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    // The shape for this world scale (absolute values); null when there is nothing to build yet.
+    virtual std::unique_ptr<physics::CollisionShape> BuildShape(const Vector3& scale) const = 0;
+    virtual std::shared_ptr<physics::CollisionShape> BuildSharedShape(const Vector3& scale) const;
+    // Rotation of the shape inside the object (a capsule lying along x or z).
+    virtual Quaternion ShapeRotation() const { return math::Identity(); }
+    // Asks for the shape to be rebuilt at the next sync.
+    void ShapeChanged();
+
+private:
+    friend class PhysicsWorld;
+
+    // Runtime state is never copied: a copy starts outside the world.
+    struct Runtime {
+        Runtime() = default;
+        Runtime(const Runtime&) {}
+        Runtime& operator=(const Runtime&) { return *this; }
+
+        physics::Body* body = nullptr;
+        std::shared_ptr<physics::CollisionShape> shape;
+        bool registered = false;
+        bool mover = false;
+        bool shapeDirty = true;
+        Vector3 builtScale{1, 1, 1};
+        uint64_t syncedVersion = ~0ull;
+        // Where a moving collider went since the last step, for triggers it passed through.
+        std::vector<Vector3> path;
+        physics::Pose lastStepPose;
+        bool hasStepPose = false;
+
+        void Clear() {
+            body = nullptr;
+            shape.reset();
+            registered = mover = hasStepPose = false;
+            shapeDirty = true;
+            syncedVersion = ~0ull;
+            path.clear();
+        }
+    };
+
+    bool isTrigger = false;
+    Vector3 center{0, 0, 0};
+    Runtime runtime;
+};
+
+} // namespace engine

@@ -1,0 +1,82 @@
+// The engine's physics module: the one collision world with every enabled collider in it, synced
+// from the transforms before every query and every physics step, and the trigger messages sent
+// in each physics step. Registers itself with the application when first used.
+#pragma once
+
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Object.h"
+#include "engine/physics/CollisionWorld.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Mesh;
+
+class PhysicsWorld final : public FrameSystem {
+public:
+    static PhysicsWorld& Instance();
+
+    physics::CollisionWorld& World() { return world; }
+    // Brings every collider to its transform's pose; cheap when nothing has moved.
+    void SyncTransforms();
+    size_t ColliderCount() const { return colliders.size(); }
+
+    // After tweens and other fixed-step movers.
+    int Order() const override { return 100; }
+    void FixedStep() override;
+    void Reset() override;
+
+    // Called by colliders and the kinematic marker.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void PoseChanged(Collider& collider);
+    void TriggerChanged(Collider& collider);
+    void MoversChanged(GameObject& object);
+    // A character controller moved by itself: the point is kept for the step's trigger sweep.
+    void Moved(Collider& collider);
+    std::shared_ptr<physics::CollisionShape> SharedMeshShape(
+        const Mesh& mesh, const Vector3& scale, const std::function<std::unique_ptr<physics::CollisionShape>()>& build);
+
+private:
+    enum class TriggerEvent { Enter, Stay, Exit };
+    struct Pair {
+        Collider* trigger;
+        Collider* mover;
+        uint64_t step;           // last step that saw them touch
+        bool transient = false;  // entered and left within one step
+    };
+    struct Message {
+        TriggerEvent event;
+        Ref<Collider> trigger;
+        Ref<Collider> mover;
+    };
+
+    PhysicsWorld();
+    void Sync(Collider& collider);
+    void RefreshMover(Collider& collider);
+    void DetectTriggers(Collider& mover, std::vector<Message>& messages);
+    void Touch(Collider& trigger, Collider& mover, bool insideNow, std::vector<Message>& messages);
+    void ExitPairsOf(Collider& collider, bool onlyAsMover);
+    void Deliver(const std::vector<Message>& messages);
+    static void Send(TriggerEvent event, Collider& to, Collider& other);
+    Pair* FindPair(const Collider* a, const Collider* b);
+
+    physics::CollisionWorld world;
+    std::vector<Collider*> colliders;
+    std::vector<Collider*> movers;
+    std::vector<Pair> pairs;
+    uint64_t syncedVersion = ~0ull;
+    bool dirty = true;
+    uint64_t stepCount = 0;
+    std::map<std::tuple<uint64_t, uint64_t, float, float, float>, std::weak_ptr<physics::CollisionShape>> meshShapes;
+};
+
+} // namespace engine

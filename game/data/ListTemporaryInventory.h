@@ -1,0 +1,20 @@
+// A bundle of item-and-quantity pairs that is tested, added or subtracted together.
+#pragma once
+
+#include "game/data/TemporaryInventory.h"
+
+#include <vector>
+
+struct ListTemporaryInventory {
+    std::vector<TemporaryInventory> Temporaries;
+
+    // Every entry has enough (true for an empty bundle).
+    bool HasEnoughQuantities() const;
+    void AddQuantity() const;
+    // Each entry checks only itself: those with enough are taken even when others lack.
+    void SubtractQuantity() const;
+    // The item of the first entry that lacks; none when all have enough.
+    InventoryData* GetNotEnoughInventory() const;
+
+    static void Describe(engine::FieldList& f) { f.field("Temporaries", &ListTemporaryInventory::Temporaries); }
+};

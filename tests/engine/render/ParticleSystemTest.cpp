@@ -1,0 +1,80 @@
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ParticleSystemTest : public testsupport::EngineFixture {
+protected:
+    engine::ParticleSystem* Make(bool playOnAwake) {
+        GameObject = engine::GameObject::Create("Effect");
+        GameObject->transform().SetPosition({0, 10, 0});
+        auto* ps = GameObject->AddComponent<engine::ParticleSystem>();
+        ps->Stop(true);
+        ps->settings.playOnAwake = playOnAwake;
+        ps->settings.lifetime = {1.0f, 1.0f};
+        return ps;
+    }
+    engine::GameObject* GameObject = nullptr;
+};
+
+TEST_F(ParticleSystemTest, BurstEmitsAtOnceAndParticlesDieAfterTheirLifetime) {
+    auto* ps = Make(false);
+    ps->settings.burstCount = 12;
+    ps->settings.rateOverTime = 0;
+    ps->settings.looping = false;
+    ps->Play();
+    EXPECT_EQ(ps->ParticleCount(), 12);
+    for (const engine::Particle& p : ps->Particles()) EXPECT_NEAR(p.position.y, 10.0f, 0.2f) << "born at the emitter";
+    Run(30);
+    EXPECT_EQ(ps->ParticleCount(), 12);
+    EXPECT_TRUE(ps->IsPlaying());
+    Run(40);
+    EXPECT_FALSE(ps->IsPlaying()) << "a one-shot cycle of 1 s is over";
+    EXPECT_EQ(ps->ParticleCount(), 0);
+    EXPECT_FALSE(ps->IsAlive());
+}
+
+TEST_F(ParticleSystemTest, ContinuousEmissionFollowsTheRateUntilStopped) {
+    auto* ps = Make(false);
+    ps->settings.rateOverTime = 20;
+    ps->settings.lifetime = {5, 5};
+    ps->Play();
+    Run(30); // half a second
+    EXPECT_NEAR(ps->ParticleCount(), 10, 1);
+    ps->Stop();
+    EXPECT_FALSE(ps->IsPlaying());
+    Run(30);
+    EXPECT_NEAR(ps->ParticleCount(), 10, 1) << "stopping keeps the particles in flight";
+    ps->Stop(true);
+    EXPECT_EQ(ps->ParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, PlaysOnAwakeFallsWithGravityAndFades) {
+    auto* ps = Make(true);
+    ps->settings.rateOverTime = 0;
+    ps->settings.speed = {0, 0};
+    ps->settings.gravityModifier = 1.0f;
+    ps->settings.startColor = {1, 1, 1, 1};
+    ps->settings.endColor = {1, 1, 1, 0};
+    GameObject->SetActive(false);
+    GameObject->SetActive(true);
+    EXPECT_TRUE(ps->IsPlaying()) << "enabling plays an effect set to play on awake";
+    ps->Emit(1);
+    Run(30);
+    ASSERT_EQ(ps->ParticleCount(), 1);
+    const engine::Particle& p = ps->Particles()[0];
+    EXPECT_LT(p.position.y, 10.0f - 1.0f) << "half a second of gravity drops it more than a metre";
+    EXPECT_NEAR(ps->ColorOf(p).a, 0.5f, 0.05f);
+}
+
+TEST_F(ParticleSystemTest, EmissionStopsAtTheParticleLimit) {
+    auto* ps = Make(false);
+    ps->settings.maxParticles = 5;
+    ps->Emit(50);
+    EXPECT_EQ(ps->ParticleCount(), 5);
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "game/level/BizierRouteC.h"
+#include "game/level/MoveObjectC.h"
+#include "game/level/SpiralSortC.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class LevelContentTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        folder = std::filesystem::temp_directory_path() / "skyclimb_level_content";
+        std::filesystem::remove_all(folder);
+        engine::Resources::SetContentFolder(folder.string());
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    void Write(const std::string& path, const std::string& text) {
+        auto full = folder / (path + ".json");
+        std::filesystem::create_directories(full.parent_path());
+        std::ofstream(full) << text;
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(LevelContentTest, PiecesPlacedInALandTemplateComeAliveInItsCopy) {
+    // Route points are siblings of the moving piece: they must stay put while it moves.
+    Write("Lands/Rig", R"({
+        "children": [
+            {"name": "A", "transform": {"position": [0, 0, 0]}},
+            {"name": "B", "transform": {"position": [4, 0, 0]}},
+            {"name": "Platform", "components": [{"type": "MoveObjectC", "points": ["../A", "../B"], "timeMove": 1}]},
+            {"name": "Route", "components": [{"type": "BizierRouteC", "numOfPoint": 3,
+                "controlPoints": ["../A", "../A", "../B", "../B"]}]},
+            {"name": "Stairs", "components": [{"type": "SpiralSortC", "stepHeight": 0.5, "stepAngle": 15}]}
+        ]
+    })");
+    auto* rig = engine::Resources::Load<engine::GameObject>("Lands/Rig");
+    ASSERT_NE(rig, nullptr);
+    engine::GameObject* land = engine::Instantiate(*rig);
+    land->transform().SetPosition({0, 100, 0});
+
+    Run(31, 1.0f / 60.0f);
+    engine::Vector3 platform = land->transform().Find("Platform")->Position();
+    EXPECT_NEAR(platform.x, 2, 0.1f);
+    EXPECT_NEAR(platform.y, 100, 1e-4f);
+
+    auto path = land->transform().Find("Route")->gameObject().GetComponent<BizierRouteC>()->GetPath();
+    ASSERT_EQ(path.size(), 3u);
+    EXPECT_NEAR(path[1].x, 2, 1e-4f);
+    EXPECT_NEAR(path[2].x, 4, 1e-4f);
+    EXPECT_EQ(land->transform().Find("Stairs")->gameObject().GetComponent<SpiralSortC>()->stepAngle, 15.0f);
+}
+
+} // namespace
