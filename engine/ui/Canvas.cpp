@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "engine/platform/Screen.h"
 
 #include <algorithm>
@@ -39,7 +40,10 @@ bool Canvas::IsRootCanvas() const {
     return true;
 }
 
-void Canvas::Awake() { RectOf(gameObject()); }
+void Canvas::Awake() {
+    RectOf(gameObject());
+    UISystem::Instance();
+}
 
 void Canvas::OnEnable() {
     enableSequence = nextSequence++;
