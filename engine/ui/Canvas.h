@@ -3,6 +3,7 @@
 // touches first. A canvas nested in another is drawn with its parent.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -16,6 +17,10 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 
 class Canvas : public Component {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("renderMode", &Canvas::renderMode).field("sortingOrder", &Canvas::sortingOrder).field("worldCamera", &Canvas::worldCamera);
+    }
+
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     // The camera a camera-space canvas is drawn with; screens get none and draw as an overlay.
@@ -38,5 +43,6 @@ public:
 private:
     uint64_t enableSequence = 0;
 };
+ENGINE_SERIALIZABLE(Canvas);
 
 } // namespace engine
