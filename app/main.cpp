@@ -1,13 +1,16 @@
 // The skyclimb executable: reads the command line, opens the window (or runs headless) and runs
 // the game's frames.
 #include "engine/assets/ContentCheck.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformEvents.h"
 #include "engine/render/StandInScene.h"
 
 #include <CLI/CLI.hpp>
@@ -55,9 +58,15 @@ int main(int argc, char** argv) {
         engine::Log::Error("skyclimb: " + error);
         return 1;
     }
+    // Devices: every polled event goes to the input; sound plays on the sound card when there is a
+    // window (headless runs advance playback silently).
+    engine::PlatformEvents::AddListener(&engine::Input::HandleEvent);
+    if (!settings.headless) engine::AudioSystem::Get().OpenDevice();
+
     engine::BuildStandInScene();
     const int code = platform.Run();
     engine::Log::Info("skyclimb: ran " + std::to_string(engine::Time::FrameCount()) + " frames");
+    engine::AudioSystem::Get().CloseDevice();
     engine::ResetEngine();
     return code;
 }

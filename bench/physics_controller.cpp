@@ -1,7 +1,8 @@
 // Our capsule controller against Bullet's own btKinematicCharacterController, on the same
 // scenes and the same input script: the time of one controller step (ours: a ground sphere cast
 // and a move; Bullet's: its action update) and the count of stuck frames, tunnels and
-// penetrations of each. Quality figures are printed first, then the timings.
+// penetrations of each. The scenes are built of boxes and again of triangle meshes. Quality
+// figures are printed first, then the timings.
 #include "engine/physics/KinematicCapsule.h"
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
@@ -122,9 +123,17 @@ std::vector<Scene> Scenes() {
 struct Geometry {
     CollisionWorld world;
     std::vector<std::unique_ptr<CollisionShape>> shapes;
-    explicit Geometry(const Scene& scene) {
+    Geometry(const Scene& scene, bool meshes) {
         for (const auto& b : scene.boxes) {
-            shapes.push_back(CollisionShape::Box(b.size * 0.5f));
+            if (meshes) {
+                std::vector<Vector3> corners;
+                for (int i = 0; i < 8; ++i)
+                    corners.push_back(Vector3(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f) * b.size);
+                shapes.push_back(CollisionShape::Mesh(corners, {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                                                                 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5}));
+            } else {
+                shapes.push_back(CollisionShape::Box(b.size * 0.5f));
+            }
             world.Add(*shapes.back(), Pose{b.centre, b.rotation}, BodyDesc{});
         }
     }
@@ -242,8 +251,8 @@ struct Quality {
 };
 
 template <class D>
-void RunScene(const Scene& scene, float dt, Quality& q, bool measure) {
-    Geometry geometry(scene);
+void RunScene(const Scene& scene, bool meshes, float dt, Quality& q, bool measure) {
+    Geometry geometry(scene, meshes);
     D driver(geometry, scene);
     auto probe = CollisionShape::Capsule(kRadius, kHeight);
     int frames = int(scene.seconds / dt + 0.5f);
@@ -276,13 +285,14 @@ constexpr float kFrameTimes[] = {1.0f / 30, 1.0f / 60, 1.0f / 144};
 template <class D>
 Quality RunAll(bool measure, bool print) {
     Quality total;
+    for (bool meshes : {false, true})
     for (const auto& scene : Scenes())
         for (float dt : kFrameTimes) {
             Quality q;
-            RunScene<D>(scene, dt, q, measure);
+            RunScene<D>(scene, meshes, dt, q, measure);
             if (print && (q.stuck || q.tunnels || q.penetrations))
-                std::printf("    %-28s %3d fps: stuck %d, tunnel %d, penetrating %d\n", scene.name.c_str(),
-                            int(std::lround(1 / dt)), q.stuck, q.tunnels, q.penetrations);
+                std::printf("    %-28s %-6s %3d fps: stuck %d, tunnel %d, penetrating %d\n", scene.name.c_str(),
+                            meshes ? "meshes" : "boxes", int(std::lround(1 / dt)), q.stuck, q.tunnels, q.penetrations);
             total.stuck += q.stuck;
             total.tunnels += q.tunnels;
             total.penetrations += q.penetrations;
@@ -309,7 +319,7 @@ BENCHMARK(BM_BulletControllerStep)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    std::printf("Robustness scenes at 30, 60 and 144 fps (%zu scenes):\n", Scenes().size());
+    std::printf("Robustness scenes at 30, 60 and 144 fps, of boxes and of meshes (%zu scenes):\n", Scenes().size());
     std::printf("  ours:\n");
     Quality ours = RunAll<OurDriver>(true, true);
     std::printf("  total: stuck frames %d, tunnels %d, penetrating frames %d (of %d frames)\n", ours.stuck,

@@ -197,28 +197,29 @@ ResourceCache::Loaded ResourceCache::Result(const Entry& e) const {
     return out;
 }
 
+std::shared_ptr<ResourceCache::Parsed> ResourceCache::ReadAndParse(const std::string& folder, const std::string& path) {
+    auto parsed = std::make_shared<Parsed>();
+    parsed->file = path + ".json";
+    std::ifstream in(folder + "/" + parsed->file, std::ios::binary);
+    if (!in) {
+        parsed->missing = true;
+        return parsed;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        parsed->document = Json::parse(text.str());
+    } catch (const std::exception& e) {
+        parsed->error = e.what();
+    }
+    return parsed;
+}
+
 ResourceCache::Loaded ResourceCache::Load(std::string_view path) {
     if (auto it = entries.find(path); it != entries.end()) return Result(*it->second);
     std::string bad = CheckPath(path);
     if (!bad.empty()) return Loaded{false, nullptr, nullptr, bad};
-    Parsed parsed;
-    {
-        std::string full = contentFolder + "/" + std::string(path) + ".json";
-        parsed.file = std::string(path) + ".json";
-        std::ifstream in(full, std::ios::binary);
-        if (!in) {
-            parsed.missing = true;
-        } else {
-            std::stringstream text;
-            text << in.rdbuf();
-            try {
-                parsed.document = Json::parse(text.str());
-            } catch (const std::exception& e) {
-                parsed.error = e.what();
-            }
-        }
-    }
-    return Build(std::string(path), parsed);
+    return Build(std::string(path), *ReadAndParse(contentFolder, std::string(path)));
 }
 
 ResourceCache::Loaded ResourceCache::Build(const std::string& path, const Parsed& parsed) {
@@ -273,20 +274,14 @@ ResourceCache::Loaded ResourceCache::Build(const std::string& path, const Parsed
     return Result(e);
 }
 
+using ParseJob = std::future<std::shared_ptr<ResourceCache::Parsed>>;
+
 std::shared_ptr<detail::PendingLoad> ResourceCache::LoadAsync(std::string_view path) {
     auto request = std::make_shared<detail::PendingLoad>();
     request->path = std::string(path);
-    if (!entries.contains(path) && CheckPath(path).empty()) {
-        std::string full = contentFolder + "/" + request->path + ".json";
-        auto job = std::make_shared<std::future<std::string>>(std::async(std::launch::async, [full] {
-            std::ifstream in(full, std::ios::binary);
-            if (!in) return std::string("\x01missing");
-            std::stringstream text;
-            text << in.rdbuf();
-            return text.str();
-        }));
-        request->job = job;
-    }
+    if (!entries.contains(path) && CheckPath(path).empty())
+        request->job = std::make_shared<ParseJob>(std::async(std::launch::async, &ResourceCache::ReadAndParse,
+                                                             contentFolder, request->path));
     pending.push_back(request);
     return request;
 }
@@ -297,25 +292,13 @@ void ResourceCache::BeginFrame() {
     auto batch = std::move(pending);
     pending.clear();
     for (auto& request : batch) {
-        if (auto it = entries.find(request->path); it != entries.end() || !request->job) {
-            request->result = it != entries.end() ? Result(*it->second) : Load(request->path);
-        } else {
-            auto job = std::static_pointer_cast<std::future<std::string>>(request->job);
-            std::string text = job->get();
-            Parsed parsed;
-            parsed.file = request->path + ".json";
-            if (text == "\x01missing") {
-                parsed.missing = true;
-            } else {
-                try {
-                    parsed.document = Json::parse(text);
-                } catch (const std::exception& e) {
-                    parsed.error = e.what();
-                }
-            }
-            request->result = Build(request->path, parsed);
-        }
+        // Waits for the worker when it has not finished, so a load always takes exactly one frame.
+        std::shared_ptr<Parsed> parsed;
+        if (request->job) parsed = std::static_pointer_cast<ParseJob>(request->job)->get();
         request->job.reset();
+        if (auto it = entries.find(request->path); it != entries.end()) request->result = Result(*it->second);
+        else if (parsed) request->result = Build(request->path, *parsed);
+        else request->result = Load(request->path);
         request->done = true;
         if (!request->result.valid && !request->result.reason.empty())
             Log::Error("Resources: " + request->result.reason);
@@ -335,7 +318,7 @@ std::vector<ContentError> ResourceCache::AllErrors() const {
 
 void ResourceCache::Clear() {
     for (auto& request : pending)
-        if (request->job) std::static_pointer_cast<std::future<std::string>>(request->job)->wait();
+        if (request->job) std::static_pointer_cast<ParseJob>(request->job)->wait();
     pending.clear();
     entries.clear();
     if (GameObject* h = holder.Get()) DestroyImmediate(h);

@@ -35,10 +35,13 @@ public:
     void BeginFrame() override;
     void Reset() override { Clear(); }
 
+    struct Parsed;
+
 private:
     ResourceCache();
     struct Entry;
-    struct Parsed;
+    // Runs on a worker thread for asynchronous loads: touches nothing but the file.
+    static std::shared_ptr<Parsed> ReadAndParse(const std::string& folder, const std::string& path);
     Loaded Result(const Entry& entry) const;
     Loaded Build(const std::string& path, const Parsed& parsed);
     GameObject* Holder();

@@ -1,5 +1,7 @@
 #include "engine/physics/CollisionWorld.h"
 
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -97,7 +99,19 @@ struct ContactCollector : btCollisionWorld::ContactResultCallback {
         c.distance = float(cp.getDistance());
         c.normal = FromBt(probeIsA ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB);
         c.point = FromBt(probeIsA ? cp.m_positionWorldOnB : cp.getPositionWorldOnA());
-        c.body = BodyOf(probeIsA ? b->getCollisionObject() : a->getCollisionObject());
+        const btCollisionObjectWrapper* other = probeIsA ? b : a;
+        c.body = BodyOf(other->getCollisionObject());
+        if (other->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+            auto* triangle = static_cast<const btTriangleShape*>(other->getCollisionShape());
+            const btTransform& t = other->getWorldTransform();
+            btVector3 v0 = t(triangle->m_vertices1[0]), v1 = t(triangle->m_vertices1[1]), v2 = t(triangle->m_vertices1[2]);
+            btVector3 n = (v1 - v0).cross(v2 - v0);
+            if (n.length2() > btScalar(1e-12)) {
+                c.onTriangle = true;
+                c.faceNormal = FromBt(n.normalized());
+                c.faceCorner = FromBt(v0);
+            }
+        }
         if (c.body) contacts.push_back(c);
         return 0;
     }
@@ -187,6 +201,7 @@ bool CollisionWorld::Raycast(const Vector3& origin, const Vector3& direction, fl
     if (!std::isfinite(maxDistance)) maxDistance = 1e6f;
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
     ClosestRay callback(from, to, filter);
+    callback.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     native->world.rayTest(from, to, callback);
     if (!callback.hasHit()) return false;
     hit.fraction = float(callback.m_closestHitFraction);

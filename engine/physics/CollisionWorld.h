@@ -63,6 +63,10 @@ struct Contact {
     Vector3 normal{0, 1, 0};
     float distance = 0;
     Body* body = nullptr;
+    // For a mesh, the triangle touched: its front-face normal and one of its corners.
+    bool onTriangle = false;
+    Vector3 faceNormal{0, 1, 0};
+    Vector3 faceCorner{0, 0, 0};
 };
 
 class CollisionWorld {

@@ -119,6 +119,20 @@ Vector3 KinematicCapsule::PushOut(Vector3 pos) const {
         contacts.clear();
         world.Contacts(*shape, Pose{pos}, filter, contacts);
         if (contacts.empty()) break;
+        // A mesh is a surface: a capsule stuck through one of its triangles leaves by the front
+        // face, even when the back or a side is nearer, so that it never ends up inside a
+        // closed model.
+        float half = std::max(settings.height * 0.5f - settings.radius, 0.0f);
+        for (auto& c : contacts) {
+            if (!c.onTriangle || glm::dot(c.normal, c.faceNormal) > 0.999f) continue;
+            Vector3 deepest = pos + math::Up * (c.faceNormal.y > 0 ? -half : half) - c.faceNormal * settings.radius;
+            c.normal = c.faceNormal;
+            c.distance = std::min(glm::dot(deepest - c.faceCorner, c.faceNormal), 0.0f);
+        }
+        // Pushed both up and down (stuck through a whole slab): come out on top.
+        bool up = std::any_of(contacts.begin(), contacts.end(),
+                              [](const Contact& c) { return c.distance < 0 && c.normal.y > 0.5f; });
+        if (up) std::erase_if(contacts, [](const Contact& c) { return c.normal.y < -0.5f; });
         // Solve for one push that clears every contact at once, so that pushing out of one
         // wall does not push into the other one of a corner.
         Vector3 push(0, 0, 0);

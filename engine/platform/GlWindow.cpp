@@ -67,11 +67,17 @@ bool GlWindow::CreateContext(const WindowSettings& settings, bool es, std::strin
 
 bool GlWindow::Open(const WindowSettings& settings, std::string& error) {
     Close();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot start SDL video: ") + SDL_GetError();
-        return false;
+    // Video and the GL driver stay loaded for the rest of the process once started: reopening
+    // is then cheap, and the driver's memory is not torn down under the leak checker's feet.
+    static bool videoStarted = false;
+    if (!videoStarted) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = std::string("cannot start SDL video: ") + SDL_GetError();
+            return false;
+        }
+        SDL_GL_LoadLibrary(nullptr);
+        videoStarted = true;
     }
-    videoStarted = true;
     std::string firstError;
     if (!CreateContext(settings, settings.gles, firstError)) {
         std::string secondError;
@@ -91,8 +97,6 @@ void GlWindow::Close() {
     if (window) SDL_DestroyWindow(window);
     context = nullptr;
     window = nullptr;
-    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    videoStarted = false;
 }
 
 void GlWindow::DrawableSize(int& width, int& height) const {

@@ -53,7 +53,6 @@ private:
     void* context = nullptr;
     bool gles = false;
     bool fullscreen = false;
-    bool videoStarted = false;
 };
 
 } // namespace engine

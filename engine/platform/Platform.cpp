@@ -6,6 +6,7 @@
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/ScreenSize.h"
 
 #include <SDL.h>
 
@@ -21,8 +22,16 @@ Platform::~Platform() {
     window.reset();
 }
 
+namespace {
+// The UI lays itself out for its own copy of the screen size.
+void SetScreenSize(int width, int height) {
+    Screen::SetSize(width, height);
+    ScreenSize::Set(width, height);
+}
+} // namespace
+
 bool Platform::Open(std::string& error) {
-    Screen::SetSize(settings.width, settings.height);
+    SetScreenSize(settings.width, settings.height);
     if (settings.headless && settings.screenshot.empty()) return true;
     // Without a display (a server, CI) a headless picture still renders through EGL offscreen.
     if (settings.headless && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -64,7 +73,7 @@ void Platform::SyncSize() {
     int w = 0, h = 0;
     window->DrawableSize(w, h);
     if (w <= 0 || h <= 0) return;
-    Screen::SetSize(w, h);
+    SetScreenSize(w, h);
     renderer->SetOutputSize(w, h);
 }
 

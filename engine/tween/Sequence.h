@@ -1,6 +1,9 @@
 // A timeline of tweens, intervals and callbacks played as one tween: it loops, eases nothing
 // itself, and is killed, completed and tagged like any other. Tweens placed in a sequence stop
-// updating on their own and follow the sequence's clock; put them in before the first update.
+// updating on their own and follow the sequence's clock: give them their ease, delay and loops
+// first, and fill the sequence before its first update. Callbacks run when the timeline passes
+// them, either way in a yoyo; when a restart loop rewinds the timeline nothing runs. If the target
+// of any tween in it is destroyed, the whole sequence stops silently.
 //
 //   auto seq = tween::Sequence::Create();
 //   seq.Append(tween::DOScale(t, 1.3f, 0.1f)).Append(tween::DOScale(t, 1.0f, 0.2f));

@@ -243,6 +243,23 @@ Tween Tween::To(Getter getter, Setter setter, Color end, float duration) {
         Vector4(end.r, end.g, end.b, end.a), duration);
 }
 
+// A tween kept in a component's field. A copy of the component (an instantiated clone) starts
+// without it, so stopping the clone never stops the original's tween.
+class OwnedTween : public Tween {
+public:
+    OwnedTween() = default;
+    OwnedTween(const Tween& tween) : Tween(tween) {}
+    OwnedTween(const OwnedTween&) : Tween() {}
+    OwnedTween& operator=(const Tween& tween) {
+        Tween::operator=(tween);
+        return *this;
+    }
+    OwnedTween& operator=(const OwnedTween& tween) {
+        Tween::operator=(tween);
+        return *this;
+    }
+};
+
 // Ending tweens from outside. Each returns how many running tweens it found; tweens inside a
 // sequence follow their sequence and are not found on their own.
 void Kill(const TweenBase& tween, bool complete = false);

@@ -22,6 +22,11 @@ TweenManager::TweenManager() {
     for (auto& list : lists) list.reserve(256);
 }
 
+TweenManager::~TweenManager() {
+    // Let go of the targets' life tokens; the objects may outlive this at the program's end.
+    for (uint32_t i = 0; i < slotCount; ++i) At(i).SetTarget(nullptr);
+}
+
 uint32_t TweenManager::Allocate(detail::Kind kind) {
     uint32_t slot;
     if (!freeSlots.empty()) {
@@ -160,14 +165,14 @@ void TweenManager::RunList(std::vector<uint32_t>& list, bool fixed) {
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         // The walk is bound by memory latency: ask for the tweens a few steps ahead early.
-        if (i + 8 < count) {
-            const char* ahead = reinterpret_cast<const char*>(&At(list[i + 8]));
+        if (i + 16 < count) {
+            const char* ahead = reinterpret_cast<const char*>(&At(list[i + 16]));
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
             __builtin_prefetch(ahead + 128);
         }
-        if (i + 4 < count) {
-            const TweenData& near = At(list[i + 4]);
+        if (i + 8 < count) {
+            const TweenData& near = At(list[i + 8]);
             if (const char* tr = reinterpret_cast<const char*>(near.transform)) {
                 for (int line = 0; line < 4; ++line) __builtin_prefetch(tr + 64 * line, 1);
             }

@@ -15,6 +15,7 @@ namespace engine::tween {
 class TweenManager : public FrameSystem {
 public:
     static TweenManager& Instance();
+    ~TweenManager() override;
 
     // Before the physics sync of the fixed step, so moved colliders are seen in the same step.
     int Order() const override { return -100; }

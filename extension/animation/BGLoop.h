@@ -16,7 +16,7 @@ public:
     static void Describe(engine::FieldList& f) { f.field("timeMove", &BGLoop::timeMove); }
 
 private:
-    engine::tween::Tween scroll;
+    engine::tween::OwnedTween scroll;
 };
 ENGINE_SERIALIZABLE(BGLoop);
 

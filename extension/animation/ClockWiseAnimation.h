@@ -15,7 +15,7 @@ public:
     float angle = 15; // degrees either side of upright
     engine::tween::Ease ease = engine::tween::Ease::InOutSine;
     engine::Ref<engine::RectTransform> rect;
-    engine::tween::Tween currentSeq;
+    engine::tween::OwnedTween currentSeq;
     float rootAngle = 0;
 
     void Awake() override;

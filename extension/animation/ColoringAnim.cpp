@@ -13,12 +13,13 @@ void ColoringAnim::Awake() {
 
 void ColoringAnim::Play() {
     Stop();
-    routine = StartCoroutine(IEColoring());
+    StartCoroutine(IEColoring());
 }
 
 void ColoringAnim::Stop() {
     tw::Kill(Tag());
-    StopCoroutine(routine);
+    StopAllCoroutines(); // its one routine; a clone's copied handle would name the original's
+
 }
 
 engine::Routine ColoringAnim::IEColoring() {

@@ -22,7 +22,7 @@ public:
     std::vector<engine::Color> colors;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::Image> image;
-    engine::tween::Tween colorTween;
+    engine::tween::OwnedTween colorTween;
 
     void Awake() override;
     void Play() override;
@@ -36,7 +36,6 @@ public:
 private:
     engine::Routine IEColoring();
     std::string Tag() const { return "ColoringAnim" + std::to_string(GetInstanceID()); }
-    engine::Coroutine routine;
 };
 ENGINE_SERIALIZABLE(ColoringAnim);
 

@@ -10,12 +10,14 @@ void LoadingTextAnim::Awake() {
     if (!mainText) mainText = gameObject().GetComponent<engine::Text>();
 }
 
+// Stops every routine of this component (it runs only this one) rather than `IEAnimation`, whose
+// value an instantiated clone copies from its original.
 void LoadingTextAnim::Play() {
-    StopCoroutine(IEAnimation);
+    StopAllCoroutines();
     IEAnimation = StartCoroutine(IEAnimate());
 }
 
-void LoadingTextAnim::Stop() { StopCoroutine(IEAnimation); }
+void LoadingTextAnim::Stop() { StopAllCoroutines(); }
 
 engine::Routine LoadingTextAnim::IEAnimate() {
     int i = 0;

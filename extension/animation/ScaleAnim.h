@@ -13,7 +13,7 @@ public:
     engine::Vector3 targetScale{0.9f, 0.9f, 0.9f};
     float time = 0.5f;
     float time2 = 0.5f;
-    engine::tween::Tween seq;
+    engine::tween::OwnedTween seq;
 
     void Play() override;
     // Back to `originalScale`.

@@ -12,7 +12,7 @@ public:
     float timeDo = 0.5f;   // seconds per shake cycle
     float strength = 0.1f; // furthest offset, in metres
     engine::Vector3 rootPosition{0, 0, 0};
-    engine::tween::Tween tween;
+    engine::tween::OwnedTween tween;
 
     void Awake() override;
     // Starts from the remembered place, so playing again never drifts.

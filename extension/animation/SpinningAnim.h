@@ -12,7 +12,7 @@ public:
     bool spinX = false, spinY = false, spinZ = false;
     bool reverseX = false, reverseY = false, reverseZ = false;
     float timeDo = 5;
-    engine::tween::Tween playingTween;
+    engine::tween::OwnedTween playingTween;
     engine::Quaternion rootRotation{1, 0, 0, 0};
 
     void Awake() override;

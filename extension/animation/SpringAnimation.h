@@ -14,7 +14,7 @@ public:
     float timeScaleDown = 0.2f;
     engine::Vector3 originalScale{1, 1, 1};
     engine::Vector3 scaleUp{1.2f, 1.2f, 1.2f};
-    engine::tween::Tween animTween;
+    engine::tween::OwnedTween animTween;
 
     // Rest at the current scale, and rise to it times `scale`.
     void SetUpScale(float scale);

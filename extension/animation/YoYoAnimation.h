@@ -33,7 +33,7 @@ public:
     AnimPivot pivot = AnimPivot::Positive;
     engine::tween::LoopType loopType = engine::tween::LoopType::Yoyo; // kept for content; the shuttle is always back and forth
     bool alwayUpdate = true;
-    engine::tween::Tween playingTween;
+    engine::tween::OwnedTween playingTween;
 
     // The path is built around where the object is now; playing again restarts from there.
     void Play() override;

@@ -37,8 +37,20 @@ struct Rig {
         capsule->SetSettings(s);
     }
 
+    // Level geometry as boxes, or as triangle meshes (the way level models come).
+    bool meshes = false;
+
     Body* Box(const Vector3& centre, const Vector3& size, const Quaternion& rotation = math::Identity()) {
-        shapes.push_back(CollisionShape::Box(size * 0.5f));
+        if (!meshes) {
+            shapes.push_back(CollisionShape::Box(size * 0.5f));
+        } else {
+            std::vector<Vector3> corners;
+            for (int i = 0; i < 8; ++i)
+                corners.push_back(Vector3(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f) * size);
+            std::vector<uint32_t> indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                                             2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+            shapes.push_back(CollisionShape::Mesh(corners, indices));
+        }
         return world.Add(*shapes.back(), Pose{centre, rotation}, BodyDesc{});
     }
     Body* Floor(float y = 0) { return Box({0, y - 0.5f, 0}, {400, 1, 400}); }

@@ -98,3 +98,14 @@ TEST_F(WorldWithFloor, MeshesAreHitOnEitherSide) {
     EXPECT_NEAR(hit.distance, 6.5f, 2e-3f);
     EXPECT_EQ(CollisionShape::Mesh({{0, 0, 0}, {1, 0, 0}}, {0, 1, 5}), nullptr);
 }
+
+TEST_F(WorldWithFloor, RaysFromJustAboveASurfaceHitItAndRaysLeavingItDoNot) {
+    WorldHit hit;
+    for (float height : {0.0005f, 0.005f, 0.015f}) {
+        SCOPED_TRACE(height);
+        ASSERT_TRUE(world.Raycast({1, height, 1}, {0, -1, 0}, 1, QueryFilter{}, hit));
+        EXPECT_NEAR(hit.distance, height, 1e-3f);
+        EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+    }
+    EXPECT_FALSE(world.Raycast({1, 0, 1}, {0, 1, 0}, 5, QueryFilter{}, hit)) << "head room above a ledge";
+}

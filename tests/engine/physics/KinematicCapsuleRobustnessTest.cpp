@@ -1,4 +1,4 @@
-// Each scene runs at 30, 60 and 144 frames per second.
+// Each scene runs at 30, 60 and 144 frames per second, built of boxes and of triangle meshes.
 #include "CapsuleRig.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +9,16 @@ using namespace capsuletest;
 
 namespace {
 
-class CapsuleRobustness : public ::testing::TestWithParam<float> {
+class CapsuleRobustness : public ::testing::TestWithParam<std::tuple<float, bool>> {
 protected:
-    std::unique_ptr<Rig> rig = std::make_unique<Rig>();
-    float dt = GetParam();
+    std::unique_ptr<Rig> rig = Fresh();
+    float dt = std::get<0>(GetParam());
+
+    std::unique_ptr<Rig> Fresh() const {
+        auto made = std::make_unique<Rig>();
+        made->meshes = std::get<1>(GetParam());
+        return made;
+    }
     float Tolerance() const { return rig->settings.skinWidth + 0.001f; }
 
     // Largest frame-to-frame displacement over the last `seconds` of `total` seconds of walking.
@@ -38,8 +44,12 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, CapsuleRobustness, ::testing::ValuesIn(kFrameTimes),
-                         [](const auto& info) { return std::to_string(int(std::lround(1 / info.param))) + "fps"; });
+INSTANTIATE_TEST_SUITE_P(FrameRates, CapsuleRobustness,
+                         ::testing::Combine(::testing::ValuesIn(kFrameTimes), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::to_string(int(std::lround(1 / std::get<0>(info.param)))) + "fps" +
+                                    (std::get<1>(info.param) ? "Meshes" : "Boxes");
+                         });
 
 TEST_P(CapsuleRobustness, InsideCornerHoldsStillAndNeverLetsThrough) {
     rig->Floor();
@@ -60,7 +70,7 @@ TEST_P(CapsuleRobustness, InsideCornerHoldsStillAndNeverLetsThrough) {
 TEST_P(CapsuleRobustness, FunnelsOfTwoAndThreeWallsHoldStill) {
     for (int walls : {2, 3}) {
         SCOPED_TRACE(walls);
-        rig = std::make_unique<Rig>();
+        rig = Fresh();
         rig->Floor();
         Vector3 apex(0, 0, 6);
         float half = 25 * math::Deg2Rad;
@@ -110,7 +120,7 @@ TEST_P(CapsuleRobustness, FallsOntoThinSlabsLandOnTop) {
     struct Case { float thickness, height, terminal; };
     for (Case c : {Case{0.01f, 40, -50}, Case{0.1f, 200, -1000}}) {
         SCOPED_TRACE(c.thickness);
-        rig = std::make_unique<Rig>();
+        rig = Fresh();
         rig->terminal = c.terminal;
         rig->Box({0, -c.thickness * 0.5f, 0}, {4, c.thickness, 4});
         rig->PlaceFeet({0, c.height, 0});
@@ -145,7 +155,7 @@ TEST_P(CapsuleRobustness, RampsUpToTheSlopeLimitHoldStillAndSteeperOnesAreNotCli
         Vector3 n(0, std::cos(a), -std::sin(a));
         bool walkable = degrees <= 40;
         // Idle on the ramp.
-        rig = std::make_unique<Rig>();
+        rig = Fresh();
         rig->Box(-n * 0.5f, {20, 1, 60}, math::FromToRotation(math::Up, n));
         if (walkable) {
             rig->PlaceFeet({0, 0.3f, 0});
@@ -174,7 +184,7 @@ TEST_P(CapsuleRobustness, StepsUpToTheStepOffsetAreClimbedWithoutLaunch) {
     struct Case { float height, tread; bool climbed; };
     for (Case c : {Case{0.25f, 10, true}, Case{0.5f, 10, false}, Case{0.25f, 0.05f, false}}) {
         SCOPED_TRACE(testing::Message() << c.height << " m riser, " << c.tread << " m tread");
-        rig = std::make_unique<Rig>();
+        rig = Fresh();
         rig->Floor();
         rig->Box({0, c.height * 0.5f, 1 + c.tread * 0.5f}, {6, c.height, c.tread});
         if (c.tread < 1) rig->Box({0, 2, 1 + c.tread + 0.5f}, {6, 4, 1});
@@ -208,7 +218,7 @@ TEST_P(CapsuleRobustness, SpawnedInsideGeometryIsFreeWithinAFewFrames) {
     struct Case { Vector3 feet; };
     for (Case c : {Case{{0, -0.6f, 0}}, Case{{1.75f, 0, 0}}, Case{{1.8f, 0, 1.8f}}, Case{{0, -1.2f, 0}}}) {
         SCOPED_TRACE(testing::Message() << c.feet.x << "," << c.feet.y << "," << c.feet.z);
-        rig = std::make_unique<Rig>();
+        rig = Fresh();
         rig->Floor();
         rig->Box({2.25f, 1.5f, 0}, {0.5f, 3, 10});
         rig->Box({0, 1.5f, 2.25f}, {10, 3, 0.5f});

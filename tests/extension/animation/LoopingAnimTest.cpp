@@ -203,6 +203,26 @@ TEST_F(AnimationTest, ASpringLaunchedTwiceRestartsItsRiseFromTheRestingScale) {
     EXPECT_FLOAT_EQ(go->transform().LocalScale().y, 1);
 }
 
+TEST_F(AnimationTest, AnInstantiatedCopyAnimatesOnItsOwn) {
+    auto* original = engine::GameObject::Create("pulse");
+    auto* pulse = original->AddComponent<ScaleAnim>();
+    original->AddComponent<engine::Text>();
+    auto* loading = original->AddComponent<LoadingTextAnim>();
+    loading->time = 0.1f;
+    Run(10);
+    ScaleAnim* copy = engine::Instantiate(*pulse);
+    Run(2);
+    copy->Stop();
+    copy->gameObject().GetComponent<LoadingTextAnim>()->Stop();
+    auto* text = original->GetComponent<engine::Text>();
+    engine::Vector3 before = original->transform().LocalScale();
+    std::string label = text->text();
+    Run(10);
+    EXPECT_NE(original->transform().LocalScale(), before); // the original's pulse still runs
+    EXPECT_NE(text->text(), label);                         // and so does its label
+    EXPECT_EQ(copy->transform().LocalScale(), Vector3(1));
+}
+
 // What each animation visibly changes, so a test can see whether it moved.
 struct Subject {
     std::string name;
