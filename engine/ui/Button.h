@@ -2,18 +2,25 @@
 // button is interactable.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Event.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("transition", &Button::transition).field("targetGraphic", &Button::targetGraphic);
+    }
+
     Event<> onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;
     // Clicks the button from code, as a finger would.
     void Press();
 };
+ENGINE_SERIALIZABLE(Button);
 
 } // namespace engine

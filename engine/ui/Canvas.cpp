@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "engine/platform/Screen.h"
 
 #include <algorithm>
@@ -14,7 +16,17 @@ std::vector<Canvas*>& EnabledCanvases() {
     return canvases;
 }
 uint64_t nextSequence = 1;
+
+void Collect(const Transform& t, std::vector<Graphic*>& out) {
+    const GameObject& object = t.gameObject();
+    if (!object.ActiveInHierarchy()) return;
+    for (Graphic* g : object.GetComponents<Graphic>())
+        if (g->Enabled()) out.push_back(g);
+    for (Transform* child : t.Children()) Collect(*child, out);
+}
 } // namespace
+
+void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Collect(transform(), out); }
 
 float Canvas::ScaleFactor() const {
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
@@ -28,7 +40,10 @@ bool Canvas::IsRootCanvas() const {
     return true;
 }
 
-void Canvas::Awake() { RectOf(gameObject()); }
+void Canvas::Awake() {
+    RectOf(gameObject());
+    UISystem::Instance();
+}
 
 void Canvas::OnEnable() {
     enableSequence = nextSequence++;

@@ -3,6 +3,7 @@
 // touches first. A canvas nested in another is drawn with its parent.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -10,10 +11,16 @@
 
 namespace engine {
 
+class Graphic;
+
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
 class Canvas : public Component {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("renderMode", &Canvas::renderMode).field("sortingOrder", &Canvas::sortingOrder).field("worldCamera", &Canvas::worldCamera);
+    }
+
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     // The camera a camera-space canvas is drawn with; screens get none and draw as an overlay.
@@ -25,6 +32,9 @@ public:
 
     // Enabled root canvases of active objects, bottom first.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    // The enabled graphics of active objects under this canvas, in drawing order (parents before
+    // children, earlier siblings first): later ones cover earlier ones.
+    void CollectGraphics(std::vector<Graphic*>& out) const;
 
     void Awake() override;
     void OnEnable() override;
@@ -33,5 +43,6 @@ public:
 private:
     uint64_t enableSequence = 0;
 };
+ENGINE_SERIALIZABLE(Canvas);
 
 } // namespace engine

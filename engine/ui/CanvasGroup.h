@@ -4,6 +4,7 @@
 // ignores its parent groups.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -12,6 +13,10 @@ class GameObject;
 
 class CanvasGroup : public Component {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("alpha", &CanvasGroup::alpha).field("interactable", &CanvasGroup::interactable).field("blocksRaycasts", &CanvasGroup::blocksRaycasts).field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+    }
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -22,5 +27,6 @@ public:
     static bool AllowsInteraction(const GameObject& object);
     static bool AllowsRaycasts(const GameObject& object);
 };
+ENGINE_SERIALIZABLE(CanvasGroup);
 
 } // namespace engine

@@ -3,6 +3,7 @@
 // between blend the two on a logarithmic scale so that halving and doubling balance out.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
@@ -12,6 +13,10 @@ enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 
 class CanvasScaler : public Component {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("uiScaleMode", &CanvasScaler::uiScaleMode).field("referenceResolution", &CanvasScaler::referenceResolution).field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight).field("scaleFactor", &CanvasScaler::scaleFactor);
+    }
+
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{720, 1280};
     float matchWidthOrHeight = 0;
@@ -20,5 +25,6 @@ public:
 
     float ComputeScaleFactor(Vector2 screenSize) const;
 };
+ENGINE_SERIALIZABLE(CanvasScaler);
 
 } // namespace engine

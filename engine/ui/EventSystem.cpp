@@ -10,13 +10,6 @@ namespace engine {
 namespace {
 Ref<EventSystem> currentSystem;
 
-void CollectGraphics(const Transform& t, std::vector<Graphic*>& out) {
-    const GameObject& object = t.gameObject();
-    if (!object.ActiveInHierarchy()) return;
-    for (Graphic* g : object.GetComponents<Graphic>())
-        if (g->Enabled()) out.push_back(g);
-    for (Transform* child : t.Children()) CollectGraphics(*child, out);
-}
 } // namespace
 
 EventSystem* EventSystem::current() { return currentSystem.Get(); }
@@ -41,7 +34,7 @@ Graphic* EventSystem::RaycastTop(Vector2 screenPoint) {
     std::vector<Graphic*> graphics;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         graphics.clear();
-        CollectGraphics((*it)->transform(), graphics);
+        (*it)->CollectGraphics(graphics);
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
             Graphic* graphic = *g;
             if (!graphic->raycastTarget) continue;

@@ -11,6 +11,7 @@
 // and no click.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -25,6 +26,10 @@ class Graphic;
 
 class EventSystem : public Component {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+    }
+
     static EventSystem* current();
 
     int pixelDragThreshold = 10;
@@ -70,6 +75,7 @@ private:
 
     std::map<int, PointerState> pointers;
 };
+ENGINE_SERIALIZABLE(EventSystem);
 
 template <class H>
 GameObject* EventSystem::FindHandler(GameObject* start) {

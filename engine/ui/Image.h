@@ -2,6 +2,7 @@
 // itself: horizontally, vertically, or as a sweep around its centre or a corner.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -18,6 +19,10 @@ using FillOrigin = int;
 
 class Image : public Graphic {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("color", &Image::color).field("raycastTarget", &Image::raycastTarget).field("imageType", &Image::type).field("fillMethod", &Image::fillMethod).field("fillOrigin", &Image::fillOrigin).field("fillClockwise", &Image::fillClockwise).field("preserveAspect", &Image::preserveAspect).field("fillAmount", &Image::fillAmount);
+    }
+
     std::shared_ptr<Sprite> sprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
@@ -43,5 +48,6 @@ public:
 private:
     float fillAmount = 1;
 };
+ENGINE_SERIALIZABLE(Image);
 
 } // namespace engine

@@ -2,6 +2,7 @@
 // viewport, say). Masks nest by intersection.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -10,5 +11,6 @@ class RectMask2D : public Component {
 public:
     void Awake() override;
 };
+ENGINE_SERIALIZABLE(RectMask2D);
 
 } // namespace engine

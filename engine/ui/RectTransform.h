@@ -4,6 +4,7 @@
 // An object with a root Canvas covers the whole screen in canvas units.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/ui/UIRect.h"
 
@@ -15,6 +16,10 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("anchorMin", &RectTransform::anchorMin).field("anchorMax", &RectTransform::anchorMax).field("pivot", &RectTransform::pivot).field("sizeDelta", &RectTransform::sizeDelta).field("anchoredPosition", &RectTransform::anchoredPosition);
+    }
+
     // A new active UI object with a RectTransform, under `parent` when given.
     static RectTransform* CreateObject(std::string name, Transform* parent = nullptr);
     static RectTransform* CreateObject(std::string name, RectTransform* parent);
@@ -59,6 +64,7 @@ private:
     };
     Placement Place() const;
 };
+ENGINE_SERIALIZABLE(RectTransform);
 
 // The RectTransform of an object, added when it has none.
 RectTransform& RectOf(GameObject& object);

@@ -2,6 +2,7 @@
 // rect, and wrapping at the rect's width or running over it.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
 
 #include <string>
@@ -18,6 +19,10 @@ enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
 class Text : public Graphic {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("color", &Text::color).field("raycastTarget", &Text::raycastTarget).field("fontSize", &Text::fontSize).field("alignment", &Text::alignment).field("horizontalOverflow", &Text::horizontalOverflow).field("verticalOverflow", &Text::verticalOverflow).field("lineSpacing", &Text::lineSpacing).field("text", &Text::content);
+    }
+
     int fontSize = 28;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
@@ -30,5 +35,6 @@ public:
 private:
     std::string content;
 };
+ENGINE_SERIALIZABLE(Text);
 
 } // namespace engine

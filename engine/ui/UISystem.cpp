@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UIRenderPass.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ void UISystem::QueuePointer(int pointerId, Vector2 screenPosition, PointerPhase 
 }
 
 void UISystem::BeginFrame() {
+    UIRenderPass::EnsureRegistered();
     std::vector<QueuedPointer> events;
     events.swap(queued);
     ReadEngineInput(events);

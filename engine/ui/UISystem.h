@@ -1,6 +1,6 @@
 // The UI's part in the frame: at the start of each frame, after the engine's input, it hands
 // the queued pointer events, then this frame's touches and left mouse button, to the current
-// event system.
+// event system. It also puts the UI's drawing pass on the renderer once there is one.
 #pragma once
 
 #include "engine/core/FrameSystem.h"

@@ -2,16 +2,22 @@
 // and its width otherwise, so nothing is cut off at the sides.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 
 namespace KeloExtension::GUI {
 
 class AutoMatchCanvas : public engine::Component {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("defaultWidth", &AutoMatchCanvas::defaultWidth).field("defaultHeight", &AutoMatchCanvas::defaultHeight);
+    }
+
     float defaultWidth = 720;
     float defaultHeight = 1280;
 
     void Awake() override;
 };
+ENGINE_SERIALIZABLE(AutoMatchCanvas);
 
 } // namespace KeloExtension::GUI

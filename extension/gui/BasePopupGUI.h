@@ -2,6 +2,7 @@
 // pop-ups opened against those whose closing has finished.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "extension/gui/BaseGUI.h"
@@ -12,6 +13,8 @@ namespace KeloExtension::GUI {
 
 class BasePopupGUI : public BaseGUI {
 public:
+    static void Describe(engine::FieldList& f) { f.field("closeButtons", &BasePopupGUI::closeButtons); }
+
     std::vector<engine::Ref<engine::Button>> closeButtons;
 
     // Raised by every `Open` (also of an open pop-up), lowered at the end of every close.

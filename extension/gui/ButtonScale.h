@@ -2,6 +2,7 @@
 // the remaining distance every frame.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/ui/Button.h"
 
 #include <functional>
@@ -11,6 +12,10 @@ namespace KeloExtension::GUI {
 
 class ButtonScale : public engine::Button {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("transition", &ButtonScale::transition).field("targetGraphic", &ButtonScale::targetGraphic).field("zoomInScale", &ButtonScale::zoomInScale).field("zoomSpeed", &ButtonScale::zoomSpeed);
+    }
+
     bool isPressed = false;
     float zoomInScale = 0.9f;
     // Share of the remaining distance covered each frame, 0..1.
@@ -25,5 +30,6 @@ public:
     void OnDisable() override;
     void LateUpdate() override;
 };
+ENGINE_SERIALIZABLE(ButtonScale);
 
 } // namespace KeloExtension::GUI

@@ -2,6 +2,7 @@
 // a state on real time and reports once when the last one it waits for has finished.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,6 +16,10 @@ namespace KeloExtension::Animation {
 
 class GUIAnim : public engine::Component {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("animatingInteractable", &GUIAnim::animatingInteractable).field("skipOpenAnim", &GUIAnim::skipOpenAnim).field("skipCloseAnim", &GUIAnim::skipCloseAnim);
+    }
+
     // Whether the screen takes touches while it animates.
     bool animatingInteractable = true;
     bool skipOpenAnim = false;
@@ -32,5 +37,6 @@ public:
 private:
     engine::Ref<engine::CanvasGroup> canvasGroup;
 };
+ENGINE_SERIALIZABLE(GUIAnim);
 
 } // namespace KeloExtension::Animation

@@ -3,6 +3,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "extension/GameExtensions.h"
+#include "extension/gui/RateGUI.h"
 
 #include <vector>
 
@@ -15,6 +17,10 @@ GUIController::TemplateSource& Source() {
 } // namespace
 
 void GUIController::SetTemplateSource(TemplateSource source) { Source() = std::move(source); }
+
+void GUIController::Awake() {
+    GameExtensions::openRateScreen = [] { GUIController::Ins()->Open<RateGUI>(); };
+}
 
 BaseGUI* GUIController::LoadTemplate(const std::string& path) const {
     return Source() ? Source()(path) : engine::Resources::Load<BaseGUI>(path);

@@ -45,6 +45,9 @@ public:
     // Closes every screen created so far, open or not.
     void HideAllGUI();
 
+    // Also hands the store-rating offer the way to open the rating pop-up.
+    void Awake() override;
+
     void LogInfor(const std::string& content) const;
     void LogError(const std::string& content) const;
 

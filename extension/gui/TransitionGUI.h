@@ -2,6 +2,7 @@
 // on real time so that it also runs while the game is paused.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
@@ -14,6 +15,10 @@ namespace KeloExtension::GUI {
 
 class TransitionGUI : public Singleton<TransitionGUI> {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("timeOpen", &TransitionGUI::timeOpen).field("timeWait", &TransitionGUI::timeWait).field("timeClose", &TransitionGUI::timeClose).field("curtain", &TransitionGUI::curtain);
+    }
+
     float timeOpen = 0.3f;
     float timeWait = 0.2f;
     float timeClose = 0.3f;
@@ -36,5 +41,6 @@ private:
     bool isShowing = false;
     engine::tween::Tween fade;
 };
+ENGINE_SERIALIZABLE(TransitionGUI);
 
 } // namespace KeloExtension::GUI

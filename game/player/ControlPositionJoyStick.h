@@ -3,6 +3,7 @@
 // and WASD keys take over at full length while held).
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +17,10 @@ class ControlPositionJoyStick : public engine::Component,
                                 public engine::IPointerUpHandler,
                                 public engine::IDragHandler {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("_mJoyStick", &ControlPositionJoyStick::_mJoyStick).field("disableWhenNotUse", &ControlPositionJoyStick::disableWhenNotUse);
+    }
+
     // Before the player turns the vector into walking.
     static constexpr int ExecutionOrder = -100;
 
@@ -56,3 +61,4 @@ private:
     engine::Canvas* GetComponentInParentCanvas() const;
     engine::EventToken upToken, downToken, dragToken;
 };
+ENGINE_SERIALIZABLE(ControlPositionJoyStick);

@@ -2,10 +2,16 @@
 // thumb gets further than `moveThreshold` radii from its centre.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
 
 class CustomDynamicJoystick : public engine::Joystick {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("handleRange", &CustomDynamicJoystick::handleRange).field("deadZone", &CustomDynamicJoystick::deadZone).field("axisOptions", &CustomDynamicJoystick::axisOptions).field("snapX", &CustomDynamicJoystick::snapX).field("snapY", &CustomDynamicJoystick::snapY).field("background", &CustomDynamicJoystick::background).field("handle", &CustomDynamicJoystick::handle).field("moveThreshold", &CustomDynamicJoystick::moveThreshold);
+    }
+
     float moveThreshold = 1;
 
     float MoveThreshold() const { return moveThreshold; }
@@ -19,3 +25,4 @@ protected:
     void HandleInput(float magnitude, engine::Vector2 normalised, engine::Vector2 radius,
                      engine::Component* camera) override;
 };
+ENGINE_SERIALIZABLE(CustomDynamicJoystick);

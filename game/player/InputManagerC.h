@@ -2,6 +2,7 @@
 // keyboard and mouse fallbacks, as three flags computed first thing every frame.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "extension/Singleton.h"
 #include "game/player/InputData.h"
 
@@ -25,3 +26,4 @@ public:
     void Update() override;
     void LateUpdate() override;
 };
+ENGINE_SERIALIZABLE(InputManagerC);

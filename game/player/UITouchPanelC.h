@@ -3,6 +3,7 @@
 // panel never jerks the camera.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
@@ -31,3 +32,4 @@ private:
     engine::Vector3 FingerPosition() const;
     engine::tween::Tween releaseCall;
 };
+ENGINE_SERIALIZABLE(UITouchPanelC);
