@@ -293,3 +293,33 @@ TEST_F(AudioManagerTest, AMixerWithoutTheChannelGroupLogsAndPlaysUnrouted) {
 }
 
 } // namespace
+
+#include "extension/audio/AudioToggle.h"
+
+namespace {
+
+TEST_F(AudioManagerTest, TheAudioToggleShowsAndSwitchesItsChannel) {
+    StartManager();
+    KeloAudioSettings::SetOn(AudioMixerGroupType::SFX, false);
+    engine::GameObject* object = engine::GameObject::Create("SfxToggle");
+    object->SetActive(false);
+    auto* button = object->AddComponent<GUI::ToggleButton>();
+    auto* toggle = object->AddComponent<GUI::AudioToggle>();
+    toggle->mixerType = AudioMixerGroupType::SFX;
+    object->SetActive(true);
+    EXPECT_FALSE(button->isActive);
+
+    button->OnClick(); // the player taps it
+    EXPECT_TRUE(KeloAudioSettings::IsOn(AudioMixerGroupType::SFX));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("is_audio_on_SFX", -1), 1);
+    EXPECT_NEAR(Db("SfxVolume"), 0, 1e-4);
+    button->OnClick();
+    EXPECT_NEAR(Db("SfxVolume"), -120, 1e-3);
+
+    KeloAudioSettings::SetOn(AudioMixerGroupType::SFX, true);
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_TRUE(button->isActive);
+}
+
+} // namespace
