@@ -30,6 +30,14 @@ constexpr int BusyTimeoutMs = 20;
 
 enum Kind : int { IntKind = 0, FloatKind = 1, StringKind = 2 };
 
+constexpr int UpsertBatchRows = 32;
+
+std::string UpsertBatchSql() {
+    std::string sql = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?, ?, ?)";
+    for (int row = 1; row < UpsertBatchRows; ++row) sql += ", (?, ?, ?)";
+    return sql;
+}
+
 bool IsContentError(int rc) {
     const int primary = rc & 0xFF;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
@@ -280,6 +288,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
         !Prepare(upsert,
                  "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)",
                  reason) ||
+        !Prepare(upsertBatch, UpsertBatchSql().c_str(), reason) ||
         !Prepare(remove, "DELETE FROM prefs WHERE key = ?1", reason) ||
         !Prepare(removeAll, "DELETE FROM prefs", reason))
         return OpenResult::Unreadable;
@@ -289,7 +298,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
 }
 
 void SqlitePreferenceStore::Close() {
-    for (sqlite3_stmt** statement : {&begin, &commit, &rollback, &upsert, &remove, &removeAll}) {
+    for (sqlite3_stmt** statement : {&begin, &commit, &rollback, &upsert, &upsertBatch, &remove, &removeAll}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -318,44 +327,61 @@ bool SqlitePreferenceStore::Persist(const Changes& changes, std::string& error) 
     auto step = [&](sqlite3_stmt* statement) {
         const int rc = sqlite3_step(statement);
         sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
         if (rc == SQLITE_DONE) return true;
         error = ErrorText(db, rc);
         return false;
     };
-    if (!step(begin)) return false;
-    bool ok = !changes.clearAll || step(removeAll);
+    // Binds one row of an upsert at parameters first..first+2 (bound text lives in `changes`).
+    auto bindRow = [](sqlite3_stmt* statement, int first, const std::string& key, const Value& value) {
+        sqlite3_bind_text(statement, first, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (const int32_t* i = std::get_if<int32_t>(&value)) {
+            sqlite3_bind_int(statement, first + 1, IntKind);
+            sqlite3_bind_int(statement, first + 2, *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            sqlite3_bind_int(statement, first + 1, FloatKind);
+            // SQLite turns a NaN into NULL; it is kept as text instead.
+            if (std::isnan(*f)) sqlite3_bind_text(statement, first + 2, "NaN", 3, SQLITE_STATIC);
+            else sqlite3_bind_double(statement, first + 2, *f);
+        } else {
+            const std::string& text = std::get<std::string>(value);
+            sqlite3_bind_int(statement, first + 1, StringKind);
+            sqlite3_bind_text(statement, first + 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+    };
+
     // In key order, so that neighbouring rows are written together.
     sortedChanges.clear();
     for (const auto& change : changes.keys) sortedChanges.push_back(&change);
     std::sort(sortedChanges.begin(), sortedChanges.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+
+    if (!step(begin)) return false;
+    bool ok = !changes.clearAll || step(removeAll);
+    // Writes go in statements of `UpsertBatchRows` rows, which costs far less per row.
+    int rowsInBatch = 0;
     for (auto next = sortedChanges.begin(); ok && next != sortedChanges.end(); ++next) {
-        const auto* it = *next;
-        const std::string& key = it->first;
-        if (!it->second) {
+        const std::string& key = (*next)->first;
+        const std::optional<Value>& value = (*next)->second;
+        if (!value) {
             sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
             ok = step(remove);
             continue;
         }
-        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        const Value& value = *it->second;
-        if (const int32_t* i = std::get_if<int32_t>(&value)) {
-            sqlite3_bind_int(upsert, 2, IntKind);
-            sqlite3_bind_int(upsert, 3, *i);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            sqlite3_bind_int(upsert, 2, FloatKind);
-            // SQLite turns a NaN into NULL; it is kept as text instead.
-            if (std::isnan(*f)) sqlite3_bind_text(upsert, 3, "NaN", 3, SQLITE_STATIC);
-            else sqlite3_bind_double(upsert, 3, *f);
-        } else {
-            const std::string& s = std::get<std::string>(value);
-            sqlite3_bind_int(upsert, 2, StringKind);
-            sqlite3_bind_text(upsert, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+        bindRow(upsertBatch, rowsInBatch * 3 + 1, key, *value);
+        if (++rowsInBatch == UpsertBatchRows) {
+            ok = step(upsertBatch);
+            rowsInBatch = 0;
         }
-        ok = step(upsert);
     }
+    // The rows of an unfilled batch go one by one.
+    for (auto next = sortedChanges.rbegin(); ok && rowsInBatch > 0; ++next) {
+        if (!(*next)->second) continue;
+        bindRow(upsert, 1, (*next)->first, *(*next)->second);
+        ok = step(upsert);
+        --rowsInBatch;
+    }
+    for (sqlite3_stmt* statement : {upsertBatch, upsert, remove}) sqlite3_clear_bindings(statement);
     if (ok && step(commit)) return true;
-    std::string reason = error;
+    const std::string reason = error;
     if (!sqlite3_get_autocommit(db)) step(rollback);
     error = reason;
     return false;

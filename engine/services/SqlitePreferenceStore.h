@@ -55,6 +55,7 @@ private:
     sqlite3_stmt* commit = nullptr;
     sqlite3_stmt* rollback = nullptr;
     sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* upsertBatch = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
     std::vector<const KeyMap<std::optional<Value>>::value_type*> sortedChanges;

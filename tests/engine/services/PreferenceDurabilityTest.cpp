@@ -2,6 +2,8 @@
 // increasing counter every frame and is killed without warning, again and again.
 #include "engine/services/SqlitePreferenceStore.h"
 
+#include "engine/core/Application.h"
+#include "engine/services/PlayerPrefs.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +20,18 @@ namespace {
 
 constexpr int KeysPerFrame = 8;
 
-// Runs frames until killed: each frame writes the next counter under every key, commits, and
-// then reports the counter on `report`.
+// Runs the game's frames until killed: each frame writes the next counter under every key; the
+// end of the frame commits, and then the counter is reported on `report`.
 [[noreturn]] void RunChild(const std::filesystem::path& dir, int report) {
-    auto store = engine::SqlitePreferenceStore::Open(dir);
-    int32_t counter = store->GetInt("counter", 0);
+    engine::PlayerPrefs::Install(engine::SqlitePreferenceStore::Open(dir));
+    int32_t counter = engine::PlayerPrefs::GetInt("counter", 0);
     for (;;) {
         ++counter;
-        store->SetInt("counter", counter);
+        engine::PlayerPrefs::SetInt("counter", counter);
         for (int k = 0; k < KeysPerFrame; ++k)
-            store->SetString("frame_" + std::to_string(k), std::to_string(counter));
-        if (store->Commit()) {
+            engine::PlayerPrefs::SetString("frame_" + std::to_string(k), std::to_string(counter));
+        engine::Application::Instance().Step(1.0f / 60.0f);
+        if (!engine::PlayerPrefs::HasPendingChanges()) {
             if (write(report, &counter, sizeof counter) != sizeof counter) _exit(3);
         }
     }

@@ -110,6 +110,32 @@ TEST(SqlitePreferenceStoreTest, DeletesAndOverwritesReachTheFile) {
     EXPECT_EQ(store->GetInt("after", 0), 9);
 }
 
+TEST(SqlitePreferenceStoreTest, AThousandChangesOfEveryKindLandInOneCommit) {
+    testsupport::TempDir dir;
+    auto key = [](int i) { return std::string("k").append(std::to_string(i)); };
+    {
+        auto store = SqlitePreferenceStore::Open(dir.Path());
+        for (int i = 0; i < 1000; ++i) store->SetInt(key(i), i);
+        store->Commit();
+        for (int i = 0; i < 1000; ++i) {
+            if (i % 7 == 0) store->DeleteKey(key(i));
+            else if (i % 3 == 0) store->SetString(key(i), std::string("s").append(std::to_string(i)));
+            else if (i % 3 == 1) store->SetFloat(key(i), i * 0.5f);
+        }
+        store->SetInt("extra", 5);
+        EXPECT_TRUE(store->Commit());
+    }
+    auto store = SqlitePreferenceStore::Open(dir.Path());
+    for (int i = 0; i < 1000; ++i) {
+        SCOPED_TRACE(key(i));
+        if (i % 7 == 0) EXPECT_FALSE(store->HasKey(key(i)));
+        else if (i % 3 == 0) EXPECT_EQ(store->GetString(key(i), ""), std::string("s").append(std::to_string(i)));
+        else if (i % 3 == 1) EXPECT_EQ(store->GetFloat(key(i), -1), i * 0.5f);
+        else EXPECT_EQ(store->GetInt(key(i), -1), i);
+    }
+    EXPECT_EQ(store->GetInt("extra", 0), 5);
+}
+
 TEST(SqlitePreferenceStoreTest, FileAndFolderArePrivate) {
     testsupport::TempDir dir;
     const fs::path nested = dir.Path() / "a" / "skyclimb";

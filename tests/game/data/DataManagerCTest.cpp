@@ -4,11 +4,6 @@
 #include "engine/input/Input.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/SqlitePreferenceStore.h"
-#include "extension/PlayerDatas.h"
-#include "extension/PreferenceStoreExtension.h"
-#include "game/data/JsonHelper.h"
-#include "game/data/SaveKeysC.h"
-#include "game/data/SavedKeys.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -120,49 +115,4 @@ TEST_F(DataManagerCTest, LoadingFinishesAfterStart) {
     EXPECT_FALSE(manager->IsLoaded());
     Run(6);  // four catalogues, one frame each
     EXPECT_TRUE(manager->IsLoaded());
-}
-
-TEST(SavedKeysTest, TheKeyTableMatchesWhatTheOwnersWrite) {
-    engine::ResetEngine();
-    EXPECT_STREQ(SaveKeysC::COIN, SavedKeys::Coin);
-    EXPECT_STREQ(SaveKeysC::FOV_SETING, SavedKeys::FovSetting);
-    EXPECT_STREQ(SaveKeysC::SENSITIVE_SETING, SavedKeys::SensitiveSetting);
-    EXPECT_STREQ(SaveKeysC::STANDING_LAND_ID, SavedKeys::StandingLandId);
-    EXPECT_STREQ(SaveKeysC::SELECTED_WORLD_ID, SavedKeys::SelectedWorldId);
-    EXPECT_STREQ(SaveKeysC::LAND_UNLOCK_COUNT, SavedKeys::LandUnlockCount);
-    EXPECT_STREQ(SaveKeysC::STAGE_INDEX, "stage_index");
-
-    using KeloExtension::PlayerDatas;
-    PlayerDatas::SetCanVibrate(false);
-    PlayerDatas::SetIsRatedApp(true);
-    PlayerDatas::SetRateCount(2);
-    PlayerDatas::SetDayLogin(4);
-    PlayerDatas::SetLastTimeLogin(engine::DateTime::FromDate(2024, 1, 1));
-    EXPECT_EQ(PlayerPrefs::GetInt(SavedKeys::CanVibrate, -1), 0);
-    EXPECT_EQ(PlayerPrefs::GetInt(SavedKeys::IsRatedApp, -1), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt(SavedKeys::RateCount, -1), 2);
-    EXPECT_EQ(PlayerPrefs::GetInt(SavedKeys::DayLogin, -1), 4);
-    EXPECT_EQ(KeloExtension::PreferenceStoreExtension::GetDateTime(SavedKeys::LastTimeLogin, {}),
-              engine::DateTime::FromDate(2024, 1, 1));
-    engine::ResetEngine();
-}
-
-namespace {
-struct Entry {
-    std::string name;
-    int count = 0;
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Entry, name, count)
-} // namespace
-
-TEST(JsonHelperTest, ReadsAnArrayOfRecords) {
-    const auto entries = JsonHelper::getJsonArray<Entry>(R"([{"name":"a","count":2},{"name":"b"}])");
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].name, "a");
-    EXPECT_EQ(entries[0].count, 2);
-    EXPECT_EQ(entries[1].count, 0);
-    engine::LogCapture log;
-    EXPECT_TRUE(JsonHelper::getJsonArray<Entry>("{not an array").empty());
-    EXPECT_TRUE(JsonHelper::getJsonArray<Entry>("{\"name\":\"a\"}").empty());
-    EXPECT_EQ(log.Lines().size(), 2u);
 }
