@@ -11,7 +11,13 @@
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformEvents.h"
-#include "engine/render/StandInScene.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/DropShadow.h"
+#include "engine/services/PlayerPrefs.h"
+#include "engine/services/SqlitePreferenceStore.h"
+#include "extension/GameExtensions.h"
+#include "game/level/TestLand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -63,7 +69,18 @@ int main(int argc, char** argv) {
     engine::PlatformEvents::AddListener(&engine::Input::HandleEvent);
     if (!settings.headless) engine::AudioSystem::Get().OpenDevice();
 
-    engine::BuildStandInScene();
+    // Saved progress lives in the user's data folder (or --data-dir); a store that cannot be read
+    // is moved aside and the game starts from defaults.
+    engine::PlayerPrefs::Install(engine::SqlitePreferenceStore::Open(dataDir));
+    engine::Resources::SetContentFolder(contentDir);
+    engine::DropShadow::SetGroundProbe([](const engine::Vector3& origin, float maxDistance, engine::Vector3& hit) {
+        engine::RaycastHit h;
+        if (!engine::Physics::Raycast(origin, engine::math::Down, h, maxDistance)) return false;
+        hit = h.point;
+        return true;
+    });
+    BuildTestLand(!settings.headless || !settings.screenshot.empty());
+    KeloExtension::GameExtensions::OnGameStart();
     const int code = platform.Run();
     engine::Log::Info("skyclimb: ran " + std::to_string(engine::Time::FrameCount()) + " frames");
     engine::AudioSystem::Get().CloseDevice();

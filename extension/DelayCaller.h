@@ -3,6 +3,10 @@
 
 #include "extension/Caller.h"
 
+namespace engine {
+class FieldList;
+}
+
 namespace KeloExtension {
 
 class DelayCaller : public Caller {
@@ -13,6 +17,8 @@ public:
     void ResetNextTime() override;
 
     float timeDelay = 0;
+
+    static void Describe(engine::FieldList& f);
 };
 
 } // namespace KeloExtension

@@ -1,0 +1,20 @@
+// A launch pad: landing on it throws the player up at `force` m/s (and bounces the pad).
+#pragma once
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "extension/animation/SpringAnimation.h"
+
+class PlayerC;
+
+class SpringC : public engine::Component {
+public:
+    float force = 18.0f;
+    engine::Ref<KeloExtension::Animation::SpringAnimation> anim;
+
+    void Start() override;
+    virtual void PlayerEnter(PlayerC& player);
+
+    static void Describe(engine::FieldList& f) { f.field("force", &SpringC::force); }
+};
+ENGINE_SERIALIZABLE(SpringC);

@@ -1,0 +1,31 @@
+// The camera pivot on the player: finger drags on the camera panel set its target pitch and
+// yaw, and it eases toward them every frame; the follow camera frames the pivot.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+
+class CameraControllerC : public engine::Component {
+public:
+    float baseRotateStrength = 0.25f;  // degrees per pixel at middle sensitivity
+    float rotateStrengthRange = 0.15f; // spread around it
+    float rotateSpeed = 12.0f;         // 1/s
+    static constexpr float minXAngle = -88.0f;
+    static constexpr float maxXAngle = 88.0f;
+    engine::Vector3 targetAngle{18, 0, 0};
+    float rotateStrength = 0.25f;
+
+    void Refocus();
+    void ToggleView(bool isThirdPerson);
+    void UpdateInput(engine::Vector2 delta);
+    void UpdateRotateStrength(float percent);
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void RegisterControlEvent();
+    engine::EventToken inputToken;
+    engine::EventToken sensitiveToken;
+};

@@ -1,0 +1,87 @@
+#include "game/player/CharacterAnimatorC.h"
+
+#include "engine/core/Time.h"
+
+using engine::Animator;
+
+void CharacterAnimatorC::Awake() {
+    animatorRef = GetComponent<Animator>();
+    eventTrigger = GetComponent<AnimationEventTrigger>();
+    moveSpeedId = Animator::StringToHash("MoveSpeed");
+    climbId = Animator::StringToHash("Climb");
+    changeStateId = Animator::StringToHash("ChangeState");
+    stateId = Animator::StringToHash("State");
+    landingTypeId = Animator::StringToHash("LandingType");
+    landingId = Animator::StringToHash("Landing");
+    vehicleTypeId = Animator::StringToHash("VehicleType");
+    hittedId = Animator::StringToHash("Hitted");
+    climbCallback = EventCallback([this] { OnTriggerClimbStepEvent(); });
+    if (eventTrigger) eventTrigger->RegisterEvent("climb", climbCallback);
+}
+
+void CharacterAnimatorC::Update() {
+    moveSpeed += (targetMoveSpeed - moveSpeed) * engine::math::Clamp01(engine::Time::DeltaTime() * changeMoveSpeed);
+    if (Animator* a = animator()) a->SetFloat(moveSpeedId, moveSpeed);
+}
+
+void CharacterAnimatorC::OnDisable() {
+    // A model parked in the pool mid-landing must not come back blocking the controller.
+    isLanding = false;
+}
+
+void CharacterAnimatorC::ChangeState(AnimationState state) {
+    if (state != currentState) ChangeSetState(state);
+}
+
+void CharacterAnimatorC::ChangeSetState(AnimationState state) {
+    SetState(state);
+    if (Animator* a = animator()) a->SetTrigger(changeStateId);
+}
+
+void CharacterAnimatorC::SetState(AnimationState state) {
+    currentState = state;
+    if (Animator* a = animator()) a->SetInteger(stateId, static_cast<int>(state));
+}
+
+void CharacterAnimatorC::ChangeVehicle(int vehicleType) {
+    if (Animator* a = animator()) a->SetInteger(vehicleTypeId, vehicleType);
+    ChangeSetState(currentState);
+}
+
+AnimationState CharacterAnimatorC::GetFallingAnimation(FallingType type) {
+    return type == FallingType::Hard ? AnimationState::HardFalling : AnimationState::Falling;
+}
+
+void CharacterAnimatorC::Fall(FallingType type) { ChangeState(GetFallingAnimation(type)); }
+
+void CharacterAnimatorC::Landing(LandingType type, std::function<void()> finish) {
+    StopCoroutine(landing);
+    landing = StartCoroutine(LandingRoutine(type, std::move(finish)));
+}
+
+engine::Routine CharacterAnimatorC::LandingRoutine(LandingType type, std::function<void()> finish) {
+    if (Animator* a = animator()) {
+        a->SetInteger(landingTypeId, static_cast<int>(type));
+        a->SetTrigger(landingId);
+    }
+    isLanding = true;
+    size_t index = static_cast<size_t>(type);
+    co_await engine::WaitForSeconds(index < landingTime.size() ? landingTime[index] : 0.0f);
+    isLanding = false;
+    if (finish) finish();
+}
+
+void CharacterAnimatorC::Climb(std::function<void()> onClimbStep) {
+    OnClimbStep = std::move(onClimbStep);
+    if (Animator* a = animator()) a->SetTrigger(climbId);
+}
+
+void CharacterAnimatorC::GetHit() {
+    if (Animator* a = animator()) a->SetTrigger(hittedId);
+}
+
+void CharacterAnimatorC::ResetState() { SetState(AnimationState::Idle); }
+
+void CharacterAnimatorC::OnTriggerClimbStepEvent() {
+    if (OnClimbStep) OnClimbStep();
+}

@@ -1,0 +1,94 @@
+#include "game/player/CharacterModelC.h"
+
+#include "engine/tween/Tweens.h"
+#include "extension/PoolObjects.h"
+#include "game/data/VehicleDataC.h"
+#include "game/player/CharacterAnimatorC.h"
+#include "game/player/HatManagerC.h"
+
+namespace tween = engine::tween;
+
+void CharacterModelC::Describe(engine::FieldList& f) {
+    RecylableObject::Describe(f);
+    f.field("animator", &CharacterModelC::animator)
+        .field("fullBodyBipedIK", &CharacterModelC::fullBodyBipedIK)
+        .field("hatManager", &CharacterModelC::hatManager)
+        .field("jetpackSlots", &CharacterModelC::jetpackSlots)
+        .field("normalVehicleSlots", &CharacterModelC::normalVehicleSlots)
+        .field("footSlots", &CharacterModelC::footSlots)
+        .field("hoverBikeSlots", &CharacterModelC::hoverBikeSlots)
+        .field("graphic", &CharacterModelC::graphic);
+}
+
+CharacterAnimatorC* CharacterModelC::Animator() const { return animator.Get(); }
+
+void CharacterModelC::ChangeHat(HatDataC* data) {
+    if (hatManager) hatManager->ChangeHat(data);
+}
+
+void CharacterModelC::ToggleGraphic(bool show) {
+    if (graphic) graphic->SetActive(show);
+}
+
+const std::vector<engine::Ref<engine::GameObject>>& CharacterModelC::GetVehicleSlots(VehicleSlot slot) const {
+    switch (slot) {
+    case VehicleSlot::HoverBike: return hoverBikeSlots;
+    case VehicleSlot::Jetpack: return jetpackSlots;
+    case VehicleSlot::Normal: return normalVehicleSlots;
+    case VehicleSlot::Foot: break;
+    }
+    return footSlots;
+}
+
+void CharacterModelC::SetVehicle(VehicleDataC* vehicle) {
+    RemoveVehicle();
+    if (!vehicle) return;
+    currentVehicle = vehicle;
+    if (animator) animator->ChangeVehicle(static_cast<int>(vehicle->Type));
+    for (const auto& point : GetVehicleSlots(vehicle->Slot)) {
+        if (!point || !vehicle->Model) continue;
+        auto* part = KeloExtension::PoolObjects::Ins()->Spawn(vehicle->Model.Get(), &point->transform());
+        if (!part) continue;
+        part->transform().SetLocalScale(engine::math::One);
+        vehicleModels.emplace_back(part);
+    }
+    EnableIK(false);
+}
+
+void CharacterModelC::RemoveVehicle() {
+    currentVehicle = nullptr;
+    for (auto& part : vehicleModels)
+        if (part) part->Recyle();
+    vehicleModels.clear();
+    if (animator) animator->ChangeVehicle(static_cast<int>(VehicleType::Foot));
+    EnableIK(true);
+}
+
+void CharacterModelC::ActiveVehicle(bool value) {
+    if (!currentVehicle) return;
+    value = value || currentVehicle->AlwayTurnOn;
+    if (value == vehicleActive) return;
+    vehicleActive = value;
+    tween::Kill("vehicle_scale");
+    for (const auto& point : GetVehicleSlots(currentVehicle->Slot)) {
+        if (!point) continue;
+        point->SetActive(value);
+        if (!value) continue;
+        point->transform().SetLocalScale(engine::math::Zero);
+        tween::DOScale(point->transform(), engine::math::One, 0.3f).SetEase(tween::Ease::OutBack).SetId(vehicleTweenID);
+    }
+}
+
+void CharacterModelC::EnableIK(bool isEnable) {
+    if (fullBodyBipedIK) fullBodyBipedIK->SetEnabled(isEnable);
+}
+
+void CharacterModelC::OnSpawn() {
+    RecylableObject::OnSpawn();
+    if (animator) animator->SetState(AnimationState::Idle);
+}
+
+void CharacterModelC::OnRecyle() {
+    RecylableObject::OnRecyle();
+    RemoveVehicle();
+}

@@ -1,0 +1,13 @@
+// A wind or conveyor volume: while the player stays inside, it is pushed along the volume's
+// forward axis (and optionally floats).
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+class EnvironmentForceC : public engine::Component {
+public:
+    float constForce = 10.0f; // m/s² along the volume's forward axis
+    bool removePlayerGravity = false;
+
+    void OnTriggerStay(engine::Collider& other) override;
+};

@@ -1,0 +1,10 @@
+// A volume that moves with its platform: the player inside becomes its child and rides along.
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+class MovingZoneC : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+};

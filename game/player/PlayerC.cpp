@@ -1,0 +1,394 @@
+#include "game/player/PlayerC.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "extension/audio/AudioManager.h"
+#include "game/flow/GameplayManagerC.h"
+#include "game/level/SpringC.h"
+#include "game/player/CameraControllerC.h"
+#include "game/player/CharacterAnimatorC.h"
+#include "game/player/CharacterGraphicC.h"
+#include "game/player/CharacterModelC.h"
+#include "game/data/VehicleDataC.h"
+#include "game/player/CharacterSoundConfigC.h"
+#include "game/player/ControlPositionJoyStick.h"
+#include "game/player/InputManagerC.h"
+#include "game/player/PlayerIKC.h"
+
+using engine::Quaternion;
+using engine::RaycastHit;
+using engine::Time;
+using engine::Vector3;
+namespace math = engine::math;
+namespace tween = engine::tween;
+
+namespace {
+const PlayerMoveConfigsC kDefaultConfigs{};
+}
+
+const PlayerMoveConfigsC& PlayerC::Configs() const { return moveConfigs ? *moveConfigs : kDefaultConfigs; }
+
+CharacterAnimatorC* PlayerC::CharacterAnimator() const {
+    if (!graphic) return nullptr;
+    CharacterModelC* model = graphic->CurrentModel();
+    return model ? model->Animator() : nullptr;
+}
+
+CameraControllerC* PlayerC::CamFollow() const { return camFollow.Get(); }
+CharacterGraphicC* PlayerC::Graphic() const { return graphic.Get(); }
+
+float PlayerC::targetMoveSpeed() const {
+    const PlayerMoveConfigsC& c = Configs();
+    return c.BaseMoveSpeed + (graphic && graphic->HasVehicle() ? c.VehicleBoostSpeed : 0.0f);
+}
+
+bool PlayerC::IsFlying() const { return graphic && graphic->HasVehicle() && graphic->CurrentVehicle()->IsFly; }
+
+bool PlayerC::HasJumpBuffer() const { return Time::ScaledTime() < lastTimeInGround + Configs().JumpBufferTime; }
+
+void PlayerC::Awake() {
+    controllerRef = GetComponent<engine::CharacterController>();
+    camFollow = gameObject().GetComponentInChildren<CameraControllerC>(true);
+    moveInputToken = ControlPositionJoyStick::OnChangeMoveInput.Subscribe(
+        [this](engine::Vector2 input) { OnChangeMovementInput(input); });
+    isGrounded = true;
+}
+
+void PlayerC::OnDestroy() {
+    // The handler points at this component; leaving it subscribed would call into freed memory.
+    ControlPositionJoyStick::OnChangeMoveInput.Unsubscribe(moveInputToken);
+}
+
+void PlayerC::Update() {
+    if (!graphic) return;
+    if (groundParticle) groundParticle->SetActive(isGrounded && isMoving);
+    OnUpdateHeight.Invoke(transform().Position().y);
+    if (CharacterModelC* model = graphic->CurrentModel()) model->ActiveVehicle(ActiveVehicle());
+    UpdateEnvForce();
+    if (isClimbing || !isActivated) return;
+    CheckClimb();
+    graphic->UpdateRotation();
+    UpdateCharacter();
+    GroundCheck();
+    GetActionInput();
+    UpdateFlyVelocity();
+}
+
+void PlayerC::UpdateEnvForce() {
+    envForce -= envForce * math::Clamp01(Time::DeltaTime() * Configs().EnvReduceSpeed);
+}
+
+void PlayerC::OnChangeMovementInput(engine::Vector2 input) {
+    CharacterAnimatorC* animator = CharacterAnimator();
+    if (animator && animator->IsLanding()) return;
+    if (graphic) graphic->SetSpeed(1);
+    Vector3 direction = GetMoveDirection(input);
+    charVelocity.x = direction.x * targetMoveSpeed();
+    charVelocity.z = direction.z * targetMoveSpeed();
+    isMoving = input.x * input.x + input.y * input.y > 0.01f;
+    if (!isMoving) {
+        ChangeGroundAnimation(false);
+        return;
+    }
+    OnMove.Invoke();
+    CheckFootStep();
+    if (graphic) graphic->targetRotation = math::LookRotation({direction.x, 0, direction.z}, math::Up);
+    ChangeGroundAnimation(true);
+}
+
+Vector3 PlayerC::GetMoveDirection(engine::Vector2 input) const { return ConvertDirection({input.x, 0, input.y}); }
+
+Vector3 PlayerC::ConvertDirection(const Vector3& direction) const {
+    float yaw = _mcamera ? _mcamera->transform().EulerAngles().y : 0.0f;
+    Vector3 turned = math::Euler(0, yaw, 0) * Vector3(direction.x, 0, direction.z);
+    turned.y = 0;
+    return turned;
+}
+
+void PlayerC::ChangeGroundAnimation(bool moving) {
+    CharacterAnimatorC* animator = CharacterAnimator();
+    if (!animator) return;
+    if (isJumping || isClimbing || (!isGrounded && !IsFlying()) || animator->IsLanding()) return;
+    AnimationState wanted = moving ? AnimationState::Move : AnimationState::Idle;
+    if (animator->CurrentState() != wanted) animator->ChangeSetState(wanted);
+}
+
+void PlayerC::UpdateCharacter() {
+    engine::CharacterController* cc = controller();
+    if (!cc || !cc->Enabled()) return;
+    const PlayerMoveConfigsC& c = Configs();
+    float dt = Time::DeltaTime();
+    if (!IsFlying()) {
+        charVelocity.y -= c.Gravity * dt;
+        charVelocity.y = std::max(charVelocity.y, c.MinFallVelocity);
+    }
+    cc->Move((charVelocity + envForce) * dt);
+}
+
+bool PlayerC::RaycastGround(const Vector3& startPos, float distance, RaycastHit& hit) const {
+    const PlayerMoveConfigsC& c = Configs();
+    return engine::Physics::SphereCast(startPos, c.GroundCheckRadius, math::Down, hit, distance, c.GroundLayer);
+}
+
+void PlayerC::GroundCheck() {
+    if (IsFlying()) {
+        isJumping = false;
+        minVelY = 0;
+        isGrounded = true;
+        jumpCount = 0;
+        return;
+    }
+    const PlayerMoveConfigsC& c = Configs();
+    Vector3 position = transform().Position();
+    RaycastHit hit;
+    Vector3 start = position + Vector3(0, c.GroundCheckRadius + c.GroundCheckOffset, 0);
+    bool probed = RaycastGround(start, c.GroundCheckDistance, hit);
+    float vy = charVelocity.y + envForce.y;
+    float dt = Time::DeltaTime();
+    if (probed && vy < 0) {
+        Vector3 centre = position + (controller() ? controller()->Center() : Vector3(0, 0, 0));
+        float dx = hit.point.x - centre.x, dz = hit.point.z - centre.z;
+        if (std::sqrt(dx * dx + dz * dz) > c.NoSlipDistance) {
+            envForce.x += (position.x - hit.point.x) * dt * c.EdgeFallFactor;
+            envForce.z += (position.z - hit.point.z) * dt * c.EdgeFallFactor;
+        }
+        if (hit.collider && hit.collider->gameObject().CompareTag("Spring")) {
+            if (auto* spring = hit.collider->gameObject().GetComponent<SpringC>()) spring->PlayerEnter(*this);
+            return;
+        }
+        if (!isJumping && position.y - hit.point.y < 0.3f) charVelocity.y = -1;
+        lastTimeInGround = Time::ScaledTime();
+        if (!isGrounded && !IsFlying()) EnterGround();
+        jumpCount = 0;
+        isJumping = false;
+        minVelY = charVelocity.y + envForce.y;
+        isGrounded = true;
+        return;
+    }
+    if (vy < minVelY) minVelY = vy;
+    CharacterAnimatorC* animator = CharacterAnimator();
+    if (animator && !animator->IsLanding() && !isClimbing && animator->CurrentState() != AnimationState::HardFalling)
+        animator->ChangeSetState(AnimationState::HardFalling);
+    isGrounded = false;
+}
+
+void PlayerC::EnterGround() {
+    if (IsFlying()) return;
+    charVelocity.x = charVelocity.z = 0;
+    if (minVelY <= Configs().HardLandingVelocity) {
+        if (soundConfigs) PlayRandom(soundConfigs->hardLandingSounds);
+        if (CharacterAnimatorC* animator = CharacterAnimator()) animator->Landing(LandingType::Hard, nullptr);
+        OnDead.Invoke();
+    }
+}
+
+void PlayerC::GetActionInput() {
+    if (InputManagerC* input = InputManagerC::Ins(); input && input->IsPressedJump) NormalJump();
+}
+
+void PlayerC::NormalJump() {
+    if (IsFlying()) return;
+    CharacterAnimatorC* animator = CharacterAnimator();
+    if (jumpCount >= maxJumpCount() || isClimbing || (animator && animator->IsLanding())) return;
+    jumpCount += 1;
+    isJumping = true;
+    charVelocity.y = highJumpOn ? Configs().HighJumpForce : Configs().NormalJumpForce;
+    UpdateCharacter();
+}
+
+void PlayerC::Jump(float force) {
+    isJumping = true;
+    charVelocity.y = force;
+    UpdateCharacter();
+}
+
+void PlayerC::SupperJump(float force) {
+    if (soundConfigs)
+        if (auto clip = soundConfigs->ClipOf(soundConfigs->SupperJump))
+            if (auto* audio = KeloExtension::Audio::AudioManager::Ins()) audio->PlaySFX(clip);
+    Jump(force);
+}
+
+void PlayerC::UpdateFlyVelocity() {
+    const PlayerMoveConfigsC& c = Configs();
+    flyVelocity += (targetFlyVelocity - flyVelocity) * math::Clamp01(c.FlyVelocityUpdateSpeed * Time::DeltaTime());
+    if (!IsFlying()) {
+        targetFlyVelocity = 0;
+        return;
+    }
+    InputManagerC* input = InputManagerC::Ins();
+    if (input && input->IsPressingUp) targetFlyVelocity = c.FlyVelocity;
+    else if (input && input->IsPressingDown) targetFlyVelocity = -c.FlyVelocity;
+    else targetFlyVelocity = 0;
+    charVelocity.y = flyVelocity;
+}
+
+void PlayerC::SetPosition(engine::Transform& point) {
+    if (camFollow) camFollow->Refocus();
+    SetPosition(point.Position(), point.Rotation());
+}
+
+void PlayerC::SetPosition(const Vector3& position, const Quaternion& rotation) {
+    StopMove();
+    minVelY = 0;
+    engine::CharacterController* cc = controller();
+    if (cc) cc->SetEnabled(false);
+    transform().SetPositionAndRotation(position, rotation);
+    Vector3 euler = transform().LocalEulerAngles();
+    transform().SetLocalEulerAngles({0, euler.y, 0});
+    if (graphic) graphic->targetRotation = transform().Rotation();
+    if (cc) cc->SetEnabled(true);
+}
+
+void PlayerC::PlayNewGame(engine::Transform& startPoint) {
+    if (graphic) graphic->RemoveVehicle();
+    SetPosition(startPoint);
+    gameObject().SetActive(true);
+}
+
+void PlayerC::Revive(engine::Transform& startPoint) {
+    SetPosition(startPoint);
+    if (camFollow) camFollow->Refocus();
+}
+
+bool PlayerC::ActiveVehicle() const {
+    CharacterAnimatorC* animator = CharacterAnimator();
+    return !isClimbing && !(animator && animator->IsLanding());
+}
+
+void PlayerC::CheckFootStep() {
+    bool silent = (graphic && graphic->HasVehicle()) || (!isGrounded && !IsFlying()) || isClimbing;
+    if (silent) {
+        walkCaller.ResetNextTime();
+        return;
+    }
+    if (walkCaller.Call() && soundConfigs) PlayRandom(soundConfigs->footStepRunSounds);
+}
+
+void PlayerC::PlayRandom(const std::vector<engine::ResourcePath>& clips) const {
+    if (clips.empty() || !soundConfigs) return;
+    auto* audio = KeloExtension::Audio::AudioManager::Ins();
+    if (!audio) return;
+    const auto& path = clips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
+    if (auto clip = soundConfigs->ClipOf(path)) audio->PlaySFX(clip);
+}
+
+// ---- ledge climbing ----
+
+Vector3 PlayerC::GetStartCheckClimPos() const {
+    const ClimbConfig& c = Configs().ClimbConfig;
+    Vector3 forward = graphic ? graphic->transform().Forward() : transform().Forward();
+    return transform().Position() + forward * c.RaycastZ + Vector3(0, c.RaycastHeight, 0);
+}
+
+bool PlayerC::ClimbRaycast(const Vector3& position, RaycastHit& hit) const {
+    const ClimbConfig& c = Configs().ClimbConfig;
+    return engine::Physics::SphereCast(position, c.RaycastRadius, math::Down, hit, c.RaycastDistance, c.Layer);
+}
+
+void PlayerC::CheckClimb() {
+    const PlayerMoveConfigsC& configs = Configs();
+    const ClimbConfig& c = configs.ClimbConfig;
+    if (IsFlying() || minVelY <= configs.DeadFallVelocity) return;
+    Vector3 start = GetStartCheckClimPos();
+    Vector3 forward = graphic ? graphic->transform().Forward() : transform().Forward();
+    // Left in left-handed axes: forward × up.
+    Vector3 left = glm::cross(forward, math::Up);
+    float length = math::Magnitude(left);
+    left = length < 0.00001f ? Vector3(0, 0, 0) : left / length;
+
+    RaycastHit leftHit, rightHit;
+    if (!ClimbRaycast(start + left * c.HandDistance, leftHit)) return;
+    if (!ClimbRaycast(start - left * c.HandDistance, rightHit)) return;
+    if (math::Angle(leftHit.normal, math::Up) >= c.AngleThreshold) return;
+    if (math::Angle(rightHit.normal, math::Up) >= c.AngleThreshold) return;
+    climbingPoint = (leftHit.point + rightHit.point) * 0.5f;
+
+    float headRoom = (controller() ? controller()->Height() : 2.0f) + 0.1f;
+    RaycastHit above;
+    if (engine::Physics::Raycast(climbingPoint, math::Up, above, headRoom, c.Layer)) return;
+
+    Quaternion modelRotation = graphic ? graphic->transform().Rotation() : transform().Rotation();
+    if (graphic) {
+        if (PlayerIKC* ik = graphic->IK()) {
+            ik->SetIK(IKType::LeftHand, leftHit.point, modelRotation * math::Euler(90, -15, 0));
+            ik->SetIK(IKType::RightHand, rightHit.point, modelRotation * math::Euler(90, 15, 0));
+            ik->ToggleHandWeight(true);
+        }
+    }
+    Climb();
+}
+
+void PlayerC::Climb() {
+    if (GameplayManagerC* manager = GameplayManagerC::Ins()) transform().SetParent(&manager->transform(), true);
+    isGrounded = true;
+    isClimbing = true;
+    isJumping = false;
+    minVelY = 0;
+    if (controller()) controller()->SetEnabled(false);
+    jumpCount = 0;
+    StopMove();
+    tween::DOMove(transform(), GetStartClimbPoint(climbingPoint), 0.1f);
+    if (soundConfigs) PlayRandom(soundConfigs->climbSounds);
+    if (CharacterAnimatorC* animator = CharacterAnimator()) animator->Climb([this] { OnFinishClimbStep1(); });
+    else OnFinishClimbStep1(); // no model to raise the climb event: pull up at once
+}
+
+Vector3 PlayerC::GetStartClimbPoint(const Vector3& c) const {
+    float step = Configs().ClimbConfig.ClimbStep;
+    Vector3 p = transform().Position();
+    float dx = p.x - c.x, dz = p.z - c.z;
+    float d = std::sqrt(dx * dx + dz * dz);
+    Vector3 result(p.x, c.y - Configs().ClimbConfig.BeginOffset, p.z);
+    if (!(d == 0 || (step >= 0 && d <= step))) {
+        result.x = c.x + dx / d * step;
+        result.z = c.z + dz / d * step;
+    }
+    return result;
+}
+
+std::vector<Vector3> PlayerC::GetClimbPath(const Vector3& c) const {
+    std::vector<Vector3> path;
+    path.reserve(13);
+    Vector3 p = transform().Position();
+    path.push_back(p);
+    Vector3 q(p.x, c.y - 0.6f, p.z);
+    path.push_back(q);
+    for (int i = 0; i < 10; ++i) {
+        q.x += (c.x - q.x) * 0.1f;
+        q.y += (c.y - q.y) * 0.2f;
+        q.z += (c.z - q.z) * 0.1f;
+        path.push_back(q);
+    }
+    path.push_back(c);
+    return path;
+}
+
+void PlayerC::OnFinishClimbStep1() {
+    const ClimbConfig& c = Configs().ClimbConfig;
+    std::vector<Vector3> path = GetClimbPath(climbingPoint);
+    engine::Ref<PlayerC> self(this);
+    tween::Tween::DelayedCall(0.7f * c.TimeDo, [self] {
+        if (self && self->graphic)
+            if (PlayerIKC* ik = self->graphic->IK()) ik->ToggleHandWeight(false);
+    }, true);
+    tween::DOPath(transform(), path, c.TimeDo, tween::PathType::Linear, 10)
+        .SetEase(c.DoEase)
+        .OnComplete([self] {
+            if (!self) return;
+            self->isClimbing = false;
+            if (self->controller()) self->controller()->SetEnabled(true);
+            if (CharacterAnimatorC* animator = self->CharacterAnimator()) animator->ChangeSetState(AnimationState::Idle);
+        });
+}
+
+void PlayerC::Describe(engine::FieldList& f) {
+    f.field("moveConfigs", &PlayerC::moveConfigs)
+        .field("soundConfigs", &PlayerC::soundConfigs)
+        .field("walkCaller", &PlayerC::walkCaller)
+        .field("runCaller", &PlayerC::runCaller)
+        .field("_mcamera", &PlayerC::_mcamera)
+        .field("graphic", &PlayerC::graphic)
+        .field("groundParticle", &PlayerC::groundParticle);
+}

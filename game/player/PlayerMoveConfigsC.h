@@ -1,0 +1,58 @@
+// The player's movement and ledge-climb tuning, a data asset. Velocities in m/s, accelerations in
+// m/s², times in seconds of the game clock; negative velocities point down.
+#pragma once
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/tween/Ease.h"
+
+#include <cstdint>
+
+struct ClimbConfig {
+    uint32_t Layer = engine::LayerMask::Everything; // grabbable tops; also block head room
+    float RaycastHeight = 2.0f;    // above the player's position, start of the ledge probes
+    float RaycastZ = 0.3f;         // ahead along the model's facing
+    float RaycastDistance = 1.2f;  // length of each downward ledge probe
+    float RaycastRadius = 0.1f;
+    float HandDistance = 0.25f;    // sideways offset of the two probes
+    float ClimbStep = 0.4f;        // farthest horizontal start of a climb from the ledge point
+    float BeginOffset = 1.4f;      // how far below the ledge point a climb starts
+    float TimeDo = 0.8f;           // duration of the pull-up
+    float AngleThreshold = 40.0f;  // degrees from horizontal
+    engine::tween::Ease DoEase = engine::tween::Ease::InOutSine;
+
+    static void Describe(engine::FieldList& f);
+};
+
+class PlayerMoveConfigsC : public engine::DataAsset {
+public:
+    uint32_t GroundLayer = engine::LayerMask::Everything;
+    float GroundCheckRadius = 0.34f; // just under the capsule radius: walls beside are not ground
+    float GroundCheckOffset = 0.1f;
+    float GroundCheckDistance = 0.5f;
+    float SpeedChange = 10.0f;
+    float BaseMoveSpeed = 5.0f;
+    float VehicleBoostSpeed = 5.0f;
+    float BoostMovementSpeed = 10.0f;
+    float RotationSpeed = 10.0f;
+    float Gravity = 25.0f;
+    float MinFallVelocity = -40.0f;
+    float NormalLandingVelocity = -8.0f;
+    float HardLandingVelocity = -18.0f;
+    float DeadFallVelocity = -24.0f;
+    float HardFallingHeight = 6.0f;
+    float EdgeFallFactor = 6.0f;
+    float NoSlipDistance = 0.2f;
+    float JumpBufferTime = 0.5f;
+    float NormalJumpForce = 8.0f;
+    float HighJumpForce = 8.0f;
+    ::ClimbConfig ClimbConfig;
+    float EnvReduceSpeed = 2.0f;
+    float FlySpeed = 5.0f;
+    float FlyVelocity = 5.0f;
+    float FlyVelocityUpdateSpeed = 4.0f;
+    float FlyReduceSpeed = 2.0f;
+
+    static void Describe(engine::FieldList& f);
+};
+ENGINE_SERIALIZABLE(PlayerMoveConfigsC);

@@ -1,0 +1,53 @@
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraCollider.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+GameObject* Wall(const Vector3& centre, const Vector3& size) {
+    GameObject* o = GameObject::Create("Wall");
+    o->transform().SetPosition(centre);
+    o->AddComponent<BoxCollider>()->SetSize(size);
+    return o;
+}
+
+} // namespace
+
+// A player backed into an inside corner while the view orbits a full turn at full yaw rate: the
+// camera's near plane never enters the walls and the view never jumps.
+TEST(CameraColliderTest, CornerOrbitKeepsTheViewOutOfWallsWithoutJumps) {
+    ResetEngine();
+    Wall({0, 2, 1.2f}, {10, 4, 0.4f});  // behind-right wall, face at z = 1.0
+    Wall({1.2f, 2, 0}, {0.4f, 4, 10});  // face at x = 1.0
+    Wall({0, -0.25f, 0}, {10, 0.5f, 10});
+    GameObject* pivot = GameObject::Create("Pivot");
+    pivot->transform().SetPosition({0.6f, 1.5f, 0.6f});
+    auto* camera = GameObject::Create("Follow")->AddComponent<VirtualCamera>();
+    camera->follow = pivot;
+    camera->body.cameraDistance = 6;
+    auto* collider = camera->gameObject().AddComponent<CameraCollider>();
+    auto* brain = GameObject::Create("Main")->AddComponent<CameraBrain>();
+
+    const float nearPlaneHalfDiagonal = 0.1f * std::tan(math::Deg2Rad * 30.0f) * 1.7f;
+    ASSERT_GT(collider->radius, nearPlaneHalfDiagonal);
+    Vector3 last{0, 0, 0};
+    float biggestStep = 0;
+    const float yawPerFrame = 6.0f; // a full turn in one second at 60 fps
+    for (int frame = 0; frame <= 60; ++frame) {
+        pivot->transform().SetRotation(math::Euler(15, frame * yawPerFrame, 0));
+        Application::Instance().Step(1.0f / 60.0f);
+        Vector3 p = brain->transform().Position();
+        EXPECT_TRUE(Physics::OverlapSphere(p, nearPlaneHalfDiagonal).empty()) << "frame " << frame;
+        if (frame > 0) biggestStep = std::max(biggestStep, math::Distance(p, last));
+        last = p;
+    }
+    // An orbit of radius 6 at 6 degrees per frame moves about 0.63 m per frame. When the boom
+    // swings into a wall the camera comes in along it at once (easing would show the wall from
+    // inside); coming back out is eased, so no step is more than that pull-in.
+    EXPECT_LT(biggestStep, 2.5f);
+    ResetEngine();
+}

@@ -1,0 +1,296 @@
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "game/data/VehicleDataC.h"
+#include "game/flow/GameplayManagerC.h"
+#include "game/level/SpringC.h"
+#include "game/player/CharacterAnimatorC.h"
+#include "game/player/CharacterGraphicC.h"
+#include "game/player/CharacterModelC.h"
+#include "game/player/CharacterRig.h"
+#include "game/player/ControlPositionJoyStick.h"
+#include "game/player/InputManagerC.h"
+#include "game/player/PlayerC.h"
+#include "game/player/PlayerIKC.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class PlayerTest : public testsupport::EngineFixture {
+protected:
+    PlayerC* player = nullptr;
+    CharacterGraphicC* graphic = nullptr;
+    PlayerMoveConfigsC configs;
+    int deaths = 0;
+
+    GameObject* Box(const char* name, const Vector3& centre, const Vector3& size, const Vector3& euler = {0, 0, 0}) {
+        GameObject* o = GameObject::Create(name);
+        o->transform().SetPosition(centre);
+        o->transform().SetEulerAngles(euler);
+        o->AddComponent<BoxCollider>()->SetSize(size);
+        return o;
+    }
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        GameObject* managers = GameObject::Create("Gameplay");
+        managers->AddComponent<GameplayManagerC>();
+        GameObject::Create("Input")->AddComponent<InputManagerC>();
+        Box("Ground", {0, -0.5f, 0}, {200, 1, 200});
+
+        GameObject* o = GameObject::Create("Player", &managers->transform());
+        o->SetActive(false);
+        o->SetTag("Player");
+        auto* cc = o->AddComponent<CharacterController>();
+        cc->SetHeight(1.8f);
+        cc->SetRadius(0.35f);
+        cc->SetCenter({0, 0.9f, 0});
+        GameObject* g = GameObject::Create("Graphic", &o->transform());
+        g->AddComponent<PlayerIKC>();
+        CharacterModelC* model = CharacterRig::Build({1, 0, 0, 1}, true);
+        model->transform().SetParent(&g->transform(), false);
+        graphic = g->AddComponent<CharacterGraphicC>();
+        player = o->AddComponent<PlayerC>();
+        player->graphic = graphic;
+        configs.ClimbConfig.RaycastZ = 0.6f; // the shipped tuning: the probes reach past the capsule
+        player->moveConfigs = &configs;
+        o->SetActive(true);
+        player->SetPosition({0, 0.02f, 0}, math::Identity());
+        player->SetIsActivated(true);
+        PlayerC::OnDead.Subscribe([this] { ++deaths; });
+        Run(30, kFrame); // settle on the ground
+    }
+
+    void PressJump() {
+        Input::InjectKey(Key::Space, true);
+        Step(kFrame);
+        Input::InjectKey(Key::Space, false);
+        Step(kFrame);
+    }
+    float Height() const { return player->transform().Position().y; }
+    // Steps until the player stands again (or the frame budget runs out); returns the frames taken.
+    int RunUntilGrounded(int budget = 600) {
+        int frames = 0;
+        do {
+            Step(kFrame);
+            ++frames;
+        } while (!player->isGrounded && frames < budget);
+        return frames;
+    }
+};
+
+} // namespace
+
+TEST_F(PlayerTest, StandsOnTheGroundAtRest) {
+    EXPECT_TRUE(player->IsGrounded());
+    EXPECT_NEAR(Height(), 0.0f, 0.1f);
+    EXPECT_EQ(deaths, 0);
+}
+
+TEST_F(PlayerTest, JumpCountsWithAndWithoutDoubleJump) {
+    struct Case {
+        bool doubleJump;
+        int presses;
+        int jumpsExpected;
+    };
+    for (Case c : {Case{false, 2, 1}, Case{true, 2, 2}, Case{true, 3, 2}}) {
+        SCOPED_TRACE(testing::Message() << "double " << c.doubleJump << ", presses " << c.presses);
+        player->SetDoubleJumpOn(c.doubleJump);
+        int jumps = 0;
+        for (int i = 0; i < c.presses; ++i) {
+            float before = player->charVelocity.y;
+            PressJump();
+            // A jump sets the take-off speed (minus one frame of gravity at most).
+            if (player->charVelocity.y > before + 1.0f) ++jumps;
+            Run(6, kFrame);
+        }
+        EXPECT_EQ(jumps, c.jumpsExpected);
+        RunUntilGrounded();
+        Run(5, kFrame);
+    }
+}
+
+TEST_F(PlayerTest, AnOrdinaryJumpLandsSoftlyAtAboutItsTakeOffHeight) {
+    float top = 0;
+    PressJump();
+    for (int i = 0; i < 120 && !(player->isGrounded && i > 10); ++i) {
+        Step(kFrame);
+        top = std::max(top, Height());
+    }
+    // v² / 2g with the default tuning: 8² / 50 = 1.28 m.
+    EXPECT_NEAR(top, configs.NormalJumpForce * configs.NormalJumpForce / (2 * configs.Gravity), 0.15f);
+    EXPECT_EQ(deaths, 0);
+}
+
+TEST_F(PlayerTest, WalkingOffAnEdgeKeepsTheFirstJump) {
+    Box("Platform", {0, 4.5f, 0}, {2, 1, 2});
+    player->SetPosition({0, 5.05f, 0}, math::Identity());
+    Run(10, kFrame);
+    ASSERT_TRUE(player->isGrounded);
+    player->SetPosition({3, 5.05f, 0}, math::Identity()); // past the edge, in the air
+    Run(4, kFrame);
+    ASSERT_FALSE(player->isGrounded);
+    PressJump();
+    EXPECT_GT(player->charVelocity.y, 5.0f);
+    EXPECT_EQ(player->jumpCount, 1);
+}
+
+TEST_F(PlayerTest, HardLandingRaisesOneDeathAndBlocksJumping) {
+    player->SetPosition({0, 12, 0}, math::Identity()); // 12 m: well past the hard-landing speed
+    RunUntilGrounded();
+    EXPECT_EQ(deaths, 1);
+    CharacterAnimatorC* animator = graphic->CurrentModel()->Animator();
+    ASSERT_TRUE(animator->IsLanding());
+    PressJump();
+    EXPECT_EQ(player->jumpCount, 0);
+    Run(120, kFrame);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(animator->IsLanding());
+}
+
+TEST_F(PlayerTest, ASpringLaunchesInsteadOfKilling) {
+    GameObject* pad = Box("Spring", {0, 0.1f, 5}, {2, 0.2f, 2});
+    pad->SetTag("Spring");
+    pad->AddComponent<SpringC>()->force = 15.0f;
+    player->SetPosition({0, 14, 5}, math::Identity());
+    float peakAfterBounce = 0;
+    bool bounced = false;
+    for (int i = 0; i < 240; ++i) {
+        Step(kFrame);
+        if (player->charVelocity.y > 10.0f) bounced = true;
+        if (bounced) peakAfterBounce = std::max(peakAfterBounce, Height());
+    }
+    EXPECT_TRUE(bounced);
+    EXPECT_GT(peakAfterBounce, 3.0f);
+    EXPECT_EQ(deaths, 0);
+}
+
+TEST_F(PlayerTest, FallSpeedStopsAtTerminalVelocity) {
+    player->SetPosition({0, 500, 0}, math::Identity());
+    float lowest = 0;
+    for (int i = 0; i < 300; ++i) {
+        Step(kFrame);
+        lowest = std::min(lowest, player->charVelocity.y);
+    }
+    EXPECT_FLOAT_EQ(lowest, configs.MinFallVelocity);
+}
+
+TEST_F(PlayerTest, TeleportForgetsTheFall) {
+    player->SetPosition({0, 60, 0}, math::Identity());
+    Run(60, kFrame);
+    ASSERT_LT(player->minVelY, configs.HardLandingVelocity);
+    player->SetPosition({0, 0.5f, 0}, math::Euler(20, 90, 10));
+    EXPECT_EQ(player->minVelY, 0.0f);
+    EXPECT_EQ(player->charVelocity, Vector3(0, 0, 0));
+    EXPECT_NEAR(player->transform().EulerAngles().x, 0.0f, 1e-3f); // stays upright
+    EXPECT_NEAR(player->transform().EulerAngles().y, 90.0f, 1e-2f);
+    RunUntilGrounded();
+    EXPECT_EQ(deaths, 0);
+}
+
+TEST_F(PlayerTest, EdgePushMovesACharacterOffALedge) {
+    Box("Platform", {0, 4.5f, 0}, {2, 1, 2});
+    // Centre 0.3 m past the edge: the probe touches the corner, the push takes it off.
+    player->SetPosition({1.3f, 5.02f, 0}, math::Identity());
+    Run(90, kFrame);
+    EXPECT_GT(player->transform().Position().x, 1.4f); // pushed outward...
+    // ...and off: it no longer stands on the platform.
+    EXPECT_LT(Height(), 4.0f);
+}
+
+TEST_F(PlayerTest, FlyingRisesSinksAndHovers) {
+    VehicleDataC jetpack;
+    jetpack.IsFly = true;
+    jetpack.Type = VehicleType::Jetpack;
+    graphic->SetVehicle(&jetpack);
+    EXPECT_TRUE(player->IsFlying());
+    EXPECT_TRUE(player->IsGrounded());
+    float start = Height();
+    Input::InjectKey(Key::Space, true);
+    Run(120, kFrame);
+    EXPECT_GT(Height(), start + 4.0f);
+    Input::InjectKey(Key::Space, false);
+    Run(120, kFrame);
+    float hover = Height();
+    Run(60, kFrame);
+    EXPECT_NEAR(Height(), hover, 0.05f);
+    PressJump(); // jumping does nothing in flight
+    EXPECT_EQ(player->jumpCount, 0);
+    Input::InjectMouseButton(1, true);
+    Run(60, kFrame);
+    EXPECT_LT(Height(), hover - 2.0f);
+    Input::InjectMouseButton(1, false);
+    graphic->RemoveVehicle();
+    EXPECT_FALSE(player->IsFlying());
+}
+
+TEST_F(PlayerTest, WalkingFollowsTheCameraHeading) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->transform().SetRotation(math::Euler(0, 90, 0)); // looking along +x
+    player->_mcamera = camera;
+    for (int i = 0; i < 30; ++i) {
+        ControlPositionJoyStick::OnChangeMoveInput.Invoke({0, 1}); // stick forward
+        Step(kFrame);
+    }
+    EXPECT_GT(player->transform().Position().x, 2.0f);
+    EXPECT_NEAR(player->transform().Position().z, 0.0f, 0.05f);
+}
+
+TEST_F(PlayerTest, ClimbStartPointAndPath) {
+    player->SetPosition({0, 0, 0}, math::Identity());
+    Vector3 ledge{0, 2, 1};
+    Vector3 start = player->GetStartClimbPoint(ledge);
+    EXPECT_NEAR(start.z, 1 - configs.ClimbConfig.ClimbStep, 1e-4f); // pulled in to exactly ClimbStep
+    EXPECT_NEAR(start.y, 2 - configs.ClimbConfig.BeginOffset, 1e-4f);
+    player->SetPosition({0, 0, 0.9f}, math::Identity());
+    EXPECT_NEAR(player->GetStartClimbPoint(ledge).z, 0.9f, 1e-4f); // already within ClimbStep
+
+    std::vector<Vector3> path = player->GetClimbPath(ledge);
+    ASSERT_EQ(path.size(), 13u);
+    EXPECT_EQ(path.front(), Vector3(0, 0, 0.9f));
+    EXPECT_NEAR(path[1].y, 1.4f, 1e-5f);
+    EXPECT_EQ(path.back(), ledge);
+    for (size_t i = 2; i < 12; ++i) EXPECT_GE(path[i].y, path[i - 1].y);
+}
+
+TEST_F(PlayerTest, ClimbConditions) {
+    struct Case {
+        const char* name;
+        float topTilt;     // degrees
+        bool blockHead;
+        bool narrowPost;   // only one side probe finds the top
+        float fallSpeed;   // set as the fall measure before the probe
+        bool climbs;
+    };
+    const Case cases[] = {
+        {"flat ledge", 0, false, false, 0, true},
+        {"tilted 45 degrees", 45, false, false, 0, false},
+        {"blocked head room", 0, true, false, 0, false},
+        {"one probe misses", 0, false, true, 0, false},
+        {"falling too fast", 0, false, false, -30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        float width = c.narrowPost ? 0.2f : 3.0f;
+        float x = c.narrowPost ? 0.25f : 0.0f;
+        Box("Ledge", {x, 0.8f, 1.4f}, {width, 1.6f, 1.0f}, {c.topTilt, 0, 0});
+        if (c.blockHead) Box("Roof", {0, 2.4f, 1.4f}, {3, 0.2f, 2});
+        player->SetPosition({0, 0.02f, 0.5f}, math::Identity());
+        player->minVelY = c.fallSpeed; // the probe runs before this frame's ground check
+        Step(kFrame);
+        EXPECT_EQ(player->IsClimbing(), c.climbs);
+        if (c.climbs) {
+            EXPECT_EQ(player->jumpCount, 0);
+            EXPECT_GT(graphic->IK()->targetHandWeight, 0.0f);
+            Run(180, kFrame);
+            EXPECT_FALSE(player->IsClimbing());
+            EXPECT_GT(Height(), 1.5f); // on top of the ledge
+        }
+    }
+}
