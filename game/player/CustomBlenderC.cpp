@@ -1,0 +1,35 @@
+#include "game/player/CustomBlenderC.h"
+
+#include "engine/render/RenderSettings.h"
+
+void CustomBlenderC::Start() {
+    currentTexture = defaultTexture;
+    Init();
+}
+
+void CustomBlenderC::OnDestroy() {
+    blendTween.Kill();
+    Singleton::OnDestroy();
+}
+
+void CustomBlenderC::Init() {
+    if (blendMaterial) engine::RenderSettings::SetSkybox(blendMaterial);
+}
+
+void CustomBlenderC::ChangeSkybox(std::shared_ptr<engine::Texture> tex) {
+    if (!blendMaterial) return;
+    blendMaterial->SetTexture("_Tex", currentTexture);
+    blendMaterial->SetTexture("_Tex2", tex);
+    Blend(0, 1);
+    currentTexture = std::move(tex);
+}
+
+void CustomBlenderC::Blend(float start, float end) {
+    blendTween.Kill();
+    std::shared_ptr<engine::Material> material = blendMaterial;
+    material->SetFloat("_BlendCubemaps", start);
+    blendTween = engine::tween::Tween::To([material] { return material->GetFloat("_BlendCubemaps"); },
+                                          [material](float v) { material->SetFloat("_BlendCubemaps", v); }, end,
+                                          timeBlend)
+                     .SetTarget(*this);
+}

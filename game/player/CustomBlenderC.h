@@ -1,0 +1,32 @@
+// The sky: a blending skybox that cross-fades to each land's sky texture when the standing land
+// changes. A new change during a fade jumps to the last target and fades on from there.
+#pragma once
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/render/Material.h"
+#include "engine/tween/Tween.h"
+#include "extension/Singleton.h"
+
+#include <memory>
+
+class CustomBlenderC : public KeloExtension::Singleton<CustomBlenderC> {
+public:
+    float timeBlend = 1.5f; // seconds of a cross-fade
+    std::shared_ptr<engine::Material> blendMaterial;
+    std::shared_ptr<engine::Texture> defaultTexture;
+    std::shared_ptr<engine::Texture> currentTexture;
+
+    void ChangeSkybox(std::shared_ptr<engine::Texture> tex);
+    // Installs `blendMaterial` as the scene's sky.
+    void Init();
+
+    void Start() override;
+    void OnDestroy() override;
+
+    static void Describe(engine::FieldList& f) { f.field("timeBlend", &CustomBlenderC::timeBlend); }
+
+private:
+    void Blend(float start, float end);
+    engine::tween::Tween blendTween;
+};
+ENGINE_SERIALIZABLE(CustomBlenderC);
