@@ -52,13 +52,15 @@ public:
 
     EventToken Subscribe(Handler handler) {
         EventToken token{NextTokenId()};
-        handlers.push_back({token.id, std::move(handler)});
+        // While raising, the list must not move under the handler being called.
+        (depth > 0 ? pending : handlers).push_back({token.id, std::move(handler)});
         return token;
     }
 
     void Unsubscribe(EventToken& token) {
-        for (auto& h : handlers)
-            if (h.id == token.id) h.id = 0;
+        for (auto* list : {&handlers, &pending})
+            for (auto& h : *list)
+                if (h.id == token.id) h.id = 0;
         token = {};
         if (depth == 0) Compact();
     }
@@ -68,27 +70,24 @@ public:
         ++depth;
         size_t count = handlers.size();
         for (size_t i = 0; i < count; ++i) {
-            if (handlers[i].id == 0) continue;
-            Handler call = handlers[i].handler; // the handler may unsubscribe itself
-            call(args...);
+            // Called in place: unsubscribing only marks the entry, so nothing is freed mid-call.
+            if (handlers[i].id != 0) handlers[i].handler(args...);
         }
         if (--depth == 0) Compact();
     }
 
-    bool HasHandlers() const {
-        for (auto& h : handlers)
-            if (h.id != 0) return true;
-        return false;
-    }
+    bool HasHandlers() const { return HandlerCount() > 0; }
     size_t HandlerCount() const {
         size_t n = 0;
-        for (auto& h : handlers) n += h.id != 0;
+        for (auto* list : {&handlers, &pending})
+            for (auto& h : *list) n += h.id != 0;
         return n;
     }
 
     void Clear() override {
-        for (auto& h : handlers) h.id = 0;
-        if (depth == 0) handlers.clear();
+        for (auto* list : {&handlers, &pending})
+            for (auto& h : *list) h.id = 0;
+        if (depth == 0) Compact();
     }
 
 private:
@@ -98,8 +97,12 @@ private:
     };
     void Compact() {
         std::erase_if(handlers, [](const Entry& e) { return e.id == 0; });
+        for (auto& e : pending)
+            if (e.id != 0) handlers.push_back(std::move(e));
+        pending.clear();
     }
     std::vector<Entry> handlers;
+    std::vector<Entry> pending; // subscribed while raising; they join when the raise ends
     int depth = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Kinematic.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CreatePrimitive.h"
 #include "engine/render/DropShadow.h"
@@ -113,6 +114,7 @@ TestLand BuildTestLand(bool withRenderer) {
     GameObject* player = GameObject::Create("Player", &managers->transform());
     player->SetActive(false);
     player->SetTag("Player");
+    player->SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast")); // its own probes look past it
     auto* controller = player->AddComponent<CharacterController>();
     controller->SetHeight(1.8f);
     controller->SetRadius(0.35f);

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
-#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/tween/Ease.h"
 
 #include <cstdint>
 
 struct ClimbConfig {
-    uint32_t Layer = engine::LayerMask::Everything; // grabbable tops; also block head room
+    uint32_t Layer = engine::Physics::DefaultRaycastLayers; // grabbable tops; also block head room
     float RaycastHeight = 2.0f;    // above the player's position, start of the ledge probes
     float RaycastZ = 0.3f;         // ahead along the model's facing
     float RaycastDistance = 1.2f;  // length of each downward ledge probe
@@ -26,7 +26,7 @@ struct ClimbConfig {
 
 class PlayerMoveConfigsC : public engine::DataAsset {
 public:
-    uint32_t GroundLayer = engine::LayerMask::Everything;
+    uint32_t GroundLayer = engine::Physics::DefaultRaycastLayers; // not the player's own layer
     float GroundCheckRadius = 0.34f; // just under the capsule radius: walls beside are not ground
     float GroundCheckOffset = 0.1f;
     float GroundCheckDistance = 0.5f;

@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/LayerMask.h"
 #include "game/data/VehicleDataC.h"
 #include "game/flow/GameplayManagerC.h"
 #include "game/level/SpringC.h"
@@ -46,6 +47,7 @@ protected:
         GameObject* o = GameObject::Create("Player", &managers->transform());
         o->SetActive(false);
         o->SetTag("Player");
+        o->SetLayer(LayerMask::NameToLayer("Ignore Raycast"));
         auto* cc = o->AddComponent<CharacterController>();
         cc->SetHeight(1.8f);
         cc->SetRadius(0.35f);
