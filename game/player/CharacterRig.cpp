@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/BipedIK.h"
+#include "engine/anim/FootGrounder.h"
 #include "engine/render/CreatePrimitive.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -181,6 +182,7 @@ CharacterModelC* Build(const Color& body, bool active) {
     root->AddComponent<AnimationEventTrigger>();
     auto* character = root->AddComponent<CharacterAnimatorC>();
     auto* ik = root->AddComponent<BipedIK>();
+    root->AddComponent<FootGrounder>();
     auto* model = root->AddComponent<CharacterModelC>();
     model->animator = character;
     model->fullBodyBipedIK = ik;

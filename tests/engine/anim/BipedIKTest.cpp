@@ -1,4 +1,6 @@
 #include "engine/anim/BipedIK.h"
+#include "engine/anim/FootGrounder.h"
+#include "engine/physics/BoxCollider.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -58,4 +60,25 @@ TEST_F(BipedIKTest, EffectorWithZeroWeightLeavesThePose) {
     ik->GetEffector(BipedIK::Limb::RightHand).position = {0.5f, 1.6f, 0.2f};
     Step();
     EXPECT_LT(math::Distance(hand->Position(), {0.5f, 1.6f, 0.2f}), 0.01f);
+}
+
+TEST(FootGrounderTest, HipsDropUntilTheNearerFootTouchesTheGround) {
+    ResetEngine();
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform().SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->SetSize({10, 1, 10});
+    GameObject* body = GameObject::Create("Body");
+    body->transform().SetPosition({0, 0.1f, 0}); // floating 10 cm, as on a skin gap
+    GameObject* hips = GameObject::Create("Hips", &body->transform());
+    hips->transform().SetLocalPosition({0, 1, 0});
+    GameObject::Create("Foot.L", &hips->transform())->transform().SetLocalPosition({-0.1f, -1, 0});
+    GameObject::Create("Foot.R", &hips->transform())->transform().SetLocalPosition({0.1f, -1, 0});
+    auto* grounder = body->AddComponent<FootGrounder>();
+    grounder->speed = 1000; // settle at once
+    Application::Instance().Step(1.0f / 60.0f);
+    EXPECT_NEAR(body->transform().Find("Hips/Foot.L")->Position().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(grounder->Offset(), -0.1f, 1e-3f);
+    Application::Instance().Step(1.0f / 60.0f); // stays put: no drift from frame to frame
+    EXPECT_NEAR(body->transform().Find("Hips/Foot.L")->Position().y, 0.0f, 1e-3f);
+    ResetEngine();
 }

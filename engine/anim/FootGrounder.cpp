@@ -1,0 +1,43 @@
+#include "engine/anim/FootGrounder.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+namespace {
+
+Transform* FindByName(Transform& root, std::string_view name) {
+    for (Transform* child : root.Children()) {
+        if (child->gameObject().Name() == name) return child;
+        if (Transform* found = FindByName(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// How far below the foot the ground is (positive: the foot floats); none when there is none near.
+bool GroundGap(const Transform& foot, float reach, uint32_t layers, float& gap) {
+    Vector3 p = foot.Position();
+    RaycastHit hit;
+    if (!Physics::Raycast(p + Vector3(0, reach, 0), math::Down, hit, reach * 2, layers)) return false;
+    gap = p.y - hit.point.y;
+    return true;
+}
+
+} // namespace
+
+void FootGrounder::LateUpdate() {
+    Transform* h = FindByName(transform(), hips);
+    Transform* l = FindByName(transform(), leftFoot);
+    Transform* r = FindByName(transform(), rightFoot);
+    if (!h || !l || !r) return;
+    // Measure from the animated pose: take last frame's drop back out first.
+    h->SetLocalPosition(h->LocalPosition() - h->Parent()->InverseTransformDirection({0, offset, 0}));
+    float gapL = 0, gapR = 0;
+    bool hitL = GroundGap(*l, maxStep, layers, gapL), hitR = GroundGap(*r, maxStep, layers, gapR);
+    float wanted = 0;
+    if (hitL && hitR) wanted = -math::Clamp(std::min(gapL, gapR), 0.0f, maxStep) * math::Clamp01(weight);
+    offset += (wanted - offset) * math::Clamp01(speed * Time::DeltaTime());
+    h->SetLocalPosition(h->LocalPosition() + h->Parent()->InverseTransformDirection({0, offset, 0}));
+}
+
+} // namespace engine

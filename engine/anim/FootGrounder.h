@@ -1,0 +1,33 @@
+// Puts a standing character's feet on the ground: after the pose is set, each foot looks for ground
+// below it and the hips drop until the nearer foot touches (the capsule's skin gap, an edge), never
+// pushing a foot into the ground, never lifting the body and never more than `maxStep`. Blended
+// by `weight`.
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class FootGrounder : public Component {
+public:
+    static constexpr int ExecutionOrder = 600; // after the animator, before the hand IK settles
+
+    std::string hips = "Hips";
+    std::string leftFoot = "Foot.L";
+    std::string rightFoot = "Foot.R";
+    float maxStep = 0.35f;     // the most the hips drop, metres
+    float weight = 1.0f;       // 0..1
+    float speed = 12.0f;       // 1/s, how fast the offset follows the ground
+    uint32_t layers = ~(1u << 2);
+
+    float Offset() const { return offset; }
+    void LateUpdate() override;
+
+private:
+    float offset = 0; // current drop of the hips, metres (negative is down)
+};
+
+} // namespace engine
