@@ -27,6 +27,7 @@
 #include "game/player/MovingZoneC.h"
 #include "game/player/PlayerC.h"
 #include "game/player/PlayerIKC.h"
+#include "game/player/TouchControls.h"
 #include "game/player/VirtualCameraControllerC.h"
 
 using namespace engine;
@@ -155,6 +156,8 @@ TestLand BuildTestLand(bool withRenderer) {
     cameras->cameras = {virtualCamera};
     cameras->mainCamera = land.camera.Get();
     rig->SetActive(true);
+
+    BuildTouchControls();
 
     player->SetActive(true);
     player->transform().SetPosition({0, 0.05f, 0});

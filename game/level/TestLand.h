@@ -1,6 +1,6 @@
 // A small land for trying and testing the player: flat ground, steps, a ledge wall to climb, a
 // spring pad, a wind volume and a shuttle platform that carries the player, with the player, its
-// follow camera and the managers it needs.
+// follow camera, the on-screen controls and the managers it needs.
 #pragma once
 
 #include "engine/core/Object.h"

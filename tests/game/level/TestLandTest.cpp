@@ -1,0 +1,45 @@
+#include "engine/input/Input.h"
+#include "game/level/TestLand.h"
+#include "game/player/PlayerC.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class TestLandTest : public testsupport::EngineFixture {
+protected:
+    static void Touch(int finger, TouchAction action, Vector2 at) {
+        Input::InjectTouch(finger, action, at);
+        Step();
+    }
+};
+
+} // namespace
+
+// A finger on the screen, as a player would: down on the joystick area, drag up, let go; then a
+// tap on the jump button.
+TEST_F(TestLandTest, AFingerWalksThePlayerAndTapsJump) {
+    TestLand land = BuildTestLand(false);
+    Run(30);
+    Vector3 start = land.player->transform().Position();
+
+    Touch(0, TouchAction::Down, {180, 300});
+    for (int i = 1; i <= 5; ++i) Touch(0, TouchAction::Move, {180, 300.0f + 40.0f * static_cast<float>(i)});
+    Run(40);
+    Touch(0, TouchAction::Up, {180, 500});
+    Vector3 walked = land.player->transform().Position();
+    EXPECT_GT(walked.z - start.z, 2.0f); // forward, away from the camera
+    EXPECT_NEAR(walked.x, start.x, 0.3f);
+    Run(10);
+
+    float ground = land.player->transform().Position().y;
+    Touch(1, TouchAction::Down, {600, 160});
+    Touch(1, TouchAction::Up, {600, 160});
+    float top = ground;
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        top = std::max(top, land.player->transform().Position().y);
+    }
+    EXPECT_GT(top - ground, 0.8f);
+}
