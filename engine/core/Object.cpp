@@ -6,7 +6,7 @@ int gNextInstanceId = 1;
 }
 
 namespace detail {
-thread_local std::vector<RefBase*>* refsBeingCloned = nullptr;
+std::vector<RefBase*>* refsBeingCloned = nullptr;
 
 void Retain(LifeToken* token) {
     if (token) ++token->refs;

@@ -44,7 +44,7 @@ void Retain(LifeToken* token);
 void Release(LifeToken* token);
 // While an instantiation copies components, references copied into them are recorded here so
 // that those pointing into the original tree can be pointed at the copy afterwards.
-extern thread_local std::vector<RefBase*>* refsBeingCloned;
+extern std::vector<RefBase*>* refsBeingCloned; // main thread only, like all scene work
 } // namespace detail
 
 class RefBase {
