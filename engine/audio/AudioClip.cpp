@@ -23,14 +23,14 @@ AudioClip::LoadResult Fail(const std::string& path, const std::string& reason) {
 }
 
 AudioClip::LoadResult LoadWav(const std::string& path, const std::string& name) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length))
+    if (!SDL_LoadWAV(path.c_str(), &wav, &buffer, &length))
         return Fail(path, std::string("not a readable WAV file (") + SDL_GetError() + ")");
-    const int channels = std::min<int>(spec.channels, 2);
+    const int channels = std::min<int>(wav.channels, 2);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, Uint8(channels), spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, Uint8(channels), wav.freq) < 0) {
         SDL_FreeWAV(buffer);
         return Fail(path, std::string("unsupported WAV format (") + SDL_GetError() + ")");
     }
@@ -43,7 +43,7 @@ AudioClip::LoadResult LoadWav(const std::string& path, const std::string& name) 
     const size_t bytes = cvt.needed ? size_t(cvt.len_cvt) : size_t(length);
     std::vector<float> samples(bytes / sizeof(float));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
-    return AudioClip::LoadResult{AudioClip::Create(name, std::move(samples), channels, spec.freq), {}};
+    return AudioClip::LoadResult{AudioClip::Create(name, std::move(samples), channels, wav.freq), {}};
 }
 
 AudioClip::LoadResult LoadOgg(const std::string& path, const std::string& name) {
