@@ -4,23 +4,11 @@
 #include "engine/core/EngineReset.h"
 #include "engine/core/GameObject.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-}
-
-void* operator new(size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -36,13 +24,13 @@ void BM_FrameWith10kUpdates(benchmark::State& state) {
     auto& app = engine::Application::Instance();
     for (int i = 0; i < 10; ++i) app.Step(1.0f / 60.0f);
 
-    uint64_t before = gAllocations.load();
+    uint64_t before = benchsupport::Allocations();
     int64_t frames = 0;
     for (auto _ : state) {
         app.Step(1.0f / 60.0f);
         ++frames;
     }
-    uint64_t allocations = gAllocations.load() - before;
+    uint64_t allocations = benchsupport::Allocations() - before;
     // Seconds per component update, shown with an SI prefix ("7n" is 7 ns).
     state.counters["per_update"] =
         benchmark::Counter(static_cast<double>(frames) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -6,23 +6,11 @@
 #include "game/player/ControlPositionJoyStick.h"
 #include "game/player/PlayerC.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-}
-
-void* operator new(size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -34,7 +22,7 @@ void BM_PlayerFrameOnTheTestLand(benchmark::State& state) {
     land.player->SetPosition({-8, 0.05f, -4}, engine::math::Identity());
     // Walk in a slow circle on open ground so no climb starts.
     int frame = 0;
-    uint64_t before = gAllocations.load();
+    uint64_t before = benchsupport::Allocations();
     int64_t frames = 0;
     for (auto _ : state) {
         float a = static_cast<float>(frame++) * 0.01f;
@@ -42,7 +30,7 @@ void BM_PlayerFrameOnTheTestLand(benchmark::State& state) {
         app.Step(1.0f / 60.0f);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::Allocations() - before) / static_cast<double>(frames);
     engine::ResetEngine();
 }
 BENCHMARK(BM_PlayerFrameOnTheTestLand)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -56,7 +44,7 @@ void BM_PlayerUpdateAlone(benchmark::State& state) {
     land.player->SetPosition({-8, 0.05f, -4}, engine::math::Identity());
     app.Step(1.0f / 60.0f);
     int frame = 0;
-    uint64_t before = gAllocations.load();
+    uint64_t before = benchsupport::Allocations();
     int64_t frames = 0;
     for (auto _ : state) {
         float a = static_cast<float>(frame++) * 0.01f;
@@ -64,7 +52,7 @@ void BM_PlayerUpdateAlone(benchmark::State& state) {
         land.player->Update();
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::Allocations() - before) / static_cast<double>(frames);
     engine::ResetEngine();
 }
 BENCHMARK(BM_PlayerUpdateAlone)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -5,24 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-}
-
-void* operator new(size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -31,13 +19,13 @@ namespace tw = engine::tween;
 void MeasureFrames(benchmark::State& state, int count) {
     auto& app = engine::Application::Instance();
     for (int i = 0; i < 10; ++i) app.Step(1.0f / 60.0f);
-    uint64_t before = gAllocations.load();
+    uint64_t before = benchsupport::Allocations();
     int64_t frames = 0;
     for (auto _ : state) {
         app.Step(1.0f / 60.0f);
         ++frames;
     }
-    uint64_t allocations = gAllocations.load() - before;
+    uint64_t allocations = benchsupport::Allocations() - before;
     state.counters["per_tween"] = benchmark::Counter(static_cast<double>(frames) * count,
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);

@@ -3,18 +3,6 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-
-Transform* FindDescendant(Transform& root, std::string_view name) {
-    for (Transform* child : root.Children()) {
-        if (child->gameObject().Name() == name) return child;
-        if (Transform* found = FindDescendant(*child, name)) return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 int Animator::StringToHash(std::string_view name) {
     uint32_t h = 2166136261u; // FNV-1a
     for (char c : name) {
@@ -55,7 +43,7 @@ void Animator::Bind() {
             for (const BoneTrack& track : state.clip->tracks) {
                 auto it = byName.find(track.bone);
                 if (it == byName.end()) {
-                    Transform* t = FindDescendant(transform(), track.bone);
+                    Transform* t = transform().FindInDescendants(track.bone);
                     int index = -1;
                     if (t) {
                         index = static_cast<int>(bones.size());

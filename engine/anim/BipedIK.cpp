@@ -3,19 +3,11 @@
 namespace engine {
 namespace {
 
-Transform* FindByName(Transform& root, std::string_view name) {
-    for (Transform* child : root.Children()) {
-        if (child->gameObject().Name() == name) return child;
-        if (Transform* found = FindByName(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 float SafeAcos(float v) { return std::acos(math::Clamp(v, -1.0f, 1.0f)); }
 
 } // namespace
 
-Transform* BipedIK::Bone(const std::string& name) const { return FindByName(transform(), name); }
+Transform* BipedIK::Bone(const std::string& name) const { return transform().FindInDescendants(name); }
 
 void BipedIK::LateUpdate() {
     Solve(leftHand);

@@ -6,14 +6,6 @@
 namespace engine {
 namespace {
 
-Transform* FindByName(Transform& root, std::string_view name) {
-    for (Transform* child : root.Children()) {
-        if (child->gameObject().Name() == name) return child;
-        if (Transform* found = FindByName(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 // How far below the foot the ground is (positive: the foot floats); none when there is none near.
 bool GroundGap(const Transform& foot, float reach, uint32_t layers, float& gap) {
     Vector3 p = foot.Position();
@@ -26,9 +18,9 @@ bool GroundGap(const Transform& foot, float reach, uint32_t layers, float& gap) 
 } // namespace
 
 void FootGrounder::LateUpdate() {
-    Transform* h = FindByName(transform(), hips);
-    Transform* l = FindByName(transform(), leftFoot);
-    Transform* r = FindByName(transform(), rightFoot);
+    Transform* h = transform().FindInDescendants(hips);
+    Transform* l = transform().FindInDescendants(leftFoot);
+    Transform* r = transform().FindInDescendants(rightFoot);
     if (!h || !l || !r) return;
     // Measure from the animated pose: take last frame's drop back out first.
     h->SetLocalPosition(h->LocalPosition() - h->Parent()->InverseTransformDirection({0, offset, 0}));

@@ -213,4 +213,12 @@ Transform* Transform::Find(std::string_view path) const {
     return nullptr;
 }
 
+Transform* Transform::FindInDescendants(std::string_view name) const {
+    for (Transform* child : children) {
+        if (child->owner->Name() == name) return child;
+        if (Transform* found = child->FindInDescendants(name)) return found;
+    }
+    return nullptr;
+}
+
 } // namespace engine

@@ -73,6 +73,8 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     // Direct or deeper child by name; "a/b" walks a path of names.
     Transform* Find(std::string_view path) const;
+    // The first descendant with this name, depth first in child order.
+    Transform* FindInDescendants(std::string_view name) const;
 
     // Bumped whenever the world pose of this transform changes, by its own edit or an ancestor's.
     uint64_t WorldVersion() const { return worldVersion; }
