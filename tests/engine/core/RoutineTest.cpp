@@ -135,3 +135,29 @@ TEST_F(RoutineTest, ARoutineCanStopItselfAndDeactivateItsObject) {
     Run(3);
     EXPECT_EQ(after, 1);
 }
+
+TEST_F(RoutineTest, AMemberRoutineWithALocalReferenceAndAPredicateRunsToItsEnd) {
+    struct Counter : Component {
+        int left = 3;
+        bool paused = false;
+        int finished = 0;
+        Routine CountDown() {
+            Ref<Counter> self(this);
+            while (self && left > 0) {
+                --left;
+                co_await WaitForSecondsRealtime(0.1f);
+                co_await WaitUntil([&] { return !self || !paused; });
+            }
+            ++finished;
+        }
+    };
+    auto* counter = GameObject::Create("counter")->AddComponent<Counter>();
+    host->StartCoroutine(counter->CountDown());
+    counter->paused = true;
+    Run(20, 0.05f);
+    EXPECT_EQ(counter->left, 2);
+    counter->paused = false;
+    Run(20, 0.05f);
+    EXPECT_EQ(counter->left, 0);
+    EXPECT_EQ(counter->finished, 1);
+}
