@@ -18,7 +18,9 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         previous = engine::Resources::ContentFolder();
-        folder = std::filesystem::temp_directory_path() / "skyclimb_audio_content";
+        // One folder per test: CTest runs the tests of this fixture side by side.
+        folder = std::filesystem::temp_directory_path() /
+                 (std::string("skyclimb_audio_content_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "Sounds");
         std::filesystem::create_directories(folder / "Prefabs");
