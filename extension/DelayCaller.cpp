@@ -1,7 +1,6 @@
 #include "extension/DelayCaller.h"
 
 #include "engine/assets/FieldList.h"
-
 #include "engine/core/Time.h"
 
 namespace KeloExtension {
