@@ -14,19 +14,31 @@
 
 namespace {
 
-void BM_PlayerFrameOnTheTestLand(benchmark::State& state) {
+// The test land, settled, with the player on open ground where walking in a slow circle never
+// starts a climb.
+TestLand SettledLand() {
     engine::ResetEngine();
     TestLand land = BuildTestLand(false);
     auto& app = engine::Application::Instance();
     for (int i = 0; i < 30; ++i) app.Step(1.0f / 60.0f);
     land.player->SetPosition({-8, 0.05f, -4}, engine::math::Identity());
-    // Walk in a slow circle on open ground so no climb starts.
+    app.Step(1.0f / 60.0f);
+    return land;
+}
+
+void Steer(int frame) {
+    float a = static_cast<float>(frame) * 0.01f;
+    ControlPositionJoyStick::OnChangeMoveInput.Invoke({std::sin(a) * 0.5f, std::cos(a) * 0.5f});
+}
+
+void BM_PlayerFrameOnTheTestLand(benchmark::State& state) {
+    TestLand land = SettledLand();
+    auto& app = engine::Application::Instance();
     int frame = 0;
     uint64_t before = benchsupport::Allocations();
     int64_t frames = 0;
     for (auto _ : state) {
-        float a = static_cast<float>(frame++) * 0.01f;
-        ControlPositionJoyStick::OnChangeMoveInput.Invoke({std::sin(a) * 0.5f, std::cos(a) * 0.5f});
+        Steer(frame++);
         app.Step(1.0f / 60.0f);
         ++frames;
     }
@@ -37,18 +49,12 @@ BENCHMARK(BM_PlayerFrameOnTheTestLand)->Unit(benchmark::kMicrosecond)->Repetitio
 
 // The player's own update (probes, move, ground check) without the rest of the frame.
 void BM_PlayerUpdateAlone(benchmark::State& state) {
-    engine::ResetEngine();
-    TestLand land = BuildTestLand(false);
-    auto& app = engine::Application::Instance();
-    for (int i = 0; i < 30; ++i) app.Step(1.0f / 60.0f);
-    land.player->SetPosition({-8, 0.05f, -4}, engine::math::Identity());
-    app.Step(1.0f / 60.0f);
+    TestLand land = SettledLand();
     int frame = 0;
     uint64_t before = benchsupport::Allocations();
     int64_t frames = 0;
     for (auto _ : state) {
-        float a = static_cast<float>(frame++) * 0.01f;
-        ControlPositionJoyStick::OnChangeMoveInput.Invoke({std::sin(a) * 0.5f, std::cos(a) * 0.5f});
+        Steer(frame++);
         land.player->Update();
         ++frames;
     }

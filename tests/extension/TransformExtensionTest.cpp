@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 
+#include "support/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,13 +12,7 @@
 using namespace KeloExtension;
 using engine::Vector3;
 
-namespace {
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-} // namespace
+using testsupport::ExpectNear;
 
 class TransformExtensionTest : public testsupport::EngineFixture {};
 

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "support/EngineFixture.h"
+#include "support/ContentFolderFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,26 +60,7 @@ public:
 };
 ENGINE_SERIALIZABLE(Pointer);
 
-class ResourcesTest : public testsupport::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("skyclimb_resources_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        engine::Resources::SetContentFolder(folder.string());
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        std::filesystem::remove_all(folder);
-    }
-    void Write(const std::string& path, const std::string& text) {
-        auto full = folder / (path + ".json");
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full) << text;
-    }
-    std::filesystem::path folder;
-};
+class ResourcesTest : public testsupport::ContentFolderFixture {};
 
 TEST_F(ResourcesTest, DataAssetsReferToEachOtherByPathAndAreLoadedOnce) {
     Write("Datas/Soup", R"({"type": "RecipeData", "ID": "soup", "servings": 4, "flavour": "Spicy",

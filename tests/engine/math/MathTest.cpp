@@ -1,19 +1,13 @@
 #include "engine/math/Math.h"
 
+#include "support/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
 using namespace engine::math;
 
-namespace {
-
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
-
-} // namespace
+using testsupport::ExpectNear;
 
 TEST(MathTest, YawTurnsForwardTowardRight) {
     ExpectNear(Euler(0, 90, 0) * Forward, Right);

@@ -3,7 +3,7 @@
 #include "game/level/BizierRouteC.h"
 #include "game/level/MoveObjectC.h"
 #include "game/level/SpiralSortC.h"
-#include "support/EngineFixture.h"
+#include "support/ContentFolderFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,25 +12,7 @@
 
 namespace {
 
-class LevelContentTest : public testsupport::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() / "skyclimb_level_content";
-        std::filesystem::remove_all(folder);
-        engine::Resources::SetContentFolder(folder.string());
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        std::filesystem::remove_all(folder);
-    }
-    void Write(const std::string& path, const std::string& text) {
-        auto full = folder / (path + ".json");
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full) << text;
-    }
-    std::filesystem::path folder;
-};
+class LevelContentTest : public testsupport::ContentFolderFixture {};
 
 TEST_F(LevelContentTest, PiecesPlacedInALandTemplateComeAliveInItsCopy) {
     // Route points are siblings of the moving piece: they must stay put while it moves.
