@@ -5,6 +5,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteField.h"
 
 #include <memory>
 
@@ -20,7 +21,7 @@ using FillOrigin = int;
 class Image : public Graphic {
 public:
     static void Describe(engine::FieldList& f) {
-        f.field("color", &Image::color).field("raycastTarget", &Image::raycastTarget).field("imageType", &Image::type).field("fillMethod", &Image::fillMethod).field("fillOrigin", &Image::fillOrigin).field("fillClockwise", &Image::fillClockwise).field("preserveAspect", &Image::preserveAspect).field("fillAmount", &Image::fillAmount);
+        f.field("sprite", &Image::sprite).field("color", &Image::color).field("raycastTarget", &Image::raycastTarget).field("imageType", &Image::type).field("fillMethod", &Image::fillMethod).field("fillOrigin", &Image::fillOrigin).field("fillClockwise", &Image::fillClockwise).field("preserveAspect", &Image::preserveAspect).field("fillAmount", &Image::fillAmount);
     }
 
     std::shared_ptr<Sprite> sprite;

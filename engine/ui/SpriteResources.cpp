@@ -1,0 +1,82 @@
+#include "engine/ui/SpriteResources.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/EngineReset.h"
+#include "engine/core/Log.h"
+#include "engine/render/ImageFile.h"
+
+#include <filesystem>
+#include <map>
+
+namespace engine {
+namespace {
+
+std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Cache() {
+    static auto* cache = [] {
+        auto* created = new std::map<std::string, std::shared_ptr<Sprite>, std::less<>>();
+        AddResetHook([created] { created->clear(); });
+        return created;
+    }();
+    return *cache;
+}
+
+// Resource paths come from content and code; they never leave the content folder.
+bool IsResourcePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos)
+        return false;
+    size_t start = 0;
+    while (true) {
+        const size_t slash = path.find('/', start);
+        const std::string_view part = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (slash == std::string_view::npos) return true;
+        start = slash + 1;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<Sprite> SpriteResources::LoadSprite(std::string_view path) {
+    std::string error;
+    std::shared_ptr<Sprite> sprite = TryLoadSprite(path, error);
+    if (!sprite) Log::Error("[Sprites] " + error);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> SpriteResources::TryLoadSprite(std::string_view path, std::string& error) {
+    auto& cache = Cache();
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    if (!IsResourcePath(path)) {
+        error = "'" + std::string(path) + "' is not a resource path (relative, with '/', no '.' or '..' parts)";
+        return nullptr;
+    }
+    const std::string base = Resources::ContentFolder() + "/" + std::string(path);
+    std::string file;
+    std::error_code ec;
+    for (const char* extension : {".png", ".jpg", ".jpeg", ".tga"})
+        if (std::filesystem::is_regular_file(base + extension, ec)) {
+            file = base + extension;
+            break;
+        }
+    if (file.empty()) {
+        error = "missing picture '" + std::string(path) + "' (no .png, .jpg, .jpeg or .tga file)";
+        return nullptr;
+    }
+    ImageFile::LoadResult loaded = ImageFile::Load(file);
+    if (!loaded.texture) {
+        error = loaded.error;
+        return nullptr;
+    }
+    // A sprite's edges must not pick up texels from the opposite side when filtered.
+    loaded.texture->SetWrap(WrapMode::Clamp);
+    loaded.texture->SetName(std::string(path));
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::filesystem::path(path).filename().string();
+    sprite->texture = loaded.texture;
+    sprite->size = {static_cast<float>(loaded.texture->Width()), static_cast<float>(loaded.texture->Height())};
+    cache.emplace(std::string(path), sprite);
+    return sprite;
+}
+
+} // namespace engine
