@@ -11,9 +11,7 @@ namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    static void Describe(engine::FieldList& f) {
-        f.field("transition", &Button::transition).field("targetGraphic", &Button::targetGraphic);
-    }
+    static void Describe(FieldList& f) { Selectable::Describe(f); }
 
     Event<> onClick;
 

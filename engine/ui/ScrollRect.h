@@ -3,19 +3,27 @@
 // pinned to its top-left otherwise.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-class RectTransform;
 
 enum class MovementType { Unrestricted = 0, Clamped = 2 };
 
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
+    static void Describe(FieldList& f) {
+        f.field("content", &ScrollRect::content)
+            .field("viewport", &ScrollRect::viewport)
+            .field("horizontal", &ScrollRect::horizontal)
+            .field("vertical", &ScrollRect::vertical)
+            .field("movementType", &ScrollRect::movementType);
+    }
+
     Ref<RectTransform> content;
     // Its own rect when empty.
     Ref<RectTransform> viewport;
@@ -40,5 +48,6 @@ private:
     void ClampContent();
     bool dragging = false;
 };
+ENGINE_SERIALIZABLE(ScrollRect);
 
 } // namespace engine

@@ -3,14 +3,14 @@
 // target graphic's tint.
 #pragma once
 
+#include "engine/assets/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
-
-class Graphic;
 
 enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3 };
 
@@ -19,10 +19,24 @@ struct ColorBlock {
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+    static void Describe(FieldList& f) {
+        f.field("normalColor", &ColorBlock::normalColor)
+            .field("highlightedColor", &ColorBlock::highlightedColor)
+            .field("pressedColor", &ColorBlock::pressedColor)
+            .field("disabledColor", &ColorBlock::disabledColor);
+    }
 };
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
+    static void Describe(FieldList& f) {
+        f.field("interactable", &Selectable::isInteractable)
+            .field("transition", &Selectable::transition)
+            .field("colors", &Selectable::colors)
+            .field("targetGraphic", &Selectable::targetGraphic);
+    }
+
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
     Ref<Graphic> targetGraphic;

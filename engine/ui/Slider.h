@@ -2,17 +2,28 @@
 // The fill rect stretches from the start to the value; the handle rect sits on the value.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Event.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
-
-class RectTransform;
 
 enum class SliderDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
 class Slider : public Selectable, public IDragHandler {
 public:
+    static void Describe(FieldList& f) {
+        Selectable::Describe(f);
+        f.field("fillRect", &Slider::fillRect)
+            .field("handleRect", &Slider::handleRect)
+            .field("direction", &Slider::direction)
+            .field("minValue", &Slider::minValue)
+            .field("maxValue", &Slider::maxValue)
+            .field("wholeNumbers", &Slider::wholeNumbers)
+            .field("value", &Slider::current);
+    }
+
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
     SliderDirection direction = SliderDirection::LeftToRight;
@@ -40,5 +51,6 @@ private:
     bool Reversed() const;
     float current = 0;
 };
+ENGINE_SERIALIZABLE(Slider);
 
 } // namespace engine

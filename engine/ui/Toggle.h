@@ -2,6 +2,7 @@
 // `onValueChanged` with the new state.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
 
@@ -9,6 +10,11 @@ namespace engine {
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    static void Describe(FieldList& f) {
+        Selectable::Describe(f);
+        f.field("graphic", &Toggle::graphic).field("isOn", &Toggle::on);
+    }
+
     Ref<Graphic> graphic;
     Event<bool> onValueChanged;
 
@@ -23,5 +29,6 @@ private:
     void ShowGraphic();
     bool on = true;
 };
+ENGINE_SERIALIZABLE(Toggle);
 
 } // namespace engine

@@ -2,6 +2,7 @@
 // controls towards a state and waits for those that `mustWait`.
 #pragma once
 
+#include "engine/assets/FieldList.h"
 #include "engine/core/Component.h"
 #include "extension/gui/GraphicState.h"
 
@@ -11,6 +12,10 @@ namespace KeloExtension::Animation {
 
 class BaseGraphicAnim : public engine::Component {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("ControlByGUIAnim", &BaseGraphicAnim::ControlByGUIAnim).field("mustWait", &BaseGraphicAnim::mustWait);
+    }
+
     bool ControlByGUIAnim = true;
     bool mustWait = true;
 

@@ -13,7 +13,8 @@ namespace KeloExtension::GUI {
 class ButtonScale : public engine::Button {
 public:
     static void Describe(engine::FieldList& f) {
-        f.field("transition", &ButtonScale::transition).field("targetGraphic", &ButtonScale::targetGraphic).field("zoomInScale", &ButtonScale::zoomInScale).field("zoomSpeed", &ButtonScale::zoomSpeed);
+        Button::Describe(f);
+        f.field("zoomInScale", &ButtonScale::zoomInScale).field("zoomSpeed", &ButtonScale::zoomSpeed);
     }
 
     bool isPressed = false;

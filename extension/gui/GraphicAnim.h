@@ -8,6 +8,13 @@ namespace KeloExtension::Animation {
 template <class TConfig>
 class GraphicAnim : public BaseGraphicAnim {
 public:
+    static void Describe(engine::FieldList& f) {
+        BaseGraphicAnim::Describe(f);
+        f.field("delayPlay", &GraphicAnim::delayPlay)
+            .field("visibleConfigs", &GraphicAnim::visibleConfigs)
+            .field("hiddenConfigs", &GraphicAnim::hiddenConfigs);
+    }
+
     float delayPlay = 0;
     TConfig visibleConfigs;
     TConfig hiddenConfigs;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/assets/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "extension/gui/GraphicAnim.h"
@@ -11,6 +12,11 @@ namespace KeloExtension::Animation {
 
 class GraphicFade : public GraphicAnim<GraphicFadeConfig> {
 public:
+    static void Describe(engine::FieldList& f) {
+        GraphicAnim::Describe(f);
+        f.field("group", &GraphicFade::group);
+    }
+
     engine::Ref<engine::CanvasGroup> group;
 
     void Awake() override;
@@ -21,5 +27,6 @@ public:
 private:
     engine::tween::Tween doingTween;
 };
+ENGINE_SERIALIZABLE(GraphicFade);
 
 } // namespace KeloExtension::Animation

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/assets/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "extension/gui/GraphicAnim.h"
@@ -11,6 +12,11 @@ namespace KeloExtension::Animation {
 
 class GraphicMove : public GraphicAnim<MoveConfigs> {
 public:
+    static void Describe(engine::FieldList& f) {
+        GraphicAnim::Describe(f);
+        f.field("target", &GraphicMove::target);
+    }
+
     engine::Ref<engine::RectTransform> target;
 
     void Awake() override;
@@ -21,5 +27,6 @@ public:
 private:
     engine::tween::Tween moveTween;
 };
+ENGINE_SERIALIZABLE(GraphicMove);
 
 } // namespace KeloExtension::Animation

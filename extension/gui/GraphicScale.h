@@ -2,6 +2,7 @@
 // `mustWait`, the screen is told it has finished as soon as it starts.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "extension/gui/GraphicAnim.h"
 #include "extension/gui/GraphicAnimConfigs.h"
@@ -10,6 +11,10 @@ namespace KeloExtension::Animation {
 
 class GraphicScale : public GraphicAnim<ScaleConfigs> {
 public:
+    static void Describe(engine::FieldList& f) {
+        GraphicAnim::Describe(f);
+    }
+
     void PlayAnimation(GraphicState state, std::function<void()> finish) override;
     void KillAnimation() override;
     void ApplyConfigs(const ScaleConfigs& configs) override;
@@ -17,5 +22,6 @@ public:
 private:
     engine::tween::Tween doingTween;
 };
+ENGINE_SERIALIZABLE(GraphicScale);
 
 } // namespace KeloExtension::Animation

@@ -14,6 +14,16 @@ namespace KeloExtension::GUI {
 
 class RateGUI : public BasePopupGUI {
 public:
+    static void Describe(engine::FieldList& f) {
+        BasePopupGUI::Describe(f);
+        f.field("timeDelayClose", &RateGUI::timeDelayClose)
+            .field("minStar", &RateGUI::minStar)
+            .field("activeSprite", &RateGUI::activeSprite)
+            .field("deactiveSprite", &RateGUI::deactiveSprite)
+            .field("stars", &RateGUI::stars)
+            .field("rated", &RateGUI::rated);
+    }
+
     // Seconds of real time between the tap and the store page.
     float timeDelayClose = 0.5f;
     int minStar = 4;
@@ -31,5 +41,6 @@ protected:
 private:
     engine::tween::Tween closeCall;
 };
+ENGINE_SERIALIZABLE(RateGUI);
 
 } // namespace KeloExtension::GUI

@@ -1,6 +1,7 @@
 // One star of the rating pop-up: a click reports its number.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,10 @@ namespace KeloExtension::GUI {
 
 class RateStar : public engine::Component {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("starImage", &RateStar::starImage).field("getButton", &RateStar::getButton).field("star", &RateStar::star);
+    }
+
     engine::Ref<engine::Image> starImage;
     engine::Ref<engine::Button> getButton;
     int star = 0;
@@ -22,5 +27,6 @@ public:
     // At the sprite's native size.
     void SetSprite(std::shared_ptr<engine::Sprite> sprite);
 };
+ENGINE_SERIALIZABLE(RateStar);
 
 } // namespace KeloExtension::GUI

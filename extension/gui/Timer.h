@@ -2,6 +2,7 @@
 // countdown runs on KeloEManager, so it goes on while the timer's own object is hidden.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -16,6 +17,13 @@ enum class TimerType { hour = 0, minute = 1, second = 2 };
 
 class Timer : public engine::Component {
 public:
+    // `type` is set from code (`SetType`): content reserves the member name "type" for the class.
+    static void Describe(engine::FieldList& f) {
+        f.field("countDownText", &Timer::countDownText)
+            .field("isStop", &Timer::isStop)
+            .field("currentSecond", &Timer::currentSecond);
+    }
+
     TimerType type = TimerType::minute;
     engine::Ref<engine::Text> countDownText;
     bool isStop = false;
@@ -38,5 +46,6 @@ private:
     static engine::Routine IECountDown(engine::Ref<Timer> timer, std::function<void()> finish);
     engine::Coroutine ieCountDown;
 };
+ENGINE_SERIALIZABLE(Timer);
 
 } // namespace KeloExtension::GUI

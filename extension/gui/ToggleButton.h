@@ -1,6 +1,7 @@
 // A button that switches between an active and an inactive look (images and titles) on each click.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,10 +23,25 @@ struct ToggleConfigs {
     engine::Ref<engine::Text> TitleText;
     std::string DisableTitle;
     std::string ActiveTitle;
+
+    static void Describe(engine::FieldList& f) {
+        f.field("MainImage", &ToggleConfigs::MainImage)
+            .field("SetNativeSize", &ToggleConfigs::SetNativeSize)
+            .field("DisableSprite", &ToggleConfigs::DisableSprite)
+            .field("ActiveSprite", &ToggleConfigs::ActiveSprite)
+            .field("HasTitle", &ToggleConfigs::HasTitle)
+            .field("TitleText", &ToggleConfigs::TitleText)
+            .field("DisableTitle", &ToggleConfigs::DisableTitle)
+            .field("ActiveTitle", &ToggleConfigs::ActiveTitle);
+    }
 };
 
 class ToggleButton : public engine::Component {
 public:
+    static void Describe(engine::FieldList& f) {
+        f.field("configs", &ToggleButton::configs).field("button", &ToggleButton::button).field("isActive", &ToggleButton::isActive);
+    }
+
     std::vector<ToggleConfigs> configs;
     engine::Ref<engine::Button> button;
     bool isActive = false;
@@ -41,5 +57,6 @@ public:
 private:
     void Redraw();
 };
+ENGINE_SERIALIZABLE(ToggleButton);
 
 } // namespace KeloExtension::GUI

@@ -1,0 +1,132 @@
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "extension/gui/GraphicFade.h"
+#include "extension/gui/GraphicMove.h"
+#include "extension/gui/GraphicScale.h"
+#include "extension/gui/ImageFillFollow.h"
+#include "extension/gui/RateGUI.h"
+#include "extension/gui/Timer.h"
+#include "extension/gui/ToggleAlphaGroup.h"
+#include "extension/gui/ToggleButton.h"
+#include "support/ContentFolderFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace engine;
+using namespace KeloExtension::GUI;
+using namespace KeloExtension::Animation;
+
+namespace {
+
+class WidgetTemplateTest : public testsupport::ContentFolderFixture {};
+
+// Every widget a screen may hold, written as content with its fields by name.
+TEST_F(WidgetTemplateTest, EveryWidgetReadsItsFieldsFromATemplate) {
+    std::filesystem::create_directories(folder / "Textures");
+    std::filesystem::copy_file(SKYCLIMB_CONTENT_DIR "/Textures/UI/StarOn.png", folder / "Textures/On.png");
+    std::filesystem::copy_file(SKYCLIMB_CONTENT_DIR "/Textures/UI/StarOff.png", folder / "Textures/Off.png");
+    Write("GUI/Widgets", R"({
+      "components": [
+        {"type": "RectTransform"}, {"type": "CanvasGroup"},
+        {"type": "GraphicFade", "mustWait": false, "group": ".",
+         "visibleConfigs": {"Alpha": 1, "TimeDo": 0.25, "Ease": "OutQuad"}, "hiddenConfigs": {"Alpha": 0}},
+        {"type": "GraphicMove", "ControlByGUIAnim": false, "visibleConfigs": {"AnchorPosition": [0, 10]}},
+        {"type": "GraphicScale", "delayPlay": 0.2, "hiddenConfigs": {"Scale": [0.5, 0.5, 1]}},
+        {"type": "ToggleAlphaGroup", "canvasGroup": "."},
+        {"type": "RateGUI", "minStar": 3, "timeDelayClose": 1.5, "activeSprite": "Textures/On",
+         "deactiveSprite": "Textures/Off", "stars": ["./Star"], "closeButtons": ["./Sound:Button"]}
+      ],
+      "children": [
+        {"name": "Check", "components": [{"type": "RectTransform"}, {"type": "Image"},
+          {"type": "Toggle", "isOn": false, "graphic": ".", "interactable": false}]},
+        {"name": "Volume", "components": [{"type": "RectTransform"},
+          {"type": "Slider", "minValue": 0, "maxValue": 10, "wholeNumbers": true, "value": 4,
+           "direction": 2, "fillRect": "./Fill", "handleRect": "./Fill",
+           "colors": {"pressedColor": "#FF0000"}}],
+         "children": [{"name": "Fill", "components": [{"type": "RectTransform"}]}]},
+        {"name": "List", "components": [{"type": "RectTransform"},
+          {"type": "ScrollRect", "content": "./Content", "horizontal": false, "movementType": 0}],
+         "children": [{"name": "Content", "components": [{"type": "RectTransform"}]}]},
+        {"name": "Sound", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"},
+          {"type": "ToggleButton", "isActive": true, "button": ".", "configs": [
+            {"MainImage": ".", "SetNativeSize": true, "ActiveSprite": "Textures/On", "DisableSprite": "Textures/Off",
+             "HasTitle": true, "TitleText": "./Label", "ActiveTitle": "ON", "DisableTitle": "OFF"}]}],
+         "children": [{"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]},
+        {"name": "Star", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"},
+          {"type": "RateStar", "starImage": ".", "getButton": ".", "star": 2}]},
+        {"name": "Clock", "components": [{"type": "RectTransform"}, {"type": "Text"},
+          {"type": "Timer", "countDownText": ".", "currentSecond": 90}]},
+        {"name": "Edge", "components": [{"type": "RectTransform"},
+          {"type": "ImageFillFollow", "followImage": "../Check", "rect": ".", "imageRect": "../Check"}]}
+      ]})");
+    GameObject* root = Resources::Load<GameObject>("GUI/Widgets");
+    ASSERT_NE(root, nullptr) << (Resources::AllErrors().empty() ? "" : Resources::AllErrors()[0].Message());
+    auto child = [&](const char* path) -> GameObject& { return root->transform().Find(path)->gameObject(); };
+
+    auto* fade = root->GetComponent<GraphicFade>();
+    EXPECT_FALSE(fade->mustWait);
+    EXPECT_EQ(fade->group.Get(), root->GetComponent<CanvasGroup>());
+    EXPECT_EQ(fade->visibleConfigs.Ease, "OutQuad");
+    EXPECT_FLOAT_EQ(fade->visibleConfigs.TimeDo, 0.25f);
+    EXPECT_FLOAT_EQ(fade->hiddenConfigs.Alpha, 0);
+    EXPECT_FALSE(root->GetComponent<GraphicMove>()->ControlByGUIAnim);
+    EXPECT_EQ(root->GetComponent<GraphicMove>()->visibleConfigs.AnchorPosition, Vector2(0, 10));
+    EXPECT_FLOAT_EQ(root->GetComponent<GraphicScale>()->delayPlay, 0.2f);
+    EXPECT_EQ(root->GetComponent<GraphicScale>()->hiddenConfigs.Scale, Vector3(0.5f, 0.5f, 1));
+    EXPECT_EQ(root->GetComponent<ToggleAlphaGroup>()->canvasGroup.Get(), root->GetComponent<CanvasGroup>());
+
+    auto* rate = root->GetComponent<RateGUI>();
+    EXPECT_EQ(rate->minStar, 3);
+    EXPECT_FLOAT_EQ(rate->timeDelayClose, 1.5f);
+    ASSERT_TRUE(rate->activeSprite && rate->deactiveSprite);
+    EXPECT_EQ(rate->activeSprite->name, "On");
+    ASSERT_EQ(rate->stars.size(), 1u);
+    EXPECT_EQ(rate->stars[0].Get(), child("Star").GetComponent<RateStar>());
+    EXPECT_EQ(rate->stars[0]->star, 2);
+    EXPECT_EQ(rate->stars[0]->starImage.Get(), child("Star").GetComponent<Image>());
+    ASSERT_EQ(rate->closeButtons.size(), 1u);
+    EXPECT_EQ(rate->closeButtons[0].Get(), child("Sound").GetComponent<Button>());
+
+    auto* toggle = child("Check").GetComponent<Toggle>();
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_FALSE(toggle->interactable());
+    EXPECT_EQ(toggle->graphic.Get(), child("Check").GetComponent<Image>());
+
+    auto* slider = child("Volume").GetComponent<Slider>();
+    EXPECT_FLOAT_EQ(slider->maxValue, 10);
+    EXPECT_TRUE(slider->wholeNumbers);
+    EXPECT_FLOAT_EQ(slider->value(), 4);
+    EXPECT_EQ(slider->direction, SliderDirection::BottomToTop);
+    EXPECT_EQ(slider->fillRect.Get(), child("Volume/Fill").GetComponent<RectTransform>());
+    EXPECT_EQ(slider->colors.pressedColor, Color(1, 0, 0, 1));
+
+    auto* scroll = child("List").GetComponent<ScrollRect>();
+    EXPECT_FALSE(scroll->horizontal);
+    EXPECT_EQ(scroll->movementType, MovementType::Unrestricted);
+    EXPECT_EQ(scroll->content.Get(), child("List/Content").GetComponent<RectTransform>());
+
+    auto* sound = child("Sound").GetComponent<ToggleButton>();
+    EXPECT_TRUE(sound->isActive);
+    ASSERT_EQ(sound->configs.size(), 1u);
+    const ToggleConfigs& look = sound->configs[0];
+    EXPECT_EQ(look.MainImage.Get(), child("Sound").GetComponent<Image>());
+    EXPECT_TRUE(look.SetNativeSize && look.HasTitle);
+    EXPECT_EQ(look.ActiveSprite, rate->activeSprite) << "one picture, shared";
+    EXPECT_EQ(look.DisableSprite, rate->deactiveSprite);
+    EXPECT_EQ(look.TitleText.Get(), child("Sound/Label").GetComponent<Text>());
+    EXPECT_EQ(look.ActiveTitle, "ON");
+    EXPECT_EQ(look.DisableTitle, "OFF");
+
+    EXPECT_EQ(child("Clock").GetComponent<Timer>()->CurrentSecond(), 90);
+    EXPECT_EQ(child("Clock").GetComponent<Timer>()->CountDownText(), child("Clock").GetComponent<Text>());
+    auto* edge = child("Edge").GetComponent<ImageFillFollow>();
+    EXPECT_EQ(edge->followImage.Get(), child("Check").GetComponent<Image>());
+    EXPECT_EQ(edge->imageRect.Get(), child("Check").GetComponent<RectTransform>());
+}
+
+} // namespace
