@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteResources.h"
 #include "engine/ui/Text.h"
 #include "game/player/ControlPositionJoyStick.h"
 #include "game/player/CustomDynamicJoystick.h"
@@ -25,11 +26,15 @@ RectTransform* Area(const char* name, RectTransform* canvas, float from, float t
     return rect;
 }
 
-RectTransform* Disc(const char* name, RectTransform* parent, float size, const Color& colour) {
+// A round control drawn with `sprite`, tinted by `tint`; without the picture (a content folder
+// lacking it) a plain disc of `fallback` colour stands in.
+RectTransform* Disc(const char* name, RectTransform* parent, float size, const char* sprite, const Color& tint,
+                    const Color& fallback) {
     auto* rect = RectTransform::CreateObject(name, parent);
     rect->sizeDelta = {size, size};
     auto* image = rect->gameObject().AddComponent<Image>();
-    image->color = colour;
+    image->sprite = SpriteResources::LoadSprite(sprite);
+    image->color = image->sprite ? tint : fallback;
     return rect;
 }
 
@@ -50,8 +55,8 @@ TouchControls BuildTouchControls() {
     stick->anchoredPosition = {0, 220};
     controls.joystick = stick->gameObject().AddComponent<CustomDynamicJoystick>();
     controls.joystick->deadZone = 0.1f;
-    RectTransform* background = Disc("Background", stick, 220, {1, 1, 1, 0.25f});
-    RectTransform* handle = Disc("Handle", background, 90, {1, 1, 1, 0.6f});
+    RectTransform* background = Disc("Background", stick, 220, "Textures/UI/JoystickBase", Color::White(), {1, 1, 1, 0.25f});
+    RectTransform* handle = Disc("Handle", background, 96, "Textures/UI/JoystickKnob", Color::White(), {1, 1, 1, 0.6f});
     controls.joystick->background = background;
     controls.joystick->handle = handle;
     controls.joystickArea->gameObject().AddComponent<ControlPositionJoyStick>()->_mJoyStick = controls.joystick;
@@ -60,7 +65,8 @@ TouchControls BuildTouchControls() {
     controls.cameraPanel = Area("CameraPanel", canvas, 0.5f, 1);
     controls.cameraPanel->gameObject().AddComponent<UITouchPanelC>();
 
-    RectTransform* jump = Disc("Jump", canvas, 150, {1.0f, 0.75f, 0.2f, 0.85f});
+    const Color amber{1.0f, 0.75f, 0.2f, 0.85f};
+    RectTransform* jump = Disc("Jump", canvas, 150, "Textures/UI/RoundButton", {amber.r, amber.g, amber.b, 1}, amber);
     jump->anchorMin = jump->anchorMax = {1, 0};
     jump->anchoredPosition = {-120, 160};
     controls.jump = jump->gameObject().AddComponent<InputButtonC>();

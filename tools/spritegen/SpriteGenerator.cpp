@@ -253,6 +253,19 @@ Picture PaintButton(int width, int height) {
     return p;
 }
 
+// White so that an image's colour tints it.
+Picture PaintRoundButton(int size) {
+    Picture p(size, size);
+    const float c = size / 2.0f, r = size * 0.44f, depth = size * 0.05f;
+    const Distance base = Circle(c, c + depth * 0.5f, r);
+    const Distance face = Circle(c, c - depth * 0.5f, r);
+    Shadow(p, base, size * 0.02f, size * 0.04f, 0.3f);
+    p.Fill(base, Flat(Hex(0xB4B9C2)));
+    p.Fill(face, Vertical(Hex(0xFFFFFF), Hex(0xE3E6EC), c - r, c + r));
+    p.Fill(Intersect(Offset(face, -size * 0.04f), Circle(c, c - r * 0.95f, r * 0.85f)), Flat(Hex(0xFFFFFF, 0.4f)));
+    return p;
+}
+
 Picture PaintPanel(int width, int height) {
     Picture p(width, height);
     const float margin = 8, radius = 22;
@@ -293,6 +306,7 @@ int main(int argc, char** argv) {
         {"JoystickBase", PaintJoystickBase(256)},
         {"JoystickKnob", PaintJoystickKnob(128)},
         {"Button", PaintButton(256, 96)},
+        {"RoundButton", PaintRoundButton(160)},
         {"Panel", PaintPanel(256, 208)},
         {"Close", PaintClose(80)},
     };

@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTestContext.h"
@@ -8,7 +9,20 @@
 
 namespace {
 
-class TestLandScreenshotTest : public rendertest::RenderFixture {};
+// The controls draw with the game's own sprites.
+class TestLandScreenshotTest : public rendertest::RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        previousFolder = engine::Resources::ContentFolder();
+        engine::Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+    }
+    void TearDown() override {
+        RenderFixture::TearDown();
+        engine::Resources::SetContentFolder(previousFolder);
+    }
+    std::string previousFolder;
+};
 
 } // namespace
 
@@ -18,6 +32,7 @@ TEST_F(TestLandScreenshotTest, SkyGroundPlayerAndControlsAreWhereTheyShouldBe) {
     TestLand land = BuildTestLand(true);
     Run(40);
     Capture();
+    renderer->SaveScreenshot(::testing::TempDir() + "skyclimb_test_land.png");
     std::set<int> colours;
     for (int y = 0; y < Height; y += 8)
         for (int x = 0; x < Width; x += 8) {
