@@ -32,7 +32,6 @@ TEST_F(TestLandScreenshotTest, SkyGroundPlayerAndControlsAreWhereTheyShouldBe) {
     TestLand land = BuildTestLand(true);
     Run(40);
     Capture();
-    renderer->SaveScreenshot(::testing::TempDir() + "skyclimb_test_land.png");
     std::set<int> colours;
     for (int y = 0; y < Height; y += 8)
         for (int x = 0; x < Width; x += 8) {
