@@ -1,6 +1,7 @@
 // An item view of a catalogue record: its name, description and picture.
 #pragma once
 
+#include "engine/assets/FieldList.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,14 @@ namespace KeloExtension::GUI {
 template <class TData>
 class BaseDataView : public ItemView<TData> {
 public:
+    // For concrete views to call from their own `Describe`.
+    static void Describe(engine::FieldList& f) {
+        f.field("nameText", &BaseDataView::nameText)
+            .field("descriptionText", &BaseDataView::descriptionText)
+            .field("avatarImage", &BaseDataView::avatarImage)
+            .field("setNativeSizeAvatar", &BaseDataView::setNativeSizeAvatar);
+    }
+
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Text> descriptionText;
     engine::Ref<engine::Image> avatarImage;

@@ -2,6 +2,7 @@
 // unselected tab is clicked.
 #pragma once
 
+#include "engine/assets/FieldList.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -15,6 +16,15 @@
 template <class TData>
 class BaseTab : public engine::Component {
 public:
+    // For concrete tabs to call from their own `Describe`.
+    static void Describe(engine::FieldList& f) {
+        f.field("titleText", &BaseTab::titleText)
+            .field("bgImage", &BaseTab::bgImage)
+            .field("selectedSprite", &BaseTab::selectedSprite)
+            .field("unselectedSprite", &BaseTab::unselectedSprite)
+            .field("setBGNativeSize", &BaseTab::setBGNativeSize);
+    }
+
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Image> bgImage;
     std::shared_ptr<engine::Sprite> selectedSprite;

@@ -14,6 +14,12 @@ class GroupGUI : public KeloExtension::GUI::BasePopupGUI {
 public:
     using Tab = BaseTab<TData>;
 
+    // For concrete screens to call from their own `Describe`.
+    static void Describe(engine::FieldList& f) {
+        BasePopupGUI::Describe(f);
+        f.field("tabPrefab", &GroupGUI::tabPrefab).field("tabsParent", &GroupGUI::tabsParent);
+    }
+
     engine::Ref<Tab> tabPrefab;
     engine::Ref<engine::GameObject> tabsParent;
     std::vector<engine::Ref<Tab>> tabs;

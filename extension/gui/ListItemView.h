@@ -3,6 +3,7 @@
 // destroyed. Views keep their order under `itemParent` as they were created.
 #pragma once
 
+#include "engine/assets/FieldList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "extension/gui/ItemView.h"
@@ -15,6 +16,11 @@ namespace KeloExtension::GUI {
 template <class TItem, class TData>
 class ListItemView : public engine::Component {
 public:
+    // For concrete lists to call from their own `Describe`.
+    static void Describe(engine::FieldList& f) {
+        f.field("prefab", &ListItemView::prefab).field("itemParent", &ListItemView::itemParent);
+    }
+
     engine::Ref<TItem> prefab;
     engine::Ref<engine::GameObject> itemParent;
     std::vector<engine::Ref<TItem>> unuseItems;

@@ -3,10 +3,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "extension/gui/BaseTab.h"
 #include "extension/gui/GraphicFade.h"
 #include "extension/gui/GraphicMove.h"
 #include "extension/gui/GraphicScale.h"
 #include "extension/gui/ImageFillFollow.h"
+#include "extension/gui/ListItemView.h"
 #include "extension/gui/RateGUI.h"
 #include "extension/gui/Timer.h"
 #include "extension/gui/ToggleAlphaGroup.h"
@@ -24,6 +26,45 @@ using namespace KeloExtension::Animation;
 namespace {
 
 class WidgetTemplateTest : public testsupport::ContentFolderFixture {};
+
+class WordRow : public ItemView<std::string> {};
+ENGINE_SERIALIZABLE(WordRow);
+class WordList : public ListItemView<WordRow, std::string> {
+public:
+    static void Describe(FieldList& f) { ListItemView::Describe(f); }
+};
+ENGINE_SERIALIZABLE(WordList);
+class WordTab : public BaseTab<std::string> {
+public:
+    static void Describe(FieldList& f) { BaseTab::Describe(f); }
+};
+ENGINE_SERIALIZABLE(WordTab);
+
+// The generic list and tab read their fields through the concrete types' descriptions.
+TEST_F(WidgetTemplateTest, ListsAndTabsReadTheirBaseFields) {
+    std::filesystem::create_directories(folder / "Textures");
+    std::filesystem::copy_file(SKYCLIMB_CONTENT_DIR "/Textures/UI/Button.png", folder / "Textures/Tab.png");
+    Write("Prefabs/Row", R"({"components": [{"type": "RectTransform"}, {"type": "WordRow"}]})");
+    Write("GUI/Words", R"({
+      "components": [{"type": "RectTransform"}, {"type": "WordList", "prefab": "Prefabs/Row", "itemParent": "./Rows"}],
+      "children": [
+        {"name": "Rows", "components": [{"type": "RectTransform"}]},
+        {"name": "Tab", "components": [{"type": "RectTransform"}, {"type": "Image"},
+          {"type": "WordTab", "titleText": "./Title", "bgImage": ".", "selectedSprite": "Textures/Tab",
+           "unselectedSprite": null, "setBGNativeSize": true}],
+         "children": [{"name": "Title", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]})");
+    GameObject* root = Resources::Load<GameObject>("GUI/Words");
+    ASSERT_NE(root, nullptr) << (Resources::AllErrors().empty() ? "" : Resources::AllErrors()[0].Message());
+    auto* list = root->GetComponent<WordList>();
+    EXPECT_EQ(list->prefab.Get(), Resources::Load<WordRow>("Prefabs/Row"));
+    EXPECT_EQ(list->itemParent.Get(), &root->transform().Find("Rows")->gameObject());
+    auto* tab = root->transform().Find("Tab")->gameObject().GetComponent<WordTab>();
+    EXPECT_EQ(tab->titleText.Get(), root->transform().Find("Tab/Title")->gameObject().GetComponent<Text>());
+    ASSERT_TRUE(tab->selectedSprite);
+    EXPECT_EQ(tab->selectedSprite->size, Vector2(256, 96));
+    EXPECT_FALSE(tab->unselectedSprite);
+    EXPECT_TRUE(tab->setBGNativeSize);
+}
 
 // Every widget a screen may hold, written as content with its fields by name.
 TEST_F(WidgetTemplateTest, EveryWidgetReadsItsFieldsFromATemplate) {
