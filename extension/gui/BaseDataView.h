@@ -2,8 +2,10 @@
 #pragma once
 
 #include "engine/assets/FieldList.h"
+#include "engine/assets/ResourcePath.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteResources.h"
 #include "engine/ui/Text.h"
 #include "extension/gui/ItemView.h"
 
@@ -34,12 +36,17 @@ public:
         if (nameText) nameText->SetText(record->Name);
         if (descriptionText) descriptionText->SetText(record->Description);
         if (avatarImage) {
-            avatarImage->sprite = record->Avatar;
+            avatarImage->sprite = Picture(record->Avatar);
             if (setNativeSizeAvatar) avatarImage->SetNativeSize();
         }
     }
 
 private:
+    // Catalogue records name their picture by resource path; it is read once and shared.
+    static std::shared_ptr<engine::Sprite> Picture(const engine::ResourcePath& avatar) {
+        return avatar.IsEmpty() ? nullptr : engine::SpriteResources::LoadSprite(avatar.path);
+    }
+    static std::shared_ptr<engine::Sprite> Picture(const std::shared_ptr<engine::Sprite>& avatar) { return avatar; }
     static auto Record(const TData& data) {
         if constexpr (std::is_pointer_v<TData>) return static_cast<const std::remove_pointer_t<TData>*>(data);
         else return &data;
