@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DropShadow.h"
 #include "engine/render/Light.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshFilter.h"
@@ -130,7 +131,7 @@ TEST_F(SceneContentTest, RenderersShareTheMaterialAssetsOneMaterialWithItsColour
     EXPECT_EQ(shadowless, 2);
 }
 
-TEST_F(SceneContentTest, CameraTextParticlesAndCapsuleTakeTheirFieldsByName) {
+TEST_F(SceneContentTest, CameraCollidersShadowTextAndParticlesTakeTheirFieldsByName) {
     Write("Materials/Sky", R"({"type": "MaterialAsset", "shader": "Skybox/Blended"})");
     Write("Materials/Glass", R"({"type": "MaterialAsset", "shader": "Unlit", "color": "#FFFFFF80", "renderQueue": 3100})");
     Write("Prefabs/Rig", R"({
@@ -141,6 +142,7 @@ TEST_F(SceneContentTest, CameraTextParticlesAndCapsuleTakeTheirFieldsByName) {
         {"type": "CharacterController", "height": 1.8, "radius": 0.4, "stepOffset": 0.25,
          "slopeLimit": 50, "skinWidth": 0.05, "center": [0, 0.9, 0]},
         {"type": "Kinematic"},
+        {"type": "DropShadow", "radius": 0.6, "strength": 0.4, "maxDistance": 12, "probeHeight": 0.8},
         {"type": "TextMesh", "text": "Goal!", "characterSize": 0.5, "color": "#FFCC00",
          "anchor": "LowerCenter", "alignment": "Left", "billboard": true},
         {"type": "ParticleSystem", "settings": {"rateOverTime": 0, "burstCount": 12, "shape": "Sphere",
@@ -166,6 +168,11 @@ TEST_F(SceneContentTest, CameraTextParticlesAndCapsuleTakeTheirFieldsByName) {
     EXPECT_FLOAT_EQ(controller->SlopeLimit(), 50.0f);
     EXPECT_FLOAT_EQ(controller->SkinWidth(), 0.05f);
     testsupport::ExpectNear(controller->Center(), {0, 0.9f, 0});
+    auto* shadow = rig->GetComponent<engine::DropShadow>();
+    EXPECT_FLOAT_EQ(shadow->Radius(), 0.6f);
+    EXPECT_FLOAT_EQ(shadow->Strength(), 0.4f);
+    EXPECT_FLOAT_EQ(shadow->MaxDistance(), 12.0f);
+    EXPECT_FLOAT_EQ(shadow->ProbeHeight(), 0.8f);
     auto* text = rig->GetComponent<engine::TextMesh>();
     EXPECT_EQ(text->Text(), "Goal!");
     EXPECT_FLOAT_EQ(text->CharacterSize(), 0.5f);
