@@ -1,9 +1,13 @@
 #include "engine/ui/UIDrawList.h"
 
 #include "engine/render/Font.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -32,13 +36,27 @@ struct Grid {
 
 // Everything a build needs between graphics, kept from frame to frame for its storage.
 struct Scratch {
-    std::vector<Graphic*> graphics;
     std::vector<Image::Vertex> triangles;
     std::vector<GlyphQuad> glyphs;
     std::vector<UIVertex> pending;
     std::string wrapped, line, candidate;
     std::vector<Placed> placed;
     Grid grid;
+    // Along the path from the scene root to the object being walked: the alphas of enabled canvas
+    // groups (each object's in reverse component order) with the first that counts, and the
+    // rects of enabled masks, outermost first.
+    std::vector<float> groupAlphas;
+    size_t firstGroup = 0;
+    std::vector<UIRect> maskRects;
+};
+
+// What one build is writing to.
+struct Pass {
+    Scratch& s;
+    std::vector<UIDrawBatch>& out;
+    size_t used = 0;
+    size_t canvasFirst = 0;
+    const std::shared_ptr<Font>& font;
 };
 
 Scratch& TheScratch() {
@@ -197,48 +215,176 @@ size_t ChooseBatch(Scratch& s, std::vector<UIDrawBatch>& out, size_t& used, size
     return used++;
 }
 
+// What a component is to the walk. Found once per component type: a dynamic cast for every
+// component of every object, every frame, would cost more than the rest of the build.
+enum TypeFlag : uint8_t { IsGraphic = 1, IsImage = 2, IsText = 4, IsGroup = 8, IsMask = 16 };
+
+uint8_t FlagsOf(const Component& c) {
+    static std::vector<std::pair<const ComponentType*, uint8_t>> known;
+    const ComponentType* type = &c.Type();
+    for (const auto& [t, flags] : known)
+        if (t == type) return flags;
+    uint8_t flags = 0;
+    if (dynamic_cast<const Graphic*>(&c)) flags |= IsGraphic;
+    if (dynamic_cast<const Image*>(&c)) flags |= IsImage;
+    if (dynamic_cast<const Text*>(&c)) flags |= IsText;
+    if (dynamic_cast<const CanvasGroup*>(&c)) flags |= IsGroup;
+    if (dynamic_cast<const RectMask2D*>(&c)) flags |= IsMask;
+    known.emplace_back(type, flags);
+    return flags;
+}
+
+// Calls `visit` with each `T` of an object holding `count` of them, as GetComponents lists them
+// (leaving out those queued for destruction), without making the list when there is one.
+template <class T, class F>
+void ForEach(const GameObject& object, int count, F&& visit) {
+    if (count == 1) {
+        if (T* only = object.GetComponent<T>()) visit(*only);
+        return;
+    }
+    for (T* each : object.GetComponents<T>()) visit(*each);
+}
+
+// The object's enabled groups, so that walking the path back from its end meets them as a
+// group-alpha walk up from the object would.
+void PushGroups(Scratch& s, const GameObject& object, int count) {
+    const size_t start = s.groupAlphas.size();
+    bool ignoresParents = false;
+    ForEach<CanvasGroup>(object, count, [&](const CanvasGroup& g) {
+        if (!g.Enabled()) return;
+        s.groupAlphas.push_back(g.alpha);
+        ignoresParents = ignoresParents || g.ignoreParentGroups;
+    });
+    std::reverse(s.groupAlphas.begin() + static_cast<std::ptrdiff_t>(start), s.groupAlphas.end());
+    if (ignoresParents) s.firstGroup = start;
+}
+
+// The number of graphics, groups and masks on an object.
+struct Holds {
+    int graphics = 0, groups = 0, masks = 0;
+};
+Holds HoldsOf(const GameObject& object) {
+    Holds h;
+    for (const auto& c : object.Components()) {
+        const uint8_t flags = FlagsOf(*c);
+        h.graphics += (flags & IsGraphic) != 0;
+        h.groups += (flags & IsGroup) != 0;
+        h.masks += (flags & IsMask) != 0;
+    }
+    return h;
+}
+
+// Whether the object masks its children; then its rect is on the path.
+bool PushMask(Scratch& s, Transform& t, const Holds& holds) {
+    if (holds.masks == 0) return false;
+    auto* mask = t.gameObject().GetComponent<RectMask2D>();
+    if (!mask || !mask->Enabled()) return false;
+    s.maskRects.push_back(RectOf(t.gameObject()).ScreenRect());
+    return true;
+}
+
+// A graphic's colour times tint times its groups' alpha, multiplied in the order a walk up from
+// it takes, so it matches the graphic's own draw colour to the bit.
+Color DrawColorOf(const Scratch& s, const Graphic& g) {
+    float alpha = 1;
+    for (size_t i = s.groupAlphas.size(); i > s.firstGroup; --i) alpha *= s.groupAlphas[i - 1];
+    const Color tint = g.Tint();
+    Color c{g.color.r * tint.r, g.color.g * tint.g, g.color.b * tint.b, g.color.a * tint.a};
+    c.a *= alpha;
+    return c;
+}
+
+// The masks above, intersected from the nearest out, as the graphic's own clip rect is.
+std::optional<UIRect> ClipOf(const Scratch& s) {
+    if (s.maskRects.empty()) return std::nullopt;
+    UIRect clip = s.maskRects.back();
+    for (size_t i = s.maskRects.size() - 1; i > 0; --i) clip = clip.Intersect(s.maskRects[i - 1]);
+    return clip;
+}
+
+void Draw(Pass& pass, Graphic& g) {
+    Scratch& s = pass.s;
+    Color color = DrawColorOf(s, g);
+    if (color.a <= 0) return;
+    std::optional<UIRect> clip = ClipOf(s);
+    if (clip && (clip->size.x <= 0 || clip->size.y <= 0)) return;
+    std::shared_ptr<Texture> texture;
+    s.pending.clear();
+    const uint8_t flags = FlagsOf(g);
+    if (flags & IsImage) {
+        const auto& image = static_cast<const Image&>(g);
+        texture = image.sprite ? image.sprite->texture : nullptr;
+        if (!texture && pass.font) texture = pass.font->Atlas();
+        AddImage(s, image, color, pass.font.get());
+    } else if ((flags & IsText) && pass.font) {
+        texture = pass.font->Atlas();
+        AddText(s, static_cast<const Text&>(g), color, *pass.font, clip);
+    }
+    if (s.pending.empty()) return;
+    Vector2 lo = s.pending[0].position, hi = lo;
+    for (const UIVertex& v : s.pending) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+    if (clip) {
+        // The scissor is rounded out to whole pixels: allow for it.
+        lo = glm::max(lo, clip->min - Vector2(2, 2));
+        hi = glm::min(hi, clip->Max() + Vector2(2, 2));
+    }
+    const size_t b = ChooseBatch(s, pass.out, pass.used, pass.canvasFirst, texture, clip, lo, hi);
+    pass.out[b].quads.insert(pass.out[b].quads.end(), s.pending.begin(), s.pending.end());
+    Place(s, static_cast<uint32_t>(b), lo, hi);
+}
+
+// The canvas's graphics back to front, as Canvas::CollectGraphics lists them, in one walk that
+// carries the groups and masks down instead of looking them up again for every graphic.
+void Walk(Pass& pass, Transform& t) {
+    Scratch& s = pass.s;
+    const GameObject& object = t.gameObject();
+    if (!object.ActiveInHierarchy()) return;
+    const Holds holds = HoldsOf(object);
+    const size_t groupsBefore = s.groupAlphas.size(), firstGroupBefore = s.firstGroup;
+    if (holds.groups) PushGroups(s, object, holds.groups);
+    if (holds.graphics)
+        ForEach<Graphic>(object, holds.graphics, [&](Graphic& g) {
+            if (g.Enabled()) Draw(pass, g);
+        });
+    if (!t.Children().empty()) {
+        const bool masked = PushMask(s, t, holds);
+        for (Transform* child : t.Children()) Walk(pass, *child);
+        if (masked) s.maskRects.pop_back();
+    }
+    s.groupAlphas.resize(groupsBefore);
+    s.firstGroup = firstGroupBefore;
+}
+
+// The groups and masks of the objects above a root canvas (usually none).
+void EnterAncestors(Scratch& s, Transform& root) {
+    s.groupAlphas.clear();
+    s.firstGroup = 0;
+    s.maskRects.clear();
+    Transform* top = root.Parent();
+    if (!top) return;
+    std::vector<Transform*> path;
+    for (Transform* t = top; t; t = t->Parent()) path.push_back(t);
+    for (size_t i = path.size(); i > 0; --i) {
+        const Holds holds = HoldsOf(path[i - 1]->gameObject());
+        if (holds.groups) PushGroups(s, path[i - 1]->gameObject(), holds.groups);
+        PushMask(s, *path[i - 1], holds);
+    }
+}
+
 } // namespace
 
 void UIDrawList::Build(std::vector<UIDrawBatch>& out) {
-    Scratch& s = TheScratch();
-    size_t used = 0;
     const std::shared_ptr<Font> font = Font::Default();
+    Pass pass{TheScratch(), out, 0, 0, font};
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         // A canvas never draws under the ones before it: its graphics start batches of their own.
-        const size_t canvasFirst = used;
-        s.placed.clear();
-        ResetGrid(s.grid);
-        s.graphics.clear();
-        canvas->CollectGraphics(s.graphics);
-        for (Graphic* g : s.graphics) {
-            Color color = g->DrawColor();
-            if (color.a <= 0) continue;
-            std::optional<UIRect> clip = g->ClipRect();
-            if (clip && (clip->size.x <= 0 || clip->size.y <= 0)) continue;
-            std::shared_ptr<Texture> texture;
-            s.pending.clear();
-            if (auto* image = dynamic_cast<Image*>(g)) {
-                texture = image->sprite ? image->sprite->texture : nullptr;
-                if (!texture && font) texture = font->Atlas();
-                AddImage(s, *image, color, font.get());
-            } else if (auto* text = dynamic_cast<Text*>(g); text && font) {
-                texture = font->Atlas();
-                AddText(s, *text, color, *font, clip);
-            }
-            if (s.pending.empty()) continue;
-            Vector2 lo = s.pending[0].position, hi = lo;
-            for (const UIVertex& v : s.pending) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
-            if (clip) {
-                // The scissor is rounded out to whole pixels: allow for it.
-                lo = glm::max(lo, clip->min - Vector2(2, 2));
-                hi = glm::min(hi, clip->Max() + Vector2(2, 2));
-            }
-            const size_t b = ChooseBatch(s, out, used, canvasFirst, texture, clip, lo, hi);
-            out[b].quads.insert(out[b].quads.end(), s.pending.begin(), s.pending.end());
-            Place(s, static_cast<uint32_t>(b), lo, hi);
-        }
+        pass.canvasFirst = pass.used;
+        pass.s.placed.clear();
+        ResetGrid(pass.s.grid);
+        EnterAncestors(pass.s, canvas->transform());
+        Walk(pass, canvas->transform());
     }
-    out.resize(used);
+    out.resize(pass.used);
 }
 
 } // namespace engine

@@ -220,6 +220,65 @@ TEST_F(BatchingTest, AnyLayoutKeepsOverlappingGraphicsInOrder) {
     }
 }
 
+// Groups and masks nest, skip what is off, and may sit above the canvas: every graphic is drawn
+// in its own draw colour and clip, and only those the canvas lists.
+TEST_F(UIFixture, GraphicsAreDrawnInTheirOwnColourAndClip) {
+    auto* holder = GameObject::Create("Holder");
+    holder->AddComponent<CanvasGroup>()->alpha = 0.6f;
+    Canvas* nested = MakeCanvas("Nested", 1);
+    nested->transform().SetParent(&holder->transform(), false);
+    nested->gameObject().AddComponent<CanvasGroup>()->alpha = 0.9f;
+
+    int next = 0;
+    auto image = [&](const char* name, Transform& parent, Vector2 centre, Vector2 size = {60, 60}) {
+        Image* i = MakeImage(name, parent, centre, size);
+        i->color = {static_cast<float>(++next) / 255.0f, 1, 1, 1};
+        return i;
+    };
+    Image* outer = image("Outer", nested->transform(), {100, 100}, {160, 160});
+    outer->gameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
+    outer->gameObject().AddComponent<CanvasGroup>()->alpha = 0.8f;
+    outer->gameObject().AddComponent<RectMask2D>();
+    Image* inner = image("Inner", outer->transform(), {120, 120}, {100, 100}); // out past the outer mask
+    auto* own = inner->gameObject().AddComponent<CanvasGroup>();
+    own->alpha = 0.7f;
+    own->ignoreParentGroups = true;
+    inner->gameObject().AddComponent<RectMask2D>();
+    auto* weak = image("Leaf", inner->transform(), {50, 50})->gameObject().AddComponent<CanvasGroup>();
+    weak->alpha = 0.1f;
+    weak->SetEnabled(false);
+    auto* label = RectTransform::CreateObject("Label", &inner->transform());
+    label->StretchToParent();
+    Text* text = label->gameObject().AddComponent<Text>();
+    text->SetText("Go");
+    text->color = {static_cast<float>(++next) / 255.0f, 1, 1, 1};
+    image("Off", outer->transform(), {10, 10})->gameObject().SetActive(false);
+    image("Disabled", outer->transform(), {20, 20})->SetEnabled(false);
+    Image* open = image("Open", outer->transform(), {30, 30});
+    open->gameObject().AddComponent<RectMask2D>()->SetEnabled(false);
+    image("InOpen", open->transform(), {10, 10}, {300, 20});
+    Destroy(image("Gone", outer->transform(), {40, 40}));
+    image("Second", nested->transform(), {400, 400})->gameObject().AddComponent<Image>()->color = {
+        static_cast<float>(++next) / 255.0f, 1, 1, 1};
+
+    std::vector<UIDrawBatch> batches;
+    UIDrawList::Build(batches);
+    std::map<int, std::pair<Color, std::optional<UIRect>>> drawn;
+    for (const UIDrawBatch& b : batches)
+        for (const UIVertex& v : b.quads) drawn[static_cast<int>(v.color.r * 255.0f + 0.5f)] = {v.color, b.clip};
+    std::vector<Graphic*> listed;
+    nested->CollectGraphics(listed);
+    ASSERT_EQ(listed.size(), 8u); // outer, inner, leaf, label, open, in open, and the two on one object
+    ASSERT_EQ(drawn.size(), listed.size());
+    for (Graphic* g : listed) {
+        SCOPED_TRACE(g->gameObject().Name());
+        const auto& [colour, clip] = drawn[static_cast<int>(g->color.r * 255.0f + 0.5f)];
+        EXPECT_EQ(colour, g->DrawColor());
+        EXPECT_EQ(clip, g->ClipRect());
+    }
+    EXPECT_FLOAT_EQ(drawn[3].first.a, 0.7f); // the leaf: only the inner group, which ignores those above
+}
+
 TEST_F(UIFixture, TheDrawListFollowsSortOrderMasksAndGroupAlpha) {
     Canvas* popup = MakeCanvas("Popup", 10);
     Image* curtain = MakeImage("Curtain", popup->transform(), {360, 640}, {720, 1280});
