@@ -1,8 +1,8 @@
 #include "engine/ui/UIDrawList.h"
 
-#include "engine/render/Font.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -76,10 +76,10 @@ void ResetGrid(Grid& grid) {
     for (size_t i = 0; i < count; ++i) grid.cells[i].clear();
 }
 
-// The cells a rect covers; rects off the screen fall in the border cells.
+// The cells a rect covers; rects off the screen (or not a number) fall in the border cells.
 void CellSpan(const Grid& grid, Vector2 lo, Vector2 hi, int& x0, int& y0, int& x1, int& y1) {
     auto cell = [](float v, int count) {
-        return std::clamp(static_cast<int>(std::floor(v / Grid::CellSize)), 0, count - 1);
+        return static_cast<int>(std::fmin(std::fmax(std::floor(v / Grid::CellSize), 0.0f), static_cast<float>(count - 1)));
     };
     x0 = cell(lo.x, grid.columns), x1 = cell(hi.x, grid.columns);
     y0 = cell(lo.y, grid.rows), y1 = cell(hi.y, grid.rows);
