@@ -209,16 +209,7 @@ struct ContentReader<Quaternion> {
 
 template <>
 struct ContentReader<Color> {
-    static void Read(Color& out, ContentNode v, LoadContext& c) {
-        if (v.Kind() == ContentKind::String) {
-            if (!detail::ReadColorCode(v.AsString(), out)) c.Error("'" + v.AsString() + "' is not a colour code");
-            return;
-        }
-        float values[4] = {0, 0, 0, 1};
-        size_t count = 0;
-        if (!detail::ReadNumbers(v, c, values, 3, 4, count)) return;
-        out = Color{values[0], values[1], values[2], values[3]};
-    }
+    static void Read(Color& out, ContentNode v, LoadContext& c);
 };
 
 template <>

@@ -72,6 +72,9 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // Destroyed, and gone at the end of the frame.
+    bool IsDestroyQueued() const { return destroyQueued; }
+
 private:
     friend class GameObject;
     friend class Scene;

@@ -178,16 +178,18 @@ void PhysicsWorld::DetectTriggers(Collider& mover, std::vector<Message>& message
     physics::QueryFilter filter;
     filter.onlyTriggers = true;
     filter.ignoreOwner = &mover.gameObject();
-    std::vector<physics::Body*> inside;
+    std::vector<physics::Body*>& inside = insideScratch;
+    std::vector<physics::Body*>& passed = passedScratch;
+    inside.clear();
+    passed.clear();
     world.Overlaps(*rt.shape, pose, filter, inside);
-    std::vector<physics::Body*> passed;
     if (rt.shape->IsConvex() && rt.hasStepPose) {
-        std::vector<Vector3> points;
-        points.reserve(rt.path.size() + 2);
+        std::vector<Vector3>& points = pathScratch;
+        points.clear();
         points.push_back(rt.lastStepPose.position);
         points.insert(points.end(), rt.path.begin(), rt.path.end());
         points.push_back(pose.position);
-        std::vector<physics::WorldHit> hits;
+        std::vector<physics::WorldHit>& hits = hitScratch;
         for (size_t i = 0; i + 1 < points.size(); ++i) {
             if (math::Distance(points[i], points[i + 1]) < 1e-5f) continue;
             hits.clear();
@@ -210,10 +212,12 @@ void PhysicsWorld::DetectTriggers(Collider& mover, std::vector<Message>& message
 void PhysicsWorld::FixedStep() {
     SyncTransforms();
     ++stepCount;
-    std::vector<Message> messages;
-    std::vector<Ref<Collider>> snapshot(movers.begin(), movers.end());
-    for (auto& m : snapshot)
+    std::vector<Message>& messages = stepMessages;
+    messages.clear();
+    moverSnapshot.assign(movers.begin(), movers.end());
+    for (auto& m : moverSnapshot)
         if (Collider* c = m.Get(); c && c->runtime.mover) DetectTriggers(*c, messages);
+    moverSnapshot.clear();
     for (size_t i = 0; i < pairs.size();) {
         if (pairs[i].transient) {
             pairs.erase(pairs.begin() + long(i));
@@ -225,6 +229,7 @@ void PhysicsWorld::FixedStep() {
         }
     }
     Deliver(messages);
+    messages.clear();
 }
 
 void PhysicsWorld::Deliver(const std::vector<Message>& messages) {
@@ -240,8 +245,11 @@ void PhysicsWorld::Deliver(const std::vector<Message>& messages) {
 }
 
 void PhysicsWorld::Send(TriggerEvent event, Collider& to, Collider& other) {
-    std::vector<Ref<Component>> targets;
-    for (Component* c : to.gameObject().GetComponents<Component>()) targets.emplace_back(c);
+    if (sendScratch.size() <= sendDepth) sendScratch.emplace_back();
+    std::vector<Ref<Component>>& targets = sendScratch[sendDepth++];
+    targets.clear();
+    for (const auto& c : to.gameObject().Components())
+        if (!c->IsDestroyQueued()) targets.emplace_back(c.get());
     Ref<Collider> otherRef(&other);
     for (auto& ref : targets) {
         Component* c = ref.Get();
@@ -252,6 +260,8 @@ void PhysicsWorld::Send(TriggerEvent event, Collider& to, Collider& other) {
         case TriggerEvent::Exit: c->OnTriggerExit(other); break;
         }
     }
+    targets.clear();
+    --sendDepth;
 }
 
 std::shared_ptr<physics::CollisionShape> PhysicsWorld::SharedMeshShape(

@@ -8,6 +8,7 @@
 #include "engine/physics/CollisionWorld.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 class GameObject;
 class Mesh;
 
@@ -66,7 +68,7 @@ private:
     void Touch(Collider& trigger, Collider& mover, bool insideNow, std::vector<Message>& messages);
     void ExitPairsOf(Collider& collider, bool onlyAsMover);
     void Deliver(const std::vector<Message>& messages);
-    static void Send(TriggerEvent event, Collider& to, Collider& other);
+    void Send(TriggerEvent event, Collider& to, Collider& other);
     Pair* FindPair(const Collider* a, const Collider* b);
 
     physics::CollisionWorld world;
@@ -77,6 +79,16 @@ private:
     bool dirty = true;
     uint64_t stepCount = 0;
     std::map<std::tuple<uint64_t, uint64_t, float, float, float>, std::weak_ptr<physics::CollisionShape>> meshShapes;
+
+    // Scratch space kept between steps, so that a steady step allocates nothing.
+    std::vector<Message> stepMessages;
+    std::vector<Ref<Collider>> moverSnapshot;
+    std::vector<physics::Body*> insideScratch, passedScratch;
+    std::vector<Vector3> pathScratch;
+    std::vector<physics::WorldHit> hitScratch;
+    // One list per nesting level: a trigger callback may deactivate a collider, which sends exits.
+    std::deque<std::vector<Ref<Component>>> sendScratch;
+    size_t sendDepth = 0;
 };
 
 } // namespace engine

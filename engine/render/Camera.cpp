@@ -42,6 +42,11 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
             (ndc.y * 0.5f + 0.5f) * static_cast<float>(Screen::Height()), view.z};
 }
 
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    const Vector3 screen = WorldToScreenPoint(world);
+    return {screen.x / static_cast<float>(Screen::Width()), screen.y / static_cast<float>(Screen::Height()), screen.z};
+}
+
 Ray Camera::ScreenPointToRay(const Vector2& screen) const {
     const Vector2 ndc{screen.x / static_cast<float>(Screen::Width()) * 2.0f - 1.0f,
                       screen.y / static_cast<float>(Screen::Height()) * 2.0f - 1.0f};

@@ -45,6 +45,8 @@ public:
     Matrix4 ProjectionMatrix(float aspectRatio) const;
     // Pixels from the bottom-left of the screen; z is the distance in front of the camera.
     Vector3 WorldToScreenPoint(const Vector3& world) const;
+    // 0..1 across the screen from the bottom-left; z as above.
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
     Ray ScreenPointToRay(const Vector2& screen) const;
 
     // The enabled camera tagged "MainCamera", else the first enabled camera, else null.

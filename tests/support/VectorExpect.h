@@ -13,4 +13,9 @@ inline void ExpectNear(const engine::Vector3& actual, const engine::Vector3& exp
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
+inline void ExpectNear(const engine::Vector2& actual, const engine::Vector2& expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+}
+
 } // namespace testsupport

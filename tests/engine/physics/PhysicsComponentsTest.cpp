@@ -217,6 +217,30 @@ TEST_F(PhysicsTriggers, DeactivatingOrDestroyingEitherSideSendsTheExit) {
     }
 }
 
+// A trigger callback that switches another volume off sends that volume's exits from inside the
+// first delivery; both deliveries reach every component they should.
+TEST_F(PhysicsTriggers, ACallbackThatSwitchesAVolumeOffSendsItsExitsInPlace) {
+    struct SwitchOff : Component {
+        Ref<GameObject> target;
+        void OnTriggerEnter(Collider&) override {
+            if (target) target->SetActive(false);
+        }
+    };
+    Box({0, -0.5f, 0}, {100, 1, 100}, false, "Floor");
+    GameObject* inner = Box({0, 1, 0}, {4, 4, 4}, true, "Inner");
+    auto* innerLog = inner->AddComponent<TriggerLog>();
+    GameObject* player = Player({0, 0, 0});
+    auto* playerLog = player->GetComponent<TriggerLog>();
+    Run(5);
+    GameObject* gate = Box({0, 1, 0}, {4, 4, 4}, true, "Gate");
+    gate->AddComponent<SwitchOff>()->target = inner;
+    auto* gateLog = gate->AddComponent<TriggerLog>();
+    Run(2);
+    EXPECT_EQ(innerLog->order, (std::vector<std::string>{"enter Player", "exit Player"}));
+    EXPECT_EQ(gateLog->order, (std::vector<std::string>{"enter Player"}));
+    EXPECT_EQ(playerLog->order, (std::vector<std::string>{"enter Inner", "exit Inner", "enter Gate"}));
+}
+
 TEST_F(PhysicsTriggers, ControllerFeelsItsGroundAndWalls) {
     Box({0, -0.5f, 0}, {100, 1, 100}, false, "Floor");
     Box({0, 1.5f, 3}, {10, 3, 1}, false, "Wall");
