@@ -48,6 +48,7 @@ struct Scratch {
     std::vector<float> groupAlphas;
     size_t firstGroup = 0;
     std::vector<UIRect> maskRects;
+    std::vector<Canvas*> canvases;
 };
 
 // What one build is writing to.
@@ -376,7 +377,8 @@ void EnterAncestors(Scratch& s, Transform& root) {
 void UIDrawList::Build(std::vector<UIDrawBatch>& out) {
     const std::shared_ptr<Font> font = Font::Default();
     Pass pass{TheScratch(), out, 0, 0, font};
-    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+    Canvas::RootCanvasesInDrawOrder(pass.s.canvases);
+    for (Canvas* canvas : pass.s.canvases) {
         // A canvas never draws under the ones before it: its graphics start batches of their own.
         pass.canvasFirst = pass.used;
         pass.s.placed.clear();
