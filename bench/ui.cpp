@@ -1,21 +1,33 @@
 // The UI's per-frame CPU cost on a busy screen: 20 panels of 15 buttons with labels (600
-// graphics): finding the graphic under a finger, and building the draw list.
+// graphics): finding the graphic under a finger, and building the draw list. The buttons are
+// plain colour, or show a sprite of their own texture under the font's labels.
+#include "AllocationCounter.h"
+
 #include "engine/core/EngineReset.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawList.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
-void BuildScreen() {
+void BuildScreen(bool sprites = false) {
     engine::ResetEngine();
+    std::shared_ptr<engine::Sprite> sprite;
+    if (sprites) {
+        sprite = std::make_shared<engine::Sprite>();
+        sprite->texture = engine::Texture::Solid(engine::Color::White(), "Button");
+    }
     auto* canvas = engine::RectTransform::CreateObject("Canvas");
     canvas->gameObject().AddComponent<engine::Canvas>();
     for (int p = 0; p < 20; ++p) {
@@ -26,7 +38,7 @@ void BuildScreen() {
             rect->anchorMin = rect->anchorMax = {0, 0};
             rect->anchoredPosition = {40.0f + 45 * b, 40.0f + 60 * p};
             rect->sizeDelta = {40, 40};
-            rect->gameObject().AddComponent<engine::Image>();
+            rect->gameObject().AddComponent<engine::Image>()->sprite = sprite;
             rect->gameObject().AddComponent<engine::Button>();
             auto* label = engine::RectTransform::CreateObject("Label", rect);
             label->StretchToParent();
@@ -45,16 +57,23 @@ void BM_RaycastTop(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastTop);
 
+// Argument 1: the buttons show a sprite.
 void BM_BuildDrawList(benchmark::State& state) {
-    BuildScreen();
+    BuildScreen(state.range(0) != 0);
     std::vector<engine::UIDrawBatch> batches;
+    for (int i = 0; i < 3; ++i) engine::UIDrawList::Build(batches); // settle the buffers
+    const uint64_t before = benchsupport::Allocations();
+    int64_t builds = 0;
     for (auto _ : state) {
         engine::UIDrawList::Build(batches);
         benchmark::DoNotOptimize(batches.data());
+        ++builds;
     }
+    state.counters["allocs_per_build"] =
+        static_cast<double>(benchsupport::Allocations() - before) / static_cast<double>(builds);
     state.counters["batches"] = static_cast<double>(batches.size());
 }
-BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildDrawList)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

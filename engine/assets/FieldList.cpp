@@ -112,6 +112,18 @@ bool ReadColorCode(const std::string& text, Color& out) {
 
 } // namespace detail
 
+void ContentReader<Color>::Read(Color& out, ContentNode v, LoadContext& c) {
+    if (v.Kind() == ContentKind::String) {
+        const std::string text = v.AsString();
+        if (!detail::ReadColorCode(text, out)) c.Error("'" + text + "' is not a colour code");
+        return;
+    }
+    float values[4] = {0, 0, 0, 1};
+    size_t count = 0;
+    if (!detail::ReadNumbers(v, c, values, 3, 4, count)) return;
+    out = Color{values[0], values[1], values[2], values[3]};
+}
+
 void ContentReader<ResourcePath>::Read(ResourcePath& out, ContentNode v, LoadContext& c) {
     out = {};
     if (v.IsNull()) return;

@@ -26,6 +26,9 @@
 //                                              "Prefabs/Coin"; either may end in ":ComponentType"
 //   ResourcePath                               a resource path of a non-JSON file ("Textures/Sky")
 //   plain records with Describe                a JSON object of their fields
+//
+// State behind accessors is declared with the getter and setter instead of a member:
+//   f.property("size", &BoxCollider::Size, &BoxCollider::SetSize);
 // `null` (or "" for references) means none.
 #pragma once
 
@@ -72,6 +75,23 @@ public:
         return *this;
     }
 
+    // A field kept behind a getter and a setter: the value starts as the getter returns it, is read
+    // as the setter's parameter type and is handed to the setter only when it read without error.
+    // Object references (Ref) resolve after the whole template is built, so they must be members.
+    template <class T, class G, class R, class P>
+    FieldList& property(const char* name, G (T::*getter)() const, R (T::*setter)(P)) {
+        using V = std::remove_cvref_t<P>;
+        static_assert(!IsRef<V>::value, "a Ref resolves late; declare it with field()");
+        fields.push_back(FieldInfo{name, [getter, setter](void* object, ContentNode value, LoadContext& context) {
+                                       T* owner = Owner<T>(object);
+                                       V read = (owner->*getter)();
+                                       const size_t errorsBefore = context.Errors().size();
+                                       ContentReader<V>::Read(read, value, context);
+                                       if (context.Errors().size() == errorsBefore) (owner->*setter)(std::move(read));
+                                   }});
+        return *this;
+    }
+
     const std::vector<FieldInfo>& Fields() const { return fields; }
     const FieldInfo* Find(std::string_view name) const {
         // Later declarations win, so a derived type can re-declare a base field.
@@ -90,6 +110,11 @@ public:
     }
 
 private:
+    template <class V>
+    struct IsRef : std::false_type {};
+    template <class V>
+    struct IsRef<Ref<V>> : std::true_type {};
+
     std::vector<FieldInfo> fields;
 };
 
@@ -209,16 +234,7 @@ struct ContentReader<Quaternion> {
 
 template <>
 struct ContentReader<Color> {
-    static void Read(Color& out, ContentNode v, LoadContext& c) {
-        if (v.Kind() == ContentKind::String) {
-            if (!detail::ReadColorCode(v.AsString(), out)) c.Error("'" + v.AsString() + "' is not a colour code");
-            return;
-        }
-        float values[4] = {0, 0, 0, 1};
-        size_t count = 0;
-        if (!detail::ReadNumbers(v, c, values, 3, 4, count)) return;
-        out = Color{values[0], values[1], values[2], values[3]};
-    }
+    static void Read(Color& out, ContentNode v, LoadContext& c);
 };
 
 template <>

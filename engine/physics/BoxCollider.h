@@ -10,11 +10,18 @@ public:
     Vector3 Size() const { return size; }
     void SetSize(const Vector3& value);
 
+    static void Describe(FieldList& f) {
+        Collider::Describe(f);
+        f.property("size", &BoxCollider::Size, &BoxCollider::SetSize);
+    }
+
 protected:
     std::unique_ptr<physics::CollisionShape> BuildShape(const Vector3& scale) const override;
 
 private:
     Vector3 size{1, 1, 1};
 };
+
+ENGINE_SERIALIZABLE(BoxCollider);
 
 } // namespace engine

@@ -15,6 +15,13 @@ public:
     int Direction() const { return direction; }
     void SetDirection(int axis);
 
+    static void Describe(FieldList& f) {
+        Collider::Describe(f);
+        f.property("radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius)
+            .property("height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight)
+            .property("direction", &CapsuleCollider::Direction, &CapsuleCollider::SetDirection);
+    }
+
 protected:
     std::unique_ptr<physics::CollisionShape> BuildShape(const Vector3& scale) const override;
     Quaternion ShapeRotation() const override;
@@ -24,5 +31,7 @@ private:
     float height = 2.0f;
     int direction = 1;
 };
+
+ENGINE_SERIALIZABLE(CapsuleCollider);
 
 } // namespace engine

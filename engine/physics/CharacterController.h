@@ -52,6 +52,17 @@ public:
     physics::Pose WorldPose() const override;
     void OnEnable() override;
 
+    static void Describe(FieldList& f) {
+        Collider::Describe(f);
+        f.property("height", &CharacterController::Height, &CharacterController::SetHeight)
+            .property("radius", &CharacterController::Radius, &CharacterController::SetRadius)
+            .property("skinWidth", &CharacterController::SkinWidth, &CharacterController::SetSkinWidth)
+            .property("stepOffset", &CharacterController::StepOffset, &CharacterController::SetStepOffset)
+            .property("slopeLimit", &CharacterController::SlopeLimit, &CharacterController::SetSlopeLimit)
+            .property("minMoveDistance", &CharacterController::MinMoveDistance, &CharacterController::SetMinMoveDistance)
+            .property("collisionMask", &CharacterController::CollisionMask, &CharacterController::SetCollisionMask);
+    }
+
 protected:
     std::unique_ptr<physics::CollisionShape> BuildShape(const Vector3& scale) const override;
 
@@ -74,5 +85,7 @@ private:
     CollisionFlags flags = CollisionFlags::None;
     Vector3 velocity{0, 0, 0};
 };
+
+ENGINE_SERIALIZABLE(CharacterController);
 
 } // namespace engine

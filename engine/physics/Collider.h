@@ -3,6 +3,7 @@
 // transform (position, rotation and scale) at the next query or physics step.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/physics/CollisionShape.h"
@@ -32,6 +33,11 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Describe(FieldList& f) {
+        f.property("center", &Collider::Center, &Collider::SetCenter)
+            .property("isTrigger", &Collider::IsTrigger, &Collider::SetIsTrigger);
+    }
 
 protected:
     // The shape for this world scale (absolute values); null when there is nothing to build yet.

@@ -2,6 +2,7 @@
 // parents) and report the trigger volumes they enter, stay in and leave.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -22,5 +23,7 @@ private:
     };
     Flag marking; // set while enabled; a copy starts unset
 };
+
+ENGINE_SERIALIZABLE(Kinematic);
 
 } // namespace engine

@@ -3,12 +3,11 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshField.h"
 
 #include <memory>
 
 namespace engine {
-
-class Mesh;
 
 class MeshCollider : public Collider {
 public:
@@ -17,6 +16,12 @@ public:
 
     void OnEnable() override;
 
+    // "mesh": a built-in shape's name; without it the MeshFilter's mesh is used.
+    static void Describe(FieldList& f) {
+        Collider::Describe(f);
+        f.property("mesh", &MeshCollider::SharedMesh, &MeshCollider::SetSharedMesh);
+    }
+
 protected:
     std::unique_ptr<physics::CollisionShape> BuildShape(const Vector3& scale) const override;
     std::shared_ptr<physics::CollisionShape> BuildSharedShape(const Vector3& scale) const override;
@@ -24,5 +29,7 @@ protected:
 private:
     std::shared_ptr<Mesh> sharedMesh;
 };
+
+ENGINE_SERIALIZABLE(MeshCollider);
 
 } // namespace engine

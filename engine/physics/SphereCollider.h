@@ -10,11 +10,18 @@ public:
     float Radius() const { return radius; }
     void SetRadius(float value);
 
+    static void Describe(FieldList& f) {
+        Collider::Describe(f);
+        f.property("radius", &SphereCollider::Radius, &SphereCollider::SetRadius);
+    }
+
 protected:
     std::unique_ptr<physics::CollisionShape> BuildShape(const Vector3& scale) const override;
 
 private:
     float radius = 0.5f;
 };
+
+ENGINE_SERIALIZABLE(SphereCollider);
 
 } // namespace engine

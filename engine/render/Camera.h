@@ -2,14 +2,22 @@
 // planes, and what fills the screen before drawing. The renderer draws from `Main()`.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
+#include <array>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth };
+
+inline auto EnumNames(CameraClearFlags) {
+    return std::array<std::pair<const char*, CameraClearFlags>, 3>{
+        {{"Skybox", CameraClearFlags::Skybox}, {"SolidColor", CameraClearFlags::SolidColor}, {"Depth", CameraClearFlags::Depth}}};
+}
 
 struct Ray {
     Vector3 origin{0, 0, 0};
@@ -56,6 +64,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    static void Describe(FieldList& f) {
+        f.property("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView)
+            .property("nearClipPlane", &Camera::NearClipPlane, &Camera::SetNearClipPlane)
+            .property("farClipPlane", &Camera::FarClipPlane, &Camera::SetFarClipPlane)
+            .property("orthographic", &Camera::Orthographic, &Camera::SetOrthographic)
+            .property("orthographicSize", &Camera::OrthographicSize, &Camera::SetOrthographicSize)
+            .property("clearFlags", &Camera::ClearFlags, &Camera::SetClearFlags)
+            .property("backgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor);
+    }
+
 private:
     float fieldOfView = 60.0f;
     float nearClip = 0.3f;
@@ -66,5 +84,7 @@ private:
     Color background{0.19f, 0.30f, 0.47f, 1};
     float aspect = 0;
 };
+
+ENGINE_SERIALIZABLE(Camera);
 
 } // namespace engine

@@ -3,6 +3,7 @@
 // physics module installs a ray cast with `SetGroundProbe`; until then the renderers' boxes stand in.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
@@ -39,11 +40,20 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    static void Describe(FieldList& f) {
+        f.property("radius", &DropShadow::Radius, &DropShadow::SetRadius)
+            .property("strength", &DropShadow::Strength, &DropShadow::SetStrength)
+            .property("maxDistance", &DropShadow::MaxDistance, &DropShadow::SetMaxDistance)
+            .property("probeHeight", &DropShadow::ProbeHeight, &DropShadow::SetProbeHeight);
+    }
+
 private:
     float radius = 0.45f;
     float strength = 0.6f;
     float maxDistance = 40.0f;
     float probeHeight = 0.5f;
 };
+
+ENGINE_SERIALIZABLE(DropShadow);
 
 } // namespace engine

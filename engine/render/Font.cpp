@@ -4,6 +4,7 @@
 
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -51,13 +52,22 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float pixelHeight, std
     constexpr int atlasWidth = 1024, atlasHeight = 512;
     std::vector<unsigned char> coverage(static_cast<size_t>(atlasWidth * atlasHeight));
     std::vector<stbtt_bakedchar> baked(CharCount);
-    if (stbtt_BakeFontBitmap(data.data(), 0, pixelHeight, coverage.data(), atlasWidth, atlasHeight,
-                             static_cast<int>(FirstChar), static_cast<int>(CharCount), baked.data()) == 0) {
+    // The baker answers the first row it left free, or how many glyphs fitted (negative) when
+    // they did not all fit; then the rest of `baked` is unset.
+    const int freeRow = stbtt_BakeFontBitmap(data.data(), 0, pixelHeight, coverage.data(), atlasWidth, atlasHeight,
+                                             static_cast<int>(FirstChar), static_cast<int>(CharCount), baked.data());
+    // The white block is aligned to its own size, so the smaller mip levels keep a white texel.
+    constexpr int whiteSize = 8;
+    const int whiteRow = (std::max(freeRow, 0) + whiteSize - 1) / whiteSize * whiteSize;
+    if (freeRow <= 0 || whiteRow + whiteSize > atlasHeight) {
         if (error) *error = "font atlas too small for " + path;
         return nullptr;
     }
+    for (int y = whiteRow; y < whiteRow + whiteSize; ++y)
+        std::fill_n(coverage.begin() + static_cast<std::ptrdiff_t>(y * atlasWidth), whiteSize, static_cast<unsigned char>(255));
     auto font = std::shared_ptr<Font>(new Font());
     font->pixelHeight = pixelHeight;
+    font->whiteUV = {whiteSize * 0.5f / atlasWidth, (static_cast<float>(whiteRow) + whiteSize * 0.5f) / atlasHeight};
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
@@ -86,7 +96,15 @@ const Font::Glyph* Font::Find(uint32_t codepoint) const {
 
 std::vector<GlyphQuad> Font::Layout(std::string_view text, TextAlignment alignment, Vector2& size) const {
     std::vector<GlyphQuad> quads;
-    std::vector<std::pair<size_t, float>> lines; // first quad of each line, its width
+    Layout(text, alignment, size, quads);
+    return quads;
+}
+
+void Font::Layout(std::string_view text, TextAlignment alignment, Vector2& size, std::vector<GlyphQuad>& quads) const {
+    quads.clear();
+    // First quad of each line, its width; kept so that laying out every frame does not allocate.
+    thread_local std::vector<std::pair<size_t, float>> lines;
+    lines.clear();
     float penX = 0, penY = ascent, widest = 0;
     size_t lineStart = 0;
     auto endLine = [&] {
@@ -119,7 +137,22 @@ std::vector<GlyphQuad> Font::Layout(std::string_view text, TextAlignment alignme
         }
     }
     size = {widest, lineHeight * static_cast<float>(lines.size())};
-    return quads;
+}
+
+Vector2 Font::Measure(std::string_view text) const {
+    float penX = 0, widest = 0;
+    int lines = 1;
+    for (size_t i = 0; i < text.size();) {
+        const uint32_t cp = NextCodepoint(text, i);
+        if (cp == '\n') {
+            widest = std::max(widest, penX);
+            penX = 0;
+            ++lines;
+            continue;
+        }
+        penX += Find(cp)->advance;
+    }
+    return {std::max(widest, penX), lineHeight * static_cast<float>(lines)};
 }
 
 } // namespace engine

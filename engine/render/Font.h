@@ -1,5 +1,6 @@
 // A TrueType font baked into one texture atlas (Latin-1), with the layout of a text as textured
-// quads. Used by 3D text, the frame statistics overlay and any screen text.
+// quads. Used by 3D text, the frame statistics overlay and any screen text. The atlas also holds
+// a small block of opaque white, so plain-colour quads can share a draw call with text.
 #pragma once
 
 #include "engine/math/Math.h"
@@ -30,9 +31,16 @@ public:
     float PixelHeight() const { return pixelHeight; }
     float LineHeight() const { return lineHeight; }
     const std::shared_ptr<Texture>& Atlas() const { return atlas; }
+    // The centre of the atlas's white block (v = 0 is the top row): a quad with this uv at every
+    // corner draws its vertex colour.
+    Vector2 WhiteUV() const { return whiteUV; }
 
     // Lays out UTF-8 text (lines split at '\n'); `size` receives the block's width and height.
     std::vector<GlyphQuad> Layout(std::string_view utf8, TextAlignment alignment, Vector2& size) const;
+    // The same into `out` (cleared first), which keeps its storage from call to call.
+    void Layout(std::string_view utf8, TextAlignment alignment, Vector2& size, std::vector<GlyphQuad>& out) const;
+    // The width and height the layout of `utf8` would take, without making its quads.
+    Vector2 Measure(std::string_view utf8) const;
 
 private:
     struct Glyph {
@@ -45,6 +53,7 @@ private:
     float pixelHeight = 0;
     float lineHeight = 0;
     float ascent = 0;
+    Vector2 whiteUV{0, 0};
     std::vector<Glyph> glyphs; // codepoints FirstChar .. FirstChar + count - 1
     std::shared_ptr<Texture> atlas;
     static constexpr uint32_t FirstChar = 32;

@@ -2,6 +2,7 @@
 // scene with the first enabled one (`Sun()`), plus the ambient light of RenderSettings.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
@@ -23,9 +24,15 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    static void Describe(FieldList& f) {
+        f.property("color", &Light::LightColor, &Light::SetLightColor).property("intensity", &Light::Intensity, &Light::SetIntensity);
+    }
+
 private:
     Color color{1.0f, 0.96f, 0.88f, 1};
     float intensity = 1.0f;
 };
+
+ENGINE_SERIALIZABLE(Light);
 
 } // namespace engine

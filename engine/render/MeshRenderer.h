@@ -2,9 +2,11 @@
 // an active object is listed in `All()`, which is what the renderer draws.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialAsset.h"
 
 #include <memory>
 #include <vector>
@@ -43,10 +45,18 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // "material": a MaterialAsset's resource path ("Materials/Grass"), shared by every renderer naming it.
+    static void Describe(FieldList& f) {
+        f.property("material", &MeshRenderer::sharedMaterial, &MeshRenderer::SetSharedMaterial)
+            .property("receiveShadows", &MeshRenderer::ReceiveShadows, &MeshRenderer::SetReceiveShadows);
+    }
+
 private:
     std::shared_ptr<Material> shared;
     bool instanced = false;
     bool receiveShadows = true;
 };
+
+ENGINE_SERIALIZABLE(MeshRenderer);
 
 } // namespace engine

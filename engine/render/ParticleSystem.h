@@ -3,11 +3,14 @@
 // batch per effect.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <memory>
 #include <random>
 #include <vector>
@@ -15,6 +18,11 @@
 namespace engine {
 
 enum class ParticleShape { Point, Sphere, Cone };
+
+inline auto EnumNames(ParticleShape) {
+    return std::array<std::pair<const char*, ParticleShape>, 3>{
+        {{"Point", ParticleShape::Point}, {"Sphere", ParticleShape::Sphere}, {"Cone", ParticleShape::Cone}}};
+}
 
 struct ParticleSettings {
     float duration = 1.0f;           // seconds of one emission cycle
@@ -36,6 +44,18 @@ struct ParticleSettings {
     bool worldSpace = true;          // particles stay where they were emitted when the object moves
     bool unscaledTime = false;
     int maxParticles = 1000;
+
+    static void Describe(FieldList& f) {
+        using S = ParticleSettings;
+        f.field("duration", &S::duration).field("looping", &S::looping).field("playOnAwake", &S::playOnAwake)
+            .field("lifetime", &S::lifetime).field("speed", &S::speed).field("size", &S::size)
+            .field("sizeAtEnd", &S::sizeAtEnd).field("startColor", &S::startColor).field("endColor", &S::endColor)
+            .field("gravityModifier", &S::gravityModifier).field("drag", &S::drag)
+            .field("rateOverTime", &S::rateOverTime).field("burstCount", &S::burstCount).field("shape", &S::shape)
+            .field("shapeRadius", &S::shapeRadius).field("coneAngle", &S::coneAngle)
+            .field("worldSpace", &S::worldSpace).field("unscaledTime", &S::unscaledTime)
+            .field("maxParticles", &S::maxParticles);
+    }
 };
 
 struct Particle {
@@ -73,6 +93,8 @@ public:
     void OnDisable() override;
     void Update() override;
 
+    static void Describe(FieldList& f) { f.field("settings", &ParticleSystem::settings); }
+
 private:
     float RandomRange(const Vector2& range);
     void Spawn();
@@ -84,5 +106,7 @@ private:
     std::minstd_rand rng{NextSeed()};
     static uint32_t NextSeed();
 };
+
+ENGINE_SERIALIZABLE(ParticleSystem);
 
 } // namespace engine

@@ -205,6 +205,7 @@ struct Renderer::Impl {
 
     std::vector<DrawItem> opaque, transparent;
     std::vector<SpriteVertex> quadVertices;
+    std::vector<SpriteVertex> screenVertices; // kept between screen draws for its storage
     std::vector<QuadGroup> groups;
 
     explicit Impl(bool es) : gles(es) {}
@@ -1008,8 +1009,8 @@ void Renderer::DrawScreenQuads(const std::shared_ptr<Texture>& texture, const Sc
     Impl& r = *impl;
     if (!r.inScreenPass || !vertices || count < 4) return;
     count -= count % 4;
-    std::vector<SpriteVertex> converted;
-    converted.reserve(count);
+    std::vector<SpriteVertex>& converted = r.screenVertices;
+    converted.clear();
     for (size_t i = 0; i < count; ++i) {
         const ScreenVertex& v = vertices[i];
         converted.push_back({v.x, v.y, 0, v.u, v.v, ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)});

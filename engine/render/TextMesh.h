@@ -2,16 +2,33 @@
 // forward axis points away from (a camera looking along the object's forward sees it unmirrored).
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/render/Font.h"
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+inline auto EnumNames(TextAnchor) {
+    using A = TextAnchor;
+    return std::array<std::pair<const char*, A>, 9>{{{"UpperLeft", A::UpperLeft}, {"UpperCenter", A::UpperCenter},
+                                                     {"UpperRight", A::UpperRight}, {"MiddleLeft", A::MiddleLeft},
+                                                     {"MiddleCenter", A::MiddleCenter}, {"MiddleRight", A::MiddleRight},
+                                                     {"LowerLeft", A::LowerLeft}, {"LowerCenter", A::LowerCenter},
+                                                     {"LowerRight", A::LowerRight}}};
+}
+
+inline auto EnumNames(TextAlignment) {
+    return std::array<std::pair<const char*, TextAlignment>, 3>{
+        {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}}};
+}
 
 class TextMesh : public Component {
 public:
@@ -35,6 +52,15 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    static void Describe(FieldList& f) {
+        f.property("text", &TextMesh::Text, &TextMesh::SetText)
+            .property("color", &TextMesh::TextColor, &TextMesh::SetTextColor)
+            .property("characterSize", &TextMesh::CharacterSize, &TextMesh::SetCharacterSize)
+            .property("anchor", &TextMesh::Anchor, &TextMesh::SetAnchor)
+            .property("alignment", &TextMesh::Alignment, &TextMesh::SetAlignment)
+            .property("billboard", &TextMesh::Billboard, &TextMesh::SetBillboard);
+    }
+
 private:
     std::string text;
     Color color = Color::White();
@@ -43,5 +69,7 @@ private:
     TextAlignment alignment = TextAlignment::Center;
     bool billboard = false;
 };
+
+ENGINE_SERIALIZABLE(TextMesh);
 
 } // namespace engine

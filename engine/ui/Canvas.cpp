@@ -54,13 +54,19 @@ void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
+    RootCanvasesInDrawOrder(roots);
+    return roots;
+}
+
+void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* c : EnabledCanvases())
-        if (c->IsRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+        if (c->IsRootCanvas()) out.push_back(c);
+    // Enable sequences are unique, so the order is total and a plain sort needs no extra buffer.
+    std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->enableSequence < b->enableSequence;
     });
-    return roots;
 }
 
 } // namespace engine

@@ -32,6 +32,8 @@ public:
 
     // Enabled root canvases of active objects, bottom first.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    // The same into `out`, which keeps its storage from call to call.
+    static void RootCanvasesInDrawOrder(std::vector<Canvas*>& out);
     // The enabled graphics of active objects under this canvas, in drawing order (parents before
     // children, earlier siblings first): later ones cover earlier ones.
     void CollectGraphics(std::vector<Graphic*>& out) const;

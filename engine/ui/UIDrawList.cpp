@@ -1,128 +1,392 @@
 #include "engine/ui/UIDrawList.h"
 
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine {
 namespace {
 
-UIDrawBatch& BatchFor(std::vector<UIDrawBatch>& out, const std::shared_ptr<Texture>& texture,
-                      const std::optional<UIRect>& clip) {
-    if (!out.empty() && out.back().texture == texture && out.back().clip == clip) return out.back();
-    out.push_back({texture, clip, {}});
-    return out.back();
+// A graphic already placed in a batch of the canvas being built: where it may touch pixels.
+struct Placed {
+    Vector2 lo, hi;
+    uint32_t batch;
+};
+
+// The canvas's placed graphics bucketed by screen cell, so that finding what a graphic overlaps
+// looks at its neighbours only.
+struct Grid {
+    static constexpr float CellSize = 64;
+    int columns = 0, rows = 0;
+    std::vector<std::vector<uint32_t>> cells;
+};
+
+// Everything a build needs between graphics, kept from frame to frame for its storage.
+struct Scratch {
+    std::vector<Image::Vertex> triangles;
+    std::vector<GlyphQuad> glyphs;
+    std::vector<UIVertex> pending;
+    std::string wrapped, line, candidate;
+    std::vector<Placed> placed;
+    Grid grid;
+    // Along the path from the scene root to the object being walked: the alphas of enabled canvas
+    // groups (each object's in reverse component order) with the first that counts, and the
+    // rects of enabled masks, outermost first.
+    std::vector<float> groupAlphas;
+    size_t firstGroup = 0;
+    std::vector<UIRect> maskRects;
+    std::vector<Canvas*> canvases;
+};
+
+// What one build is writing to.
+struct Pass {
+    Scratch& s;
+    std::vector<UIDrawBatch>& out;
+    size_t used = 0;
+    size_t canvasFirst = 0;
+    const std::shared_ptr<Font>& font;
+};
+
+Scratch& TheScratch() {
+    static Scratch scratch;
+    return scratch;
 }
 
-void AddImage(const Image& image, Color color, UIDrawBatch& batch) {
-    std::vector<Image::Vertex> tris;
-    image.BuildTriangles(tris);
-    auto v = [&](const Image::Vertex& p) { return UIVertex{p.position, p.uv, color}; };
+// How far back a graphic looks for a batch to join: keeps a screen of many clips linear.
+constexpr size_t MaxLookBack = 32;
+
+void ResetGrid(Grid& grid) {
+    const Vector2 screen = ScreenSizeVector();
+    grid.columns = std::max(1, static_cast<int>(std::ceil(screen.x / Grid::CellSize)));
+    grid.rows = std::max(1, static_cast<int>(std::ceil(screen.y / Grid::CellSize)));
+    const size_t count = static_cast<size_t>(grid.columns * grid.rows);
+    if (grid.cells.size() < count) grid.cells.resize(count);
+    for (size_t i = 0; i < count; ++i) grid.cells[i].clear();
+}
+
+// The cells a rect covers; rects off the screen (or not a number) fall in the border cells.
+void CellSpan(const Grid& grid, Vector2 lo, Vector2 hi, int& x0, int& y0, int& x1, int& y1) {
+    auto cell = [](float v, int count) {
+        return static_cast<int>(std::fmin(std::fmax(std::floor(v / Grid::CellSize), 0.0f), static_cast<float>(count - 1)));
+    };
+    x0 = cell(lo.x, grid.columns), x1 = cell(hi.x, grid.columns);
+    y0 = cell(lo.y, grid.rows), y1 = cell(hi.y, grid.rows);
+}
+
+// Edges that only touch do not overlap: no pixel centre is covered by both quads.
+bool Overlaps(const Placed& p, Vector2 lo, Vector2 hi) {
+    return p.lo.x < hi.x && lo.x < p.hi.x && p.lo.y < hi.y && lo.y < p.hi.y;
+}
+
+// Whether a graphic over [lo, hi] overlaps one placed in a batch after `batch`.
+bool CoveredAfter(const Scratch& s, uint32_t batch, Vector2 lo, Vector2 hi) {
+    int x0, y0, x1, y1;
+    CellSpan(s.grid, lo, hi, x0, y0, x1, y1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            for (uint32_t id : s.grid.cells[static_cast<size_t>(y * s.grid.columns + x)]) {
+                const Placed& p = s.placed[id];
+                if (p.batch > batch && Overlaps(p, lo, hi)) return true;
+            }
+    return false;
+}
+
+void Place(Scratch& s, uint32_t batch, Vector2 lo, Vector2 hi) {
+    const auto id = static_cast<uint32_t>(s.placed.size());
+    s.placed.push_back({lo, hi, batch});
+    int x0, y0, x1, y1;
+    CellSpan(s.grid, lo, hi, x0, y0, x1, y1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) s.grid.cells[static_cast<size_t>(y * s.grid.columns + x)].push_back(id);
+}
+
+void AddImage(Scratch& s, const Image& image, Color color, const Font* font) {
+    s.triangles.clear();
+    image.BuildTriangles(s.triangles);
+    const std::vector<Image::Vertex>& tris = s.triangles;
+    // Plain colour samples the font's white block at every corner.
+    const bool plain = font && (!image.sprite || !image.sprite->texture);
+    auto v = [&](const Image::Vertex& p) { return UIVertex{p.position, plain ? font->WhiteUV() : p.uv, color}; };
     // A rectangle comes as two triangles (a, b, c, a, c, d): one quad. Sweeps stay triangles.
     if (tris.size() == 6 && tris[3].position == tris[0].position && tris[4].position == tris[2].position) {
-        batch.quads.insert(batch.quads.end(), {v(tris[0]), v(tris[1]), v(tris[2]), v(tris[5])});
+        s.pending.insert(s.pending.end(), {v(tris[0]), v(tris[1]), v(tris[2]), v(tris[5])});
         return;
     }
     for (size_t i = 0; i + 2 < tris.size(); i += 3)
-        batch.quads.insert(batch.quads.end(), {v(tris[i]), v(tris[i + 1]), v(tris[i + 2]), v(tris[i + 2])});
+        s.pending.insert(s.pending.end(), {v(tris[i]), v(tris[i + 1]), v(tris[i + 2]), v(tris[i + 2])});
 }
 
 // Breaks lines at spaces so that none is wider than `width` (in the font's baked pixels).
-std::string Wrap(const Font& font, const std::string& text, float width) {
-    std::string out, line;
-    Vector2 size;
-    auto fits = [&](const std::string& candidate) {
-        font.Layout(candidate, TextAlignment::Left, size);
-        return size.x <= width;
-    };
+const std::string& Wrap(Scratch& s, const Font& font, const std::string& text, float width) {
+    if (font.Measure(text).x <= width) return text;
+    std::string& out = s.wrapped;
+    std::string& line = s.line;
+    std::string& candidate = s.candidate;
+    out.clear();
+    const std::string_view all = text;
     size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    while (start <= all.size()) {
+        const size_t end = all.find('\n', start);
+        const std::string_view paragraph = all.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         line.clear();
         size_t pos = 0;
         while (pos <= paragraph.size()) {
-            size_t space = paragraph.find(' ', pos);
-            std::string word = paragraph.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
-            std::string candidate = line.empty() ? word : line + " " + word;
-            if (!line.empty() && !fits(candidate)) {
-                out += line + "\n";
-                line = word;
+            const size_t space = paragraph.find(' ', pos);
+            const std::string_view word = paragraph.substr(pos, space == std::string_view::npos ? std::string_view::npos : space - pos);
+            candidate.assign(line);
+            if (!line.empty()) candidate += ' ';
+            candidate += word;
+            if (!line.empty() && font.Measure(candidate).x > width) {
+                out += line;
+                out += '\n';
+                line.assign(word);
             } else {
-                line = candidate;
+                line.swap(candidate);
             }
-            if (space == std::string::npos) break;
+            if (space == std::string_view::npos) break;
             pos = space + 1;
         }
         out += line;
-        if (end == std::string::npos) break;
-        out += "\n";
+        if (end == std::string_view::npos) break;
+        out += '\n';
         start = end + 1;
     }
     return out;
 }
 
-void AddText(const Text& text, Color color, std::vector<UIDrawBatch>& out,
-             const std::optional<UIRect>& clip) {
-    if (text.text().empty() || text.fontSize <= 0) return;
-    std::shared_ptr<Font> font = Font::Default();
-    if (!font || font->PixelHeight() <= 0) return;
+// Lays the text's glyphs out into `s.pending`; `clip` becomes the text's own clip.
+void AddText(Scratch& s, const Text& text, Color color, const Font& font, std::optional<UIRect>& clip) {
+    if (text.text().empty() || text.fontSize <= 0 || font.PixelHeight() <= 0) return;
     const RectTransform& rect = text.rectTransform();
     const UIRect r = rect.ScreenRect();
-    const float scale = text.fontSize * rect.ScreenScale().y / font->PixelHeight();
+    const float scale = text.fontSize * rect.ScreenScale().y / font.PixelHeight();
     if (scale <= 0) return;
     const int anchor = static_cast<int>(text.alignment);
     const int column = anchor % 3, row = anchor / 3;
     const TextAlignment align = column == 0 ? TextAlignment::Left : column == 1 ? TextAlignment::Center
                                                                                 : TextAlignment::Right;
-    std::string content = text.horizontalOverflow == HorizontalWrapMode::Wrap
-                              ? Wrap(*font, text.text(), r.size.x / scale)
-                              : text.text();
+    const std::string& content = text.horizontalOverflow == HorizontalWrapMode::Wrap
+                                     ? Wrap(s, font, text.text(), r.size.x / scale)
+                                     : text.text();
     Vector2 size;
-    std::vector<GlyphQuad> glyphs = font->Layout(content, align, size);
+    font.Layout(content, align, size, s.glyphs);
     const float blockW = size.x * scale, blockH = size.y * scale;
     const float left = r.min.x + (r.size.x - blockW) * (column * 0.5f);
     const float top = r.Max().y - (r.size.y - blockH) * (row * 0.5f);
-    std::optional<UIRect> textClip = clip;
-    if (text.verticalOverflow == VerticalWrapMode::Truncate) textClip = clip ? clip->Intersect(r) : r;
-    UIDrawBatch& batch = BatchFor(out, font->Atlas(), textClip);
-    for (const GlyphQuad& g : glyphs) {
+    if (text.verticalOverflow == VerticalWrapMode::Truncate) clip = clip ? clip->Intersect(r) : r;
+    for (const GlyphQuad& g : s.glyphs) {
         float x0 = left + g.x0 * scale, x1 = left + g.x1 * scale;
         float y0 = top - g.y0 * scale, y1 = top - g.y1 * scale;
-        batch.quads.insert(batch.quads.end(), {UIVertex{{x0, y1}, {g.u0, g.v1}, color},
-                                               UIVertex{{x1, y1}, {g.u1, g.v1}, color},
-                                               UIVertex{{x1, y0}, {g.u1, g.v0}, color},
-                                               UIVertex{{x0, y0}, {g.u0, g.v0}, color}});
+        s.pending.insert(s.pending.end(), {UIVertex{{x0, y1}, {g.u0, g.v1}, color},
+                                           UIVertex{{x1, y1}, {g.u1, g.v1}, color},
+                                           UIVertex{{x1, y0}, {g.u1, g.v0}, color},
+                                           UIVertex{{x0, y0}, {g.u0, g.v0}, color}});
+    }
+}
+
+// The batch the pending quads go to: the latest of this canvas with their texture and clip, when
+// nothing placed after it overlaps them; else a new one at the end.
+size_t ChooseBatch(Scratch& s, std::vector<UIDrawBatch>& out, size_t& used, size_t canvasFirst,
+                   const std::shared_ptr<Texture>& texture, const std::optional<UIRect>& clip, Vector2 lo, Vector2 hi) {
+    const size_t oldest = std::max(canvasFirst, used > MaxLookBack ? used - MaxLookBack : 0);
+    for (size_t b = used; b > oldest; --b) {
+        const UIDrawBatch& batch = out[b - 1];
+        if (batch.texture != texture || batch.clip != clip) continue;
+        if (b == used || !CoveredAfter(s, static_cast<uint32_t>(b - 1), lo, hi)) return b - 1;
+        break; // an older match lies even further under what covers this one
+    }
+    if (used == out.size()) out.emplace_back();
+    UIDrawBatch& batch = out[used];
+    batch.texture = texture;
+    batch.clip = clip;
+    batch.quads.clear();
+    return used++;
+}
+
+// What a component is to the walk. Found once per component type: a dynamic cast for every
+// component of every object, every frame, would cost more than the rest of the build.
+enum TypeFlag : uint8_t { IsGraphic = 1, IsImage = 2, IsText = 4, IsGroup = 8, IsMask = 16 };
+
+uint8_t FlagsOf(const Component& c) {
+    static std::vector<std::pair<const ComponentType*, uint8_t>> known;
+    const ComponentType* type = &c.Type();
+    for (const auto& [t, flags] : known)
+        if (t == type) return flags;
+    uint8_t flags = 0;
+    if (dynamic_cast<const Graphic*>(&c)) flags |= IsGraphic;
+    if (dynamic_cast<const Image*>(&c)) flags |= IsImage;
+    if (dynamic_cast<const Text*>(&c)) flags |= IsText;
+    if (dynamic_cast<const CanvasGroup*>(&c)) flags |= IsGroup;
+    if (dynamic_cast<const RectMask2D*>(&c)) flags |= IsMask;
+    known.emplace_back(type, flags);
+    return flags;
+}
+
+// Calls `visit` with each `T` of an object holding `count` of them, as GetComponents lists them
+// (leaving out those queued for destruction), without making the list when there is one.
+template <class T, class F>
+void ForEach(const GameObject& object, int count, F&& visit) {
+    if (count == 1) {
+        if (T* only = object.GetComponent<T>()) visit(*only);
+        return;
+    }
+    for (T* each : object.GetComponents<T>()) visit(*each);
+}
+
+// The object's enabled groups, so that walking the path back from its end meets them as a
+// group-alpha walk up from the object would.
+void PushGroups(Scratch& s, const GameObject& object, int count) {
+    const size_t start = s.groupAlphas.size();
+    bool ignoresParents = false;
+    ForEach<CanvasGroup>(object, count, [&](const CanvasGroup& g) {
+        if (!g.Enabled()) return;
+        s.groupAlphas.push_back(g.alpha);
+        ignoresParents = ignoresParents || g.ignoreParentGroups;
+    });
+    std::reverse(s.groupAlphas.begin() + static_cast<std::ptrdiff_t>(start), s.groupAlphas.end());
+    if (ignoresParents) s.firstGroup = start;
+}
+
+// The number of graphics, groups and masks on an object.
+struct Holds {
+    int graphics = 0, groups = 0, masks = 0;
+};
+Holds HoldsOf(const GameObject& object) {
+    Holds h;
+    for (const auto& c : object.Components()) {
+        const uint8_t flags = FlagsOf(*c);
+        h.graphics += (flags & IsGraphic) != 0;
+        h.groups += (flags & IsGroup) != 0;
+        h.masks += (flags & IsMask) != 0;
+    }
+    return h;
+}
+
+// Whether the object masks its children; then its rect is on the path.
+bool PushMask(Scratch& s, Transform& t, const Holds& holds) {
+    if (holds.masks == 0) return false;
+    auto* mask = t.gameObject().GetComponent<RectMask2D>();
+    if (!mask || !mask->Enabled()) return false;
+    s.maskRects.push_back(RectOf(t.gameObject()).ScreenRect());
+    return true;
+}
+
+// A graphic's colour times tint times its groups' alpha, multiplied in the order a walk up from
+// it takes, so it matches the graphic's own draw colour to the bit.
+Color DrawColorOf(const Scratch& s, const Graphic& g) {
+    float alpha = 1;
+    for (size_t i = s.groupAlphas.size(); i > s.firstGroup; --i) alpha *= s.groupAlphas[i - 1];
+    const Color tint = g.Tint();
+    Color c{g.color.r * tint.r, g.color.g * tint.g, g.color.b * tint.b, g.color.a * tint.a};
+    c.a *= alpha;
+    return c;
+}
+
+// The masks above, intersected from the nearest out, as the graphic's own clip rect is.
+std::optional<UIRect> ClipOf(const Scratch& s) {
+    if (s.maskRects.empty()) return std::nullopt;
+    UIRect clip = s.maskRects.back();
+    for (size_t i = s.maskRects.size() - 1; i > 0; --i) clip = clip.Intersect(s.maskRects[i - 1]);
+    return clip;
+}
+
+void Draw(Pass& pass, Graphic& g) {
+    Scratch& s = pass.s;
+    Color color = DrawColorOf(s, g);
+    if (color.a <= 0) return;
+    std::optional<UIRect> clip = ClipOf(s);
+    if (clip && (clip->size.x <= 0 || clip->size.y <= 0)) return;
+    std::shared_ptr<Texture> texture;
+    s.pending.clear();
+    const uint8_t flags = FlagsOf(g);
+    if (flags & IsImage) {
+        const auto& image = static_cast<const Image&>(g);
+        texture = image.sprite ? image.sprite->texture : nullptr;
+        if (!texture && pass.font) texture = pass.font->Atlas();
+        AddImage(s, image, color, pass.font.get());
+    } else if ((flags & IsText) && pass.font) {
+        texture = pass.font->Atlas();
+        AddText(s, static_cast<const Text&>(g), color, *pass.font, clip);
+    }
+    if (s.pending.empty()) return;
+    Vector2 lo = s.pending[0].position, hi = lo;
+    for (const UIVertex& v : s.pending) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+    if (clip) {
+        // The scissor is rounded out to whole pixels: allow for it.
+        lo = glm::max(lo, clip->min - Vector2(2, 2));
+        hi = glm::min(hi, clip->Max() + Vector2(2, 2));
+    }
+    const size_t b = ChooseBatch(s, pass.out, pass.used, pass.canvasFirst, texture, clip, lo, hi);
+    pass.out[b].quads.insert(pass.out[b].quads.end(), s.pending.begin(), s.pending.end());
+    Place(s, static_cast<uint32_t>(b), lo, hi);
+}
+
+// The canvas's graphics back to front, as Canvas::CollectGraphics lists them, in one walk that
+// carries the groups and masks down instead of looking them up again for every graphic.
+void Walk(Pass& pass, Transform& t) {
+    Scratch& s = pass.s;
+    const GameObject& object = t.gameObject();
+    if (!object.ActiveInHierarchy()) return;
+    const Holds holds = HoldsOf(object);
+    const size_t groupsBefore = s.groupAlphas.size(), firstGroupBefore = s.firstGroup;
+    if (holds.groups) PushGroups(s, object, holds.groups);
+    if (holds.graphics)
+        ForEach<Graphic>(object, holds.graphics, [&](Graphic& g) {
+            if (g.Enabled()) Draw(pass, g);
+        });
+    if (!t.Children().empty()) {
+        const bool masked = PushMask(s, t, holds);
+        for (Transform* child : t.Children()) Walk(pass, *child);
+        if (masked) s.maskRects.pop_back();
+    }
+    s.groupAlphas.resize(groupsBefore);
+    s.firstGroup = firstGroupBefore;
+}
+
+// The groups and masks of the objects above a root canvas (usually none).
+void EnterAncestors(Scratch& s, Transform& root) {
+    s.groupAlphas.clear();
+    s.firstGroup = 0;
+    s.maskRects.clear();
+    Transform* top = root.Parent();
+    if (!top) return;
+    std::vector<Transform*> path;
+    for (Transform* t = top; t; t = t->Parent()) path.push_back(t);
+    for (size_t i = path.size(); i > 0; --i) {
+        const Holds holds = HoldsOf(path[i - 1]->gameObject());
+        if (holds.groups) PushGroups(s, path[i - 1]->gameObject(), holds.groups);
+        PushMask(s, *path[i - 1], holds);
     }
 }
 
 } // namespace
 
 void UIDrawList::Build(std::vector<UIDrawBatch>& out) {
-    out.clear();
-    std::vector<Graphic*> graphics;
-    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
-        graphics.clear();
-        canvas->CollectGraphics(graphics);
-        for (Graphic* g : graphics) {
-            Color color = g->DrawColor();
-            if (color.a <= 0) continue;
-            std::optional<UIRect> clip = g->ClipRect();
-            if (clip && (clip->size.x <= 0 || clip->size.y <= 0)) continue;
-            if (auto* image = dynamic_cast<Image*>(g)) {
-                std::shared_ptr<Texture> texture = image->sprite ? image->sprite->texture : nullptr;
-                AddImage(*image, color, BatchFor(out, texture, clip));
-            } else if (auto* text = dynamic_cast<Text*>(g)) {
-                AddText(*text, color, out, clip);
-            }
-        }
+    const std::shared_ptr<Font> font = Font::Default();
+    Pass pass{TheScratch(), out, 0, 0, font};
+    Canvas::RootCanvasesInDrawOrder(pass.s.canvases);
+    for (Canvas* canvas : pass.s.canvases) {
+        // A canvas never draws under the ones before it: its graphics start batches of their own.
+        pass.canvasFirst = pass.used;
+        pass.s.placed.clear();
+        ResetGrid(pass.s.grid);
+        EnterAncestors(pass.s, canvas->transform());
+        Walk(pass, canvas->transform());
     }
-    std::erase_if(out, [](const UIDrawBatch& b) { return b.quads.empty(); });
+    out.resize(pass.used);
 }
 
 } // namespace engine

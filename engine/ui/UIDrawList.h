@@ -1,6 +1,8 @@
 // What the UI draws this frame, as textured, coloured quads in screen pixels, grouped into
 // batches that share a texture and a clip rect, in drawing order (root canvases by sort order,
 // then each canvas's graphics from back to front). Built on the CPU, so headless runs can check it.
+// A graphic joins an earlier batch of its canvas when nothing drawn in between overlaps it, so a
+// screen of buttons and labels costs a few draw calls while the picture stays the same.
 #pragma once
 
 #include "engine/math/Math.h"
@@ -22,7 +24,8 @@ struct UIVertex {
 };
 
 struct UIDrawBatch {
-    // None draws plain colour.
+    // What to bind. Text and plain colour use the font's atlas (plain colour through its white
+    // block); none draws plain colour, when there is no font.
     std::shared_ptr<Texture> texture;
     std::optional<UIRect> clip;
     // Four corners per quad: bottom-left, bottom-right, top-right, top-left.
@@ -31,6 +34,7 @@ struct UIDrawBatch {
 
 class UIDrawList {
 public:
+    // Replaces `out`, reusing its batches' storage: at steady state a build does not allocate.
     static void Build(std::vector<UIDrawBatch>& out);
 };
 

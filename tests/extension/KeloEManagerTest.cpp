@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/services/PlayerPrefs.h"
+#include "extension/PlayerDatas.h"
+#include "extension/VibrateToggler.h"
 #include "extension/Vibrator.h"
 #include "support/EngineFixture.h"
 
@@ -80,6 +82,25 @@ TEST_F(KeloEManagerTest, SoftVibrationHonoursThePlayersSwitch) {
     Vibrator::Vibrate(engine::HapticTypes::Success, KeloEManager::Ins());
     ASSERT_EQ(engine::Haptics::History().size(), 2u);
     EXPECT_EQ(engine::Haptics::History()[1].type, engine::HapticTypes::Success);
+}
+
+TEST_F(KeloEManagerTest, TheVibrationSwitchShowsAndSavesThePlayersSetting) {
+    engine::GameObject* object = engine::GameObject::Create("VibrateToggle");
+    object->SetActive(false);
+    auto* button = object->AddComponent<GUI::ToggleButton>();
+    object->AddComponent<GUI::VibrateToggler>();
+    std::vector<bool> announced;
+    PlayerDatas::OnChangeVibrateSettingCallback.Subscribe([&](bool value) { announced.push_back(value); });
+    object->SetActive(true);
+    EXPECT_TRUE(button->isActive) << "vibration is on for a new player";
+
+    button->OnClick(); // the player taps it
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("can_vibrate", -1), 0);
+    Vibrator::SoftVibrate();
+    EXPECT_TRUE(engine::Haptics::History().empty());
+    button->OnClick();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("can_vibrate", -1), 1);
+    EXPECT_EQ(announced, (std::vector<bool>{false, true}));
 }
 
 } // namespace

@@ -55,4 +55,29 @@ TEST_F(UIRenderTest, CanvasesDrawOverTheSceneInSortOrderAndInsideTheirMasks) {
     EXPECT_GT(lit, 100); // the title's white letters
 }
 
+TEST_F(UIRenderTest, AScreenOfButtonsAndLabelsCostsOneDrawCall) {
+    auto* canvas = RectTransform::CreateObject("Canvas")->gameObject().AddComponent<Canvas>();
+    Run(2);
+    const int without = renderer->Stats().drawCalls;
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 4; ++column) {
+            Image* button = Box("Button", canvas->transform(), {5.0f + 44 * column, 5.0f + 38 * row}, {40, 34},
+                                Color::Red());
+            auto* label = RectTransform::CreateObject("Label", &button->transform());
+            label->StretchToParent();
+            Text* text = label->gameObject().AddComponent<Text>();
+            text->SetText("Go");
+            text->fontSize = 20;
+        }
+    Run(2);
+    EXPECT_EQ(renderer->Stats().drawCalls, without + 1);
+    Capture();
+    EXPECT_GT(AtScreen(8, 8).r, 200); // a button's corner, under no letter
+    EXPECT_LT(AtScreen(8, 8).g, 40);
+    int lit = 0;
+    for (int x = 5; x < 45; ++x)
+        for (int y = 5; y < 39; ++y) lit += AtScreen(static_cast<float>(x), static_cast<float>(y)).Brightness() > 600;
+    EXPECT_GT(lit, 20); // its white label on top
+}
+
 } // namespace

@@ -1,0 +1,62 @@
+#include "engine/render/MaterialAsset.h"
+
+namespace engine {
+
+const std::vector<std::string>& ShaderName::Known() {
+    static const std::vector<std::string> names{"Standard", "Unlit", "Skybox/Blended", "Sprite", "Particle", "Text"};
+    return names;
+}
+
+MaterialAsset::MaterialAsset() : material(std::make_shared<Material>("Standard")) {}
+
+const std::shared_ptr<Material>& MaterialAsset::SharedMaterial() const {
+    // The asset learns its name after its fields are read.
+    if (material->Name().empty()) material->SetName(name());
+    return material;
+}
+
+void MaterialAsset::SetShader(const ShaderName& value) {
+    material->SetShader(value.name);
+    // The sky is drawn between opaque and transparent surfaces unless the queue was chosen.
+    if (value.name == "Skybox/Blended" && material->RenderQueue() == Material::OpaqueQueue) material->SetRenderQueue(1000);
+}
+
+void MaterialAsset::SetColors(const NamedValues<Color>& value) {
+    for (const auto& [name, colour] : value.values) material->SetColor(name, colour);
+}
+
+void MaterialAsset::SetFloats(const NamedValues<float>& value) {
+    for (const auto& [name, number] : value.values) material->SetFloat(name, number);
+}
+
+void MaterialAsset::SetVectors(const NamedValues<Vector4>& value) {
+    for (const auto& [name, vector] : value.values) material->SetVector(name, vector);
+}
+
+void ContentReader<ShaderName>::Read(ShaderName& out, ContentNode v, LoadContext& c) {
+    if (v.Kind() != ContentKind::String) return detail::WrongKind(c, "a shader name", v);
+    std::string known;
+    for (const std::string& name : ShaderName::Known()) {
+        if (v.AsString() == name) {
+            out.name = name;
+            return;
+        }
+        known += (known.empty() ? "" : ", ") + name;
+    }
+    c.Error("unknown shader '" + v.AsString() + "' (one of " + known + ")");
+}
+
+void ContentReader<std::shared_ptr<Material>>::Read(std::shared_ptr<Material>& out, ContentNode v, LoadContext& c) {
+    out = nullptr;
+    if (v.IsNull()) return;
+    if (v.Kind() != ContentKind::String) return detail::WrongKind(c, "a material's resource path", v);
+    const std::string path = v.AsString();
+    if (path.empty()) return;
+    DataAsset* asset = c.LoadData(path);
+    if (!asset) return;
+    auto* materialAsset = dynamic_cast<MaterialAsset*>(asset);
+    if (!materialAsset) return c.Error("'" + path + "' is not a MaterialAsset");
+    out = materialAsset->SharedMaterial();
+}
+
+} // namespace engine
