@@ -10,6 +10,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteField.h"
 #include "extension/gui/JumpIcon.h"
 
 #include <functional>
@@ -40,7 +41,8 @@ public:
     void Awake() override;
 
     static void Describe(engine::FieldList& f) {
-        f.field("destination", &GetPointBar::destination).field("jumpPower", &GetPointBar::jumpPower)
+        f.field("destination", &GetPointBar::destination).field("icon", &GetPointBar::icon)
+            .field("iconPrefab", &GetPointBar::iconPrefab).field("jumpPower", &GetPointBar::jumpPower)
             .field("jumpRange", &GetPointBar::jumpRange).field("timeIncrease", &GetPointBar::timeIncrease)
             .field("totalTimeRoot", &GetPointBar::totalTimeRoot);
     }

@@ -4,6 +4,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "extension/gui/BaseTab.h"
+#include "extension/gui/BasicFP.h"
+#include "extension/gui/GetPointBar.h"
 #include "extension/gui/GraphicFade.h"
 #include "extension/gui/GraphicMove.h"
 #include "extension/gui/GraphicScale.h"
@@ -13,6 +15,7 @@
 #include "extension/gui/Timer.h"
 #include "extension/gui/ToggleAlphaGroup.h"
 #include "extension/gui/ToggleButton.h"
+#include "extension/gui/TransformFollowerManager.h"
 #include "support/ContentFolderFixture.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +171,50 @@ TEST_F(WidgetTemplateTest, EveryWidgetReadsItsFieldsFromATemplate) {
     auto* edge = child("Edge").GetComponent<ImageFillFollow>();
     EXPECT_EQ(edge->followImage.Get(), child("Check").GetComponent<Image>());
     EXPECT_EQ(edge->imageRect.Get(), child("Check").GetComponent<RectTransform>());
+}
+
+// The reward bar, its flying icon and the screen markers, as a HUD and a scene would hold them.
+TEST_F(WidgetTemplateTest, TheRewardBarAndTheMarkersReadTheirFieldsFromTemplates) {
+    std::filesystem::create_directories(folder / "Textures");
+    std::filesystem::copy_file(SKYCLIMB_CONTENT_DIR "/Textures/UI/Coin.png", folder / "Textures/Coin.png");
+    Write("Prefabs/JumpIcon", R"({"components": [{"type": "RectTransform"}, {"type": "JumpIcon", "iconImage": "./Icon"}],
+      "children": [{"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})");
+    Write("Prefabs/Marker", R"({"components": [{"type": "RectTransform"}, {"type": "TransformFollowerUI",
+      "notFollowByTransform": true}]})");
+    Write("GUI/Hud", R"({
+      "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+        {"type": "TransformFollowerManager", "worldFollowerParent": "./Markers", "mainCavas": "."}],
+      "children": [
+        {"name": "Markers", "components": [{"type": "RectTransform"}]},
+        {"name": "CoinBar", "components": [{"type": "RectTransform"},
+          {"type": "GetPointBar", "destination": "./Icon", "icon": "Textures/Coin", "jumpPower": 80,
+           "jumpRange": 40, "timeIncrease": 0.1, "totalTimeRoot": 0.8}],
+         "children": [{"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]}]})");
+    Write("Prefabs/Gate", R"({"components": [{"type": "BasicFP", "followerPrefab": "Prefabs/Marker"}]})");
+
+    GameObject* hud = Resources::Load<GameObject>("GUI/Hud");
+    ASSERT_NE(hud, nullptr) << (Resources::AllErrors().empty() ? "" : Resources::AllErrors()[0].Message());
+    auto* bar = hud->transform().Find("CoinBar")->gameObject().GetComponent<KeloExtension::UI::GetPointBar>();
+    EXPECT_EQ(bar->destination.Get(), hud->transform().Find("CoinBar/Icon")->gameObject().GetComponent<RectTransform>());
+    ASSERT_TRUE(bar->icon);
+    EXPECT_EQ(bar->icon->size, Vector2(72, 72));
+    EXPECT_FLOAT_EQ(bar->jumpPower, 80);
+    EXPECT_FLOAT_EQ(bar->jumpRange, 40);
+    EXPECT_FLOAT_EQ(bar->timeIncrease, 0.1f);
+    EXPECT_FLOAT_EQ(bar->totalTimeRoot, 0.8f);
+    auto* manager = hud->GetComponent<TransformFollowerManager>();
+    EXPECT_EQ(manager->worldFollowerParent.Get(), hud->transform().Find("Markers")->gameObject().GetComponent<RectTransform>());
+    EXPECT_EQ(manager->mainCavas.Get(), hud->GetComponent<Canvas>());
+
+    // A live bar takes its flying icon from the content.
+    GameObject* live = Instantiate(*hud);
+    auto* liveBar = live->transform().Find("CoinBar")->gameObject().GetComponent<KeloExtension::UI::GetPointBar>();
+    EXPECT_EQ(liveBar->iconPrefab.Get(), Resources::Load<JumpIcon>("Prefabs/JumpIcon"));
+
+    auto* gate = Resources::Load<BasicFP>("Prefabs/Gate");
+    ASSERT_NE(gate, nullptr);
+    ASSERT_NE(gate->followerPrefab.Get(), nullptr);
+    EXPECT_TRUE(gate->followerPrefab->notFollowByTransform);
 }
 
 } // namespace
