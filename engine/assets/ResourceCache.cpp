@@ -2,6 +2,7 @@
 
 #include "engine/assets/ContentNode.h"
 #include "engine/assets/LoadContext.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -35,22 +36,6 @@ struct ResourceCache::Parsed {
 
 namespace {
 
-// Resource paths come from content and code; they may never leave the content folder.
-std::string CheckPath(std::string_view path) {
-    if (path.empty()) return "empty resource path";
-    if (path.front() == '/' || path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
-        return "bad resource path '" + std::string(path) + "' (use a relative path with '/')";
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t slash = path.find('/', start);
-        std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-        if (part.empty() || part == "." || part == "..")
-            return "bad resource path '" + std::string(path) + "' (empty, '.' or '..' part)";
-        if (slash == std::string_view::npos) break;
-        start = slash + 1;
-    }
-    return {};
-}
 
 std::string StemOf(const std::string& path) {
     size_t slash = path.rfind('/');
@@ -170,7 +155,7 @@ GameObject* ResourceCache::Holder() {
 }
 
 bool ResourceCache::FileExists(std::string_view path, const std::vector<std::string>& extensions) const {
-    if (!CheckPath(path).empty()) return false;
+    if (!Resources::CheckPath(path).empty()) return false;
     std::error_code ec;
     for (const std::string& ext : extensions)
         if (std::filesystem::is_regular_file(contentFolder + "/" + std::string(path) + ext, ec)) return true;
@@ -217,7 +202,7 @@ std::shared_ptr<ResourceCache::Parsed> ResourceCache::ReadAndParse(const std::st
 
 ResourceCache::Loaded ResourceCache::Load(std::string_view path) {
     if (auto it = entries.find(path); it != entries.end()) return Result(*it->second);
-    std::string bad = CheckPath(path);
+    std::string bad = Resources::CheckPath(path);
     if (!bad.empty()) return Loaded{false, nullptr, nullptr, bad};
     return Build(std::string(path), *ReadAndParse(contentFolder, std::string(path)));
 }
@@ -279,7 +264,7 @@ using ParseJob = std::future<std::shared_ptr<ResourceCache::Parsed>>;
 std::shared_ptr<detail::PendingLoad> ResourceCache::LoadAsync(std::string_view path) {
     auto request = std::make_shared<detail::PendingLoad>();
     request->path = std::string(path);
-    if (!entries.contains(path) && CheckPath(path).empty())
+    if (!entries.contains(path) && Resources::CheckPath(path).empty())
         request->job = std::make_shared<ParseJob>(std::async(std::launch::async, &ResourceCache::ReadAndParse,
                                                              contentFolder, request->path));
     pending.push_back(request);

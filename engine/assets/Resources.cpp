@@ -15,6 +15,22 @@ std::shared_ptr<PendingLoad> LoadLater(std::string_view path) { return ResourceC
 
 void Resources::SetContentFolder(std::string folder) { ResourceCache::Instance().SetContentFolder(std::move(folder)); }
 const std::string& Resources::ContentFolder() { return ResourceCache::Instance().ContentFolder(); }
+
+std::string Resources::CheckPath(std::string_view path) {
+    if (path.empty()) return "empty resource path";
+    if (path.front() == '/' || path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
+        return "bad resource path '" + std::string(path) + "' (use a relative path with '/')";
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part.empty() || part == "." || part == "..")
+            return "bad resource path '" + std::string(path) + "' (empty, '.' or '..' part)";
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return {};
+}
 std::vector<ContentError> Resources::Errors(std::string_view path) { return ResourceCache::Instance().Errors(path); }
 std::vector<ContentError> Resources::AllErrors() { return ResourceCache::Instance().AllErrors(); }
 void Resources::UnloadAll() { ResourceCache::Instance().Clear(); }

@@ -79,6 +79,10 @@ public:
     // The folder holding the content; "content" (relative to the working folder) by default.
     static void SetContentFolder(std::string folder);
     static const std::string& ContentFolder();
+    // Why `path` is not a resource path, or empty when it is one: relative, with '/' between
+    // parts, and no empty, '.' or '..' part, so that it never leaves the content folder. Every
+    // loader of content files checks its paths with this.
+    static std::string CheckPath(std::string_view path);
 
     // T: GameObject (a template's root), a component type (that component of a template's root)
     // or a data asset type. None when the file is missing, has errors or holds something else.

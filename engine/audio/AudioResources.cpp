@@ -4,7 +4,6 @@
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -33,14 +32,7 @@ std::shared_ptr<AudioClip> AudioResources::LoadClip(std::string_view path) {
 std::shared_ptr<AudioClip> AudioResources::TryLoadClip(std::string_view path, std::string& error) {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    // Resource paths never leave the content folder.
-    const std::filesystem::path relative(path);
-    const bool safe = !path.empty() && relative.is_relative() &&
-                      std::none_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
-    if (!safe) {
-        error = "'" + std::string(path) + "' is not a resource path";
-        return nullptr;
-    }
+    if (error = Resources::CheckPath(path); !error.empty()) return nullptr;
     const std::string base = Resources::ContentFolder() + "/" + std::string(path);
     const std::string file = std::filesystem::exists(base + ".wav") || !std::filesystem::exists(base + ".ogg")
                                  ? base + ".wav"

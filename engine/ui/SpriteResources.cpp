@@ -20,21 +20,6 @@ std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Cache() {
     return *cache;
 }
 
-// Resource paths come from content and code; they never leave the content folder.
-bool IsResourcePath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
-        path.find('\0') != std::string_view::npos)
-        return false;
-    size_t start = 0;
-    while (true) {
-        const size_t slash = path.find('/', start);
-        const std::string_view part = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        if (slash == std::string_view::npos) return true;
-        start = slash + 1;
-    }
-}
-
 } // namespace
 
 std::shared_ptr<Sprite> SpriteResources::LoadSprite(std::string_view path) {
@@ -47,10 +32,7 @@ std::shared_ptr<Sprite> SpriteResources::LoadSprite(std::string_view path) {
 std::shared_ptr<Sprite> SpriteResources::TryLoadSprite(std::string_view path, std::string& error) {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    if (!IsResourcePath(path)) {
-        error = "'" + std::string(path) + "' is not a resource path (relative, with '/', no '.' or '..' parts)";
-        return nullptr;
-    }
+    if (error = Resources::CheckPath(path); !error.empty()) return nullptr;
     const std::string base = Resources::ContentFolder() + "/" + std::string(path);
     std::string file;
     std::error_code ec;

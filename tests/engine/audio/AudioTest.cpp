@@ -292,7 +292,7 @@ TEST(AudioResourcesTest, HandsOutOneClipPerPathUntilTheEngineResets) {
         EXPECT_FALSE(AudioResources::LoadClip("Sounds/missing"));
         EXPECT_TRUE(log.Contains("Sounds/missing.wav: no such sound file"));
         EXPECT_FALSE(AudioResources::LoadClip("../CMakeLists"));
-        EXPECT_TRUE(log.Contains("is not a resource path"));
+        EXPECT_TRUE(log.Contains("bad resource path"));
     }
     ResetEngine();
     Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);

@@ -63,8 +63,8 @@ TEST_F(SpriteFieldTest, ABadSpriteFailsTheTemplateWithFilePathAndReason) {
     const Case cases[] = {
         {R"("Textures/UI/Missing")", "sprite 'Textures/UI/Missing': missing picture"},
         {R"("Textures/UI/Broken")", "Textures/UI/Broken.png: not an image"},
-        {R"("../Textures/UI/Star")", "is not a resource path"},
-        {R"("/Textures/UI/Star")", "is not a resource path"},
+        {R"("../Textures/UI/Star")", "bad resource path"},
+        {R"("/Textures/UI/Star")", "bad resource path"},
         {"7", "expected a sprite's resource path, found an integer"},
     };
     int n = 0;
