@@ -24,17 +24,11 @@ void BM_FrameWith10kUpdates(benchmark::State& state) {
     auto& app = engine::Application::Instance();
     for (int i = 0; i < 10; ++i) app.Step(1.0f / 60.0f);
 
-    uint64_t before = benchsupport::Allocations();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        app.Step(1.0f / 60.0f);
-        ++frames;
-    }
-    uint64_t allocations = benchsupport::Allocations() - before;
+    const uint64_t before = benchsupport::Allocations();
+    for (auto _ : state) app.Step(1.0f / 60.0f);
+    benchsupport::ReportAllocations(state, before);
     // Seconds per component update, shown with an SI prefix ("7n" is 7 ns).
-    state.counters["per_update"] =
-        benchmark::Counter(static_cast<double>(frames) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    benchsupport::ReportTimePerItem(state, count, "per_update");
     engine::ResetEngine();
 }
 BENCHMARK(BM_FrameWith10kUpdates)->Unit(benchmark::kMicrosecond);

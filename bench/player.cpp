@@ -35,14 +35,12 @@ void BM_PlayerFrameOnTheTestLand(benchmark::State& state) {
     TestLand land = SettledLand();
     auto& app = engine::Application::Instance();
     int frame = 0;
-    uint64_t before = benchsupport::Allocations();
-    int64_t frames = 0;
+    const uint64_t before = benchsupport::Allocations();
     for (auto _ : state) {
         Steer(frame++);
         app.Step(1.0f / 60.0f);
-        ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::Allocations() - before) / static_cast<double>(frames);
+    benchsupport::ReportAllocations(state, before);
     engine::ResetEngine();
 }
 BENCHMARK(BM_PlayerFrameOnTheTestLand)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -51,14 +49,12 @@ BENCHMARK(BM_PlayerFrameOnTheTestLand)->Unit(benchmark::kMicrosecond)->Repetitio
 void BM_PlayerUpdateAlone(benchmark::State& state) {
     TestLand land = SettledLand();
     int frame = 0;
-    uint64_t before = benchsupport::Allocations();
-    int64_t frames = 0;
+    const uint64_t before = benchsupport::Allocations();
     for (auto _ : state) {
         Steer(frame++);
         land.player->Update();
-        ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::Allocations() - before) / static_cast<double>(frames);
+    benchsupport::ReportAllocations(state, before);
     engine::ResetEngine();
 }
 BENCHMARK(BM_PlayerUpdateAlone)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

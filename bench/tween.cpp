@@ -19,16 +19,10 @@ namespace tw = engine::tween;
 void MeasureFrames(benchmark::State& state, int count) {
     auto& app = engine::Application::Instance();
     for (int i = 0; i < 10; ++i) app.Step(1.0f / 60.0f);
-    uint64_t before = benchsupport::Allocations();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        app.Step(1.0f / 60.0f);
-        ++frames;
-    }
-    uint64_t allocations = benchsupport::Allocations() - before;
-    state.counters["per_tween"] = benchmark::Counter(static_cast<double>(frames) * count,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    const uint64_t before = benchsupport::Allocations();
+    for (auto _ : state) app.Step(1.0f / 60.0f);
+    benchsupport::ReportAllocations(state, before);
+    benchsupport::ReportTimePerItem(state, count, "per_tween");
     state.counters["running"] = tw::ActiveTweens();
     engine::ResetEngine();
 }

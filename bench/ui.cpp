@@ -63,14 +63,11 @@ void BM_BuildDrawList(benchmark::State& state) {
     std::vector<engine::UIDrawBatch> batches;
     for (int i = 0; i < 3; ++i) engine::UIDrawList::Build(batches); // settle the buffers
     const uint64_t before = benchsupport::Allocations();
-    int64_t builds = 0;
     for (auto _ : state) {
         engine::UIDrawList::Build(batches);
         benchmark::DoNotOptimize(batches.data());
-        ++builds;
     }
-    state.counters["allocs_per_build"] =
-        static_cast<double>(benchsupport::Allocations() - before) / static_cast<double>(builds);
+    benchsupport::ReportAllocations(state, before, "allocs_per_build");
     state.counters["batches"] = static_cast<double>(batches.size());
 }
 BENCHMARK(BM_BuildDrawList)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
