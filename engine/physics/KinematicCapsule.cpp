@@ -1,6 +1,7 @@
 #include "engine/physics/KinematicCapsule.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine::physics {
@@ -11,13 +12,23 @@ constexpr int kMaxPlanes = 8;
 constexpr float kTiny = 1e-6f;
 constexpr float kFeasible = 1e-5f;
 
-void AddPlane(std::vector<Vector3>& planes, const Vector3& n) {
+// The contact planes of one pass, on the stack: a move runs every frame and must not allocate.
+struct PlaneSet {
+    std::array<Vector3, kMaxPlanes> items;
+    int count = 0;
+    int size() const { return count; }
+    const Vector3& operator[](int i) const { return items[static_cast<size_t>(i)]; }
+    const Vector3* begin() const { return items.data(); }
+    const Vector3* end() const { return items.data() + count; }
+};
+
+void AddPlane(PlaneSet& planes, const Vector3& n) {
     for (const auto& p : planes)
         if (glm::dot(p, n) > 0.9999f) return;
-    if (int(planes.size()) < kMaxPlanes) planes.push_back(n);
+    if (planes.count < kMaxPlanes) planes.items[static_cast<size_t>(planes.count++)] = n;
 }
 
-bool Feasible(const Vector3& v, const std::vector<Vector3>& planes, int skipA, int skipB) {
+bool Feasible(const Vector3& v, const PlaneSet& planes, int skipA, int skipB) {
     float len = math::Magnitude(v);
     for (int k = 0; k < int(planes.size()); ++k) {
         if (k == skipA || k == skipB) continue;
@@ -28,7 +39,7 @@ bool Feasible(const Vector3& v, const std::vector<Vector3>& planes, int skipA, i
 
 // The motion closest to `motion` that goes into none of the planes: the motion itself, its
 // projection on one plane, on the crease of two planes, or nothing.
-Vector3 ClipToPlanes(const Vector3& motion, const std::vector<Vector3>& planes) {
+Vector3 ClipToPlanes(const Vector3& motion, const PlaneSet& planes) {
     if (Feasible(motion, planes, -1, -1)) return motion;
     Vector3 best(0, 0, 0);
     float bestLen = 0;
@@ -170,7 +181,7 @@ KinematicCapsule::SideResult KinematicCapsule::SidePass(const Vector3& start, co
     SideResult result;
     Vector3 pos = start;
     Vector3 remaining = side;
-    std::vector<Vector3> planes;
+    PlaneSet planes;
     for (int slide = 0; slide < kMaxSlides; ++slide) {
         float length = math::Magnitude(remaining);
         if (length < kTiny) break;
@@ -204,7 +215,7 @@ Vector3 KinematicCapsule::DownPass(const Vector3& start, float down, float snap)
     Vector3 pos = start;
     Vector3 remaining(0, -(down + snap), 0);
     const Vector3 wanted = remaining;
-    std::vector<Vector3> planes;
+    PlaneSet planes;
     for (int slide = 0; slide < kMaxSlides; ++slide) {
         float length = math::Magnitude(remaining);
         if (length < kTiny) break;
