@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,7 +76,7 @@ protected:
     TweenBase() = default;
     TweenBase(uint32_t s, uint32_t g) : slot(s), generation(g) {}
 
-    void ApplyEase(Ease ease, float overshootOrAmplitude, float period);
+    void ApplyEase(Ease ease, std::optional<float> overshootOrAmplitude, float period);
     void ApplyEaseName(std::string_view name);
     void ApplyLoops(int loops, LoopType type);
     void ApplyDelay(float seconds);
@@ -99,7 +100,8 @@ private:
 template <class Self>
 class TweenSettings : public TweenBase {
 public:
-    Self SetEase(Ease ease, float overshootOrAmplitude = DefaultOvershoot, float period = 0) {
+    // With no `overshootOrAmplitude`, the curve's own default (see `Evaluate`).
+    Self SetEase(Ease ease, std::optional<float> overshootOrAmplitude = std::nullopt, float period = 0) {
         ApplyEase(ease, overshootOrAmplitude, period);
         return self();
     }
