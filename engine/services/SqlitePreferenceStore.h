@@ -1,7 +1,9 @@
 // The preference store on disk: one SQLite database (WAL journal) in the user's data folder.
 // Values are read once at open; every commit is one transaction. A file that is not a store of
 // ours (not a database, another schema, a failed integrity check) is moved aside with a time
-// stamp and the game goes on from defaults; the moved file is never touched again.
+// stamp and the game goes on from defaults; the moved file is never touched again. A single value
+// not of its stated kind costs only itself: it reads as its default (one log line at open) and
+// its row stays as it is until the game writes that key.
 #pragma once
 
 #include "engine/services/PreferenceStore.h"

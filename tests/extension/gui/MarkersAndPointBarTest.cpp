@@ -118,6 +118,26 @@ TEST_F(MarkerFixture, IconsFlyIntoTheBarOneAfterAnotherWhileTheGameIsPaused) {
     EXPECT_EQ(PoolObjects::Ins()->ParkedCount("JumpIcon"), 1u);
 }
 
+TEST_F(MarkerFixture, ACopiedBarBouncesItsOwnIconAndLeavesTheOriginalsBounce) {
+    auto* barRect = RectTransform::CreateObject("CoinBar", canvasRect);
+    auto* destination = RectTransform::CreateObject("CoinIcon", barRect);
+    auto* bar = barRect->gameObject().AddComponent<UI::GetPointBar>();
+    bar->destination = destination;
+    int arrived = 0;
+    bar->Get(1, {360, 300, 0}, [&] { ++arrived; });
+    while (arrived == 0) Step(0.01f);
+    Step(0.03f);
+    ASSERT_GT(destination->transform().LocalScale().x, 1.0f) << "the original's destination is bouncing";
+
+    UI::GetPointBar* copy = Instantiate(*bar, &canvasRect->transform());
+    ASSERT_NE(copy->destination.Get(), destination);
+    copy->totalTimeRoot = 0.02f;
+    copy->Get(1, {360, 300, 0});
+    for (int i = 0; i < 40; ++i) Step(0.01f);
+    EXPECT_FLOAT_EQ(destination->transform().LocalScale().x, 1.0f) << "the original's bounce ran to its end";
+    EXPECT_FLOAT_EQ(copy->destination->transform().LocalScale().x, 1.0f);
+}
+
 TEST_F(MarkerFixture, NothingToFlyFinishesAtOnce) {
     auto* bar = RectTransform::CreateObject("Bar", canvasRect)->gameObject().AddComponent<UI::GetPointBar>();
     bar->destination = RectTransform::CreateObject("Icon", canvasRect);
