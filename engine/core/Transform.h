@@ -80,12 +80,16 @@ public:
     uint64_t WorldVersion() const { return worldVersion; }
     // The latest world version handed out to any transform: unchanged means nothing has moved.
     static uint64_t LatestWorldVersion();
+    // Bumped whenever any transform gains, loses or reorders children: unchanged means every
+    // parent and sibling order is as it was.
+    static uint64_t HierarchyVersion();
 
 private:
     friend class Scene;
     friend class GameObject;
     void MarkDirty();
     void UpdateWorld() const;
+    static void HierarchyChanged();
     void DetachFromParent();
 
     GameObject* owner;
