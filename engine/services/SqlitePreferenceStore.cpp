@@ -1,6 +1,7 @@
 #include "engine/services/SqlitePreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/StoreCheckpointer.h"
 
 #include <sqlite3.h>
 
@@ -165,9 +166,29 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
     if (result != OpenResult::Ok) {
         store->Close();
         Log::Error("Preference store " + store->Location() + " cannot be used (" + reason + "); progress is not saved");
+        return store;
     }
+    store->StartCheckpointer();
     return store;
 }
+
+void SqlitePreferenceStore::StartCheckpointer() {
+    std::string reason;
+    checkpointer = StoreCheckpointer::Start(path, reason);
+    // Commits then only write into the WAL, which the checkpointer alone syncs and copies. Without
+    // it the connection keeps syncing at checkpoints itself, which can stall a frame.
+    if (checkpointer != nullptr) {
+        const int rc = sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return;
+        reason = ErrorText(db, rc);
+        checkpointer.reset();
+    }
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=1000", nullptr, nullptr, nullptr);
+    Log::Warning("Preference store " + Location() + ": no background checkpoints (" + reason +
+                 "); commits sync on the game's thread");
+}
+
+bool SqlitePreferenceStore::WaitUntilDurable() { return checkpointer != nullptr && checkpointer->WaitUntilDurable(); }
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path path) : path(std::move(path)) {}
 
@@ -316,6 +337,8 @@ void SqlitePreferenceStore::Close() {
     }
     if (db != nullptr) sqlite3_close_v2(db);
     db = nullptr;
+    // After the store's own connection, so that the checkpointer's, closing last, empties the WAL.
+    checkpointer.reset();
 }
 
 void SqlitePreferenceStore::MoveAside() {
@@ -392,7 +415,15 @@ bool SqlitePreferenceStore::Persist(const Changes& changes, std::string& error) 
         --rowsInBatch;
     }
     for (sqlite3_stmt* statement : {upsertBatch, upsert, remove}) sqlite3_clear_bindings(statement);
-    if (ok && step(commit)) return true;
+    if (ok && step(commit)) {
+        if (checkpointer != nullptr) {
+            checkpointer->Committed();
+            if (std::optional<std::string> failure = checkpointer->TakeFailure())
+                Log::Warning("Preference store " + Location() + ": a background checkpoint failed (" + *failure +
+                             "); commits are kept in the WAL and copied later");
+        }
+        return true;
+    }
     const std::string reason = error;
     if (!sqlite3_get_autocommit(db)) step(rollback);
     error = reason;
