@@ -1,17 +1,19 @@
 #include "engine/services/SqlitePreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/StoreCheckpointer.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
-#include <limits>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
+#include <optional>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -80,6 +82,38 @@ std::string TimeStamp() {
     return text;
 }
 
+// A row's value when it is of its stated kind: integers within 32 bits, floats (or the text
+// "NaN", as a NaN is saved), strings.
+std::optional<PreferenceStore::Value> ReadValue(sqlite3_stmt* select) {
+    const int kind = sqlite3_column_int(select, 1);
+    const int type = sqlite3_column_type(select, 2);
+    if (kind == IntKind && type == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(select, 2);
+        if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+        return static_cast<int32_t>(value);
+    }
+    if (kind == FloatKind && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
+        return static_cast<float>(sqlite3_column_double(select, 2));
+    if (kind == FloatKind && type == SQLITE_TEXT &&
+        std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)), "NaN") == 0)
+        return std::numeric_limits<float>::quiet_NaN();
+    if (kind == StringKind && type == SQLITE_TEXT)
+        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)),
+                           static_cast<size_t>(sqlite3_column_bytes(select, 2)));
+    return std::nullopt;
+}
+
+void ReportUnreadableValues(const fs::path& path, const std::vector<std::string>& keys) {
+    constexpr size_t Named = 10;
+    std::string names;
+    for (size_t i = 0; i < keys.size() && i < Named; ++i) names += (i > 0 ? ", \"" : "\"") + keys[i] + "\"";
+    if (keys.size() > Named) names += " and " + std::to_string(keys.size() - Named) + " more";
+    const std::string what = keys.size() == 1 ? "the saved value " + names + " is not of its stated kind and reads as its default"
+                                              : std::to_string(keys.size()) + " saved values (" + names +
+                                                    ") are not of their stated kind and read as their defaults";
+    Log::Warning("Preference store " + path.string() + ": " + what);
+}
+
 fs::path WithSuffix(const fs::path& path, const std::string& suffix) { return fs::path(path.string() + suffix); }
 
 } // namespace
@@ -132,9 +166,29 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
     if (result != OpenResult::Ok) {
         store->Close();
         Log::Error("Preference store " + store->Location() + " cannot be used (" + reason + "); progress is not saved");
+        return store;
     }
+    store->StartCheckpointer();
     return store;
 }
+
+void SqlitePreferenceStore::StartCheckpointer() {
+    std::string reason;
+    checkpointer = StoreCheckpointer::Start(path, reason);
+    // Commits then only write into the WAL, which the checkpointer alone syncs and copies. Without
+    // it the connection keeps syncing at checkpoints itself, which can stall a frame.
+    if (checkpointer != nullptr) {
+        const int rc = sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return;
+        reason = ErrorText(db, rc);
+        checkpointer.reset();
+    }
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=1000", nullptr, nullptr, nullptr);
+    Log::Warning("Preference store " + Location() + ": no background checkpoints (" + reason +
+                 "); commits sync on the game's thread");
+}
+
+bool SqlitePreferenceStore::WaitUntilDurable() { return checkpointer != nullptr && checkpointer->WaitUntilDurable(); }
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path path) : path(std::move(path)) {}
 
@@ -243,6 +297,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
     }
 
     KeyMap<Value> stored;
+    std::vector<std::string> unreadable;
     sqlite3_stmt* select = nullptr;
     rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &select, nullptr);
     if (rc != SQLITE_OK) {
@@ -250,38 +305,16 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
         return OpenResult::Unreadable;
     }
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        const unsigned char* keyText = sqlite3_column_text(select, 0);
-        const int keyBytes = sqlite3_column_bytes(select, 0);
-        const int kind = sqlite3_column_int(select, 1);
-        const int type = sqlite3_column_type(select, 2);
-        std::string key(reinterpret_cast<const char*>(keyText), static_cast<size_t>(keyBytes));
-        bool valid = true;
-        if (kind == IntKind && type == SQLITE_INTEGER) {
-            const sqlite3_int64 value = sqlite3_column_int64(select, 2);
-            valid = value >= INT32_MIN && value <= INT32_MAX;
-            stored.insert_or_assign(std::move(key), static_cast<int32_t>(value));
-        } else if (kind == FloatKind && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-            stored.insert_or_assign(std::move(key), static_cast<float>(sqlite3_column_double(select, 2)));
-        } else if (kind == FloatKind && type == SQLITE_TEXT &&
-                   std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)), "NaN") == 0) {
-            stored.insert_or_assign(std::move(key), std::numeric_limits<float>::quiet_NaN());
-        } else if (kind == StringKind && type == SQLITE_TEXT) {
-            const unsigned char* text = sqlite3_column_text(select, 2);
-            stored.insert_or_assign(std::move(key), std::string(reinterpret_cast<const char*>(text),
-                                                                static_cast<size_t>(sqlite3_column_bytes(select, 2))));
-        } else {
-            valid = false;
-        }
-        if (!valid) {
-            reason = "the value of \"" + std::string(reinterpret_cast<const char*>(keyText), keyBytes) +
-                     "\" is not of its stated kind";
-            sqlite3_finalize(select);
-            return OpenResult::Unreadable;
-        }
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
+                        static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+        if (std::optional<Value> value = ReadValue(select)) stored.insert_or_assign(std::move(key), std::move(*value));
+        else unreadable.push_back(std::move(key));
     }
     if (rc != SQLITE_DONE) reason = ErrorText(db, rc);
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) return failed(rc);
+    // One bad value costs only itself: its row stays as it is until the game writes the key again.
+    if (!unreadable.empty()) ReportUnreadableValues(path, unreadable);
 
     if (!Prepare(begin, "BEGIN IMMEDIATE", reason) || !Prepare(commit, "COMMIT", reason) ||
         !Prepare(rollback, "ROLLBACK", reason) ||
@@ -304,6 +337,8 @@ void SqlitePreferenceStore::Close() {
     }
     if (db != nullptr) sqlite3_close_v2(db);
     db = nullptr;
+    // After the store's own connection, so that the checkpointer's, closing last, empties the WAL.
+    checkpointer.reset();
 }
 
 void SqlitePreferenceStore::MoveAside() {
@@ -380,7 +415,15 @@ bool SqlitePreferenceStore::Persist(const Changes& changes, std::string& error) 
         --rowsInBatch;
     }
     for (sqlite3_stmt* statement : {upsertBatch, upsert, remove}) sqlite3_clear_bindings(statement);
-    if (ok && step(commit)) return true;
+    if (ok && step(commit)) {
+        if (checkpointer != nullptr) {
+            checkpointer->Committed();
+            if (std::optional<std::string> failure = checkpointer->TakeFailure())
+                Log::Warning("Preference store " + Location() + ": a background checkpoint failed (" + *failure +
+                             "); commits are kept in the WAL and copied later");
+        }
+        return true;
+    }
     const std::string reason = error;
     if (!sqlite3_get_autocommit(db)) step(rollback);
     error = reason;

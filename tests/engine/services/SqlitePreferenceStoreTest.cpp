@@ -188,9 +188,6 @@ TEST(SqlitePreferenceStoreTest, UnreadableFilesAreMovedAsideAndTheGameStartsFrom
              RunSql(file, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('x', 1)");
          },
          "not a Skyclimb preference store"},
-        {"a value of the wrong kind",
-         [](const fs::path& file) { RunSql(file, "UPDATE prefs SET kind = 2 WHERE key = 'coin'"); },
-         "\"coin\" is not of its stated kind"},
         {"damaged pages",
          [](const fs::path& file) {
              RunSql(file, "PRAGMA wal_checkpoint(TRUNCATE)");
@@ -233,6 +230,81 @@ TEST(SqlitePreferenceStoreTest, UnreadableFilesAreMovedAsideAndTheGameStartsFrom
         store.reset();
         EXPECT_EQ(SqlitePreferenceStore::Open(dir.Path())->GetInt("coin", 0), 3);
     }
+}
+
+TEST(SqlitePreferenceStoreTest, AValueOfTheWrongKindReadsAsItsDefaultAndTheRestLoads) {
+    struct Case {
+        const char* key;
+        const char* spoil;
+        const char* storedAfter;  // the row as the file keeps it, "kind|type of value"
+    };
+    const std::vector<Case> cases = {
+        {"coin", "UPDATE prefs SET value = 'many' WHERE key = 'coin'", "0|text"},
+        {"coin", "UPDATE prefs SET value = 12.5 WHERE key = 'coin'", "0|real"},
+        {"coin", "UPDATE prefs SET value = 5000000000 WHERE key = 'coin'", "0|integer"},
+        {"coin", "UPDATE prefs SET kind = 2 WHERE key = 'coin'", "2|integer"},
+        {"coin", "UPDATE prefs SET value = x'00ff' WHERE key = 'coin'", "0|blob"},
+        {"fov_seting", "UPDATE prefs SET value = 'wide' WHERE key = 'fov_seting'", "1|text"},
+        {"standing_land_id", "UPDATE prefs SET value = 7 WHERE key = 'standing_land_id'", "2|integer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spoil);
+        testsupport::TempDir dir;
+        {
+            auto store = SqlitePreferenceStore::Open(dir.Path());
+            store->SetInt("coin", 50);
+            store->SetFloat("fov_seting", 0.25f);
+            store->SetString("standing_land_id", "L3");
+            store->SetInt("day_login", 12);
+        }
+        RunSql(StoreFile(dir), c.spoil);
+
+        engine::LogCapture log;
+        {
+            auto store = SqlitePreferenceStore::Open(dir.Path());
+            ASSERT_TRUE(store->IsOpen());
+            EXPECT_TRUE(store->MovedAsidePath().empty());
+            EXPECT_TRUE(AsideFiles(dir.Path()).empty());
+            ASSERT_EQ(log.Lines().size(), 1u);
+            EXPECT_TRUE(log.Contains(std::string("\"") + c.key + "\" is not of its stated kind")) << log.Lines()[0];
+            EXPECT_FALSE(store->HasKey(c.key));
+            EXPECT_EQ(store->GetInt("day_login", 0), 12);
+            for (const char* other : {"coin", "fov_seting", "standing_land_id"}) {
+                if (std::string(other) != c.key) {
+                    EXPECT_TRUE(store->HasKey(other)) << other;
+                }
+            }
+            store->SetInt("day_login", 13);
+        }
+        // The bad row is kept as it was found until the game writes that key.
+        const std::string row = std::string("SELECT kind || '|' || typeof(value) FROM prefs WHERE key = '") + c.key + "'";
+        EXPECT_EQ(RunSql(StoreFile(dir), row.c_str()), c.storedAfter);
+        {
+            auto store = SqlitePreferenceStore::Open(dir.Path());
+            EXPECT_EQ(store->GetInt("day_login", 0), 13);
+            store->SetString(c.key, "rewritten");
+        }
+        auto store = SqlitePreferenceStore::Open(dir.Path());
+        EXPECT_EQ(store->GetString(c.key, ""), "rewritten");
+        EXPECT_EQ(log.Lines().size(), 2u) << "each opening with the bad row logs it once";
+    }
+}
+
+TEST(SqlitePreferenceStoreTest, SeveralBadValuesAreReportedInOneLine) {
+    testsupport::TempDir dir;
+    {
+        auto store = SqlitePreferenceStore::Open(dir.Path());
+        for (int i = 0; i < 15; ++i) store->SetInt(std::string("k").append(std::to_string(i)), i);
+        store->SetInt("coin", 50);
+    }
+    RunSql(StoreFile(dir), "UPDATE prefs SET value = 'x' WHERE key <> 'coin'");
+    engine::LogCapture log;
+    auto store = SqlitePreferenceStore::Open(dir.Path());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("15 saved values")) << log.Lines()[0];
+    EXPECT_TRUE(log.Contains("and 5 more")) << log.Lines()[0];
+    EXPECT_EQ(store->GetInt("coin", 0), 50);
+    EXPECT_EQ(store->GetInt("k3", -1), -1);
 }
 
 TEST(SqlitePreferenceStoreTest, AnEmptyFileIsANewStore) {
