@@ -6,7 +6,6 @@
 #include "engine/physics/LayerMask.h"
 #include "game/data/VehicleDataC.h"
 #include "game/flow/GameplayManagerC.h"
-#include "game/level/TestLand.h"
 #include "game/level/SpringC.h"
 #include "game/player/CharacterAnimatorC.h"
 #include "game/player/CharacterGraphicC.h"
@@ -51,7 +50,7 @@ protected:
         EngineFixture::SetUp();
         previousFolder = Resources::ContentFolder();
         Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
-        configs = Resources::Load<PlayerMoveConfigsC>(PlayerTuningPath);
+        configs = Resources::Load<PlayerMoveConfigsC>(PlayerMoveConfigsPath);
         ASSERT_NE(configs, nullptr);
         GameObject* managers = GameObject::Create("Gameplay");
         managers->AddComponent<GameplayManagerC>();
