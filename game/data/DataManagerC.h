@@ -2,6 +2,7 @@
 // count of new-land screens, all saved; and, once loaded, the game's catalogues.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "extension/Singleton.h"
@@ -83,3 +84,4 @@ private:
     Catalogues catalogues;
     engine::EventToken relayToken;
 };
+ENGINE_SERIALIZABLE(DataManagerC);

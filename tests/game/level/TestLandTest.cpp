@@ -1,5 +1,7 @@
 #include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "game/level/MovingPieceRule.h"
 #include "game/level/TestLand.h"
 #include "game/player/PlayerC.h"
 #include "support/EngineFixture.h"
@@ -74,4 +76,10 @@ TEST_F(TestLandTest, WalkingIntoTheLedgeWallClimbsOntoIt) {
     EXPECT_FALSE(land.player->IsClimbing());
     EXPECT_NEAR(at.y, 2.0f, 0.1f); // on the ledge's top
     EXPECT_GT(at.z, 6.0f);
+}
+
+TEST_F(TestLandTest, EveryMovingPieceCarriesThePlayer) {
+    BuildTestLand(false);
+    for (engine::GameObject* root : engine::Scene::Active().RootObjects())
+        EXPECT_TRUE(PiecesWithoutMovingZone(*root).empty()) << root->Name();
 }
