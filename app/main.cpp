@@ -17,7 +17,7 @@
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "extension/GameExtensions.h"
-#include "game/level/TestLand.h"
+#include "game/flow/GameScene.h"
 
 #include <CLI/CLI.hpp>
 
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         hit = h.point;
         return true;
     });
-    BuildTestLand(!settings.headless || !settings.screenshot.empty());
+    if (!GameScene::Load()) return 1;
     KeloExtension::GameExtensions::OnGameStart();
     const int code = platform.Run();
     engine::Log::Info("skyclimb: ran " + std::to_string(engine::Time::FrameCount()) + " frames");

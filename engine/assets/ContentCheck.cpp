@@ -27,7 +27,17 @@ std::string ReasonOf(const std::string& error, const std::string& file) {
     return error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error;
 }
 
+std::vector<ContentRule>& Rules() {
+    static std::vector<ContentRule> rules;
+    return rules;
+}
+
 } // namespace
+
+bool AddContentRule(ContentRule rule) {
+    Rules().push_back(std::move(rule));
+    return true;
+}
 
 int RunContentCheck(const std::string& contentFolder) {
     namespace fs = std::filesystem;
@@ -60,9 +70,15 @@ int RunContentCheck(const std::string& contentFolder) {
     Resources::SetContentFolder(contentFolder);
     {
         LogCapture quiet; // each error is printed once below, not also through the log
-        for (const std::string& path : paths) ResourceCache::Instance().Load(path);
+        std::vector<ContentError> broken;
+        for (const std::string& path : paths) {
+            ResourceCache::Loaded loaded = ResourceCache::Instance().Load(path);
+            if (!loaded.valid || !loaded.root) continue;
+            for (const ContentRule& rule : Rules()) rule(path + ".json", *loaded.root, broken);
+        }
         std::vector<ContentError> loadErrors = Resources::AllErrors();
         errors.insert(errors.end(), loadErrors.begin(), loadErrors.end());
+        errors.insert(errors.end(), broken.begin(), broken.end());
         // Pictures and sounds are decoded, so a truncated or mislabelled file shows here too.
         for (const std::string& relative : media) {
             const std::string file = (fs::path(contentFolder) / relative).string();

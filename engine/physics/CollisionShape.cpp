@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::physics {
 
@@ -48,8 +49,12 @@ std::unique_ptr<CollisionShape> CollisionShape::Box(const Vector3& halfExtents) 
         for (int axis = 0; axis < 3; ++axis) n[axis] = std::max(1, int(std::ceil(he[axis] / tileHalf)));
         if (int64_t{n[0]} * n[1] * n[2] <= kMaxTiles) break;
     }
-    if (n[0] * n[1] * n[2] == 1)
-        return std::unique_ptr<CollisionShape>(new CollisionShape(ShapeKind::Box, makeBox(he)));
+    Vector3 extents(float(he.x()), float(he.y()), float(he.z()));
+    if (n[0] * n[1] * n[2] == 1) {
+        auto single = std::unique_ptr<CollisionShape>(new CollisionShape(ShapeKind::Box, makeBox(he)));
+        single->extents = extents;
+        return single;
+    }
     btVector3 tileHalf(he.x() / n[0], he.y() / n[1], he.z() / n[2]);
     auto* tile = makeBox(tileHalf);
     auto* compound = new btCompoundShape(true, n[0] * n[1] * n[2]);
@@ -62,19 +67,24 @@ std::unique_ptr<CollisionShape> CollisionShape::Box(const Vector3& halfExtents) 
             }
     auto result = std::unique_ptr<CollisionShape>(new CollisionShape(ShapeKind::Box, compound));
     result->tile.reset(tile);
+    result->extents = extents;
     return result;
 }
 
 std::unique_ptr<CollisionShape> CollisionShape::Sphere(float radius) {
-    return std::unique_ptr<CollisionShape>(
-        new CollisionShape(ShapeKind::Sphere, new btSphereShape(Extent(radius))));
+    radius = Extent(radius);
+    auto result = std::unique_ptr<CollisionShape>(new CollisionShape(ShapeKind::Sphere, new btSphereShape(radius)));
+    result->extents = {radius, radius, radius};
+    return result;
 }
 
 std::unique_ptr<CollisionShape> CollisionShape::Capsule(float radius, float height) {
     radius = Extent(radius);
     float cylinder = std::max(Extent(height) - 2 * radius, 0.0f);
-    return std::unique_ptr<CollisionShape>(
-        new CollisionShape(ShapeKind::Capsule, new btCapsuleShape(radius, cylinder)));
+    auto result =
+        std::unique_ptr<CollisionShape>(new CollisionShape(ShapeKind::Capsule, new btCapsuleShape(radius, cylinder)));
+    result->extents = {radius, cylinder * 0.5f, radius};
+    return result;
 }
 
 std::unique_ptr<CollisionShape> CollisionShape::Mesh(const std::vector<Vector3>& vertices,
@@ -104,6 +114,89 @@ std::unique_ptr<CollisionShape> CollisionShape::Mesh(const std::vector<Vector3>&
     auto result = std::unique_ptr<CollisionShape>(new CollisionShape(ShapeKind::Mesh, bvh));
     result->mesh = std::move(data);
     return result;
+}
+
+namespace {
+
+using Vector3d = glm::dvec3;
+
+// Entry of a ray from outside into a sphere; false when it starts inside or passes by.
+bool SphereEntry(const Vector3d& origin, const Vector3d& direction, const Vector3d& centre, double radius,
+                 double& t) {
+    Vector3d o = origin - centre;
+    double b = glm::dot(o, direction);
+    double c = glm::dot(o, o) - radius * radius;
+    if (c < 0 || (c == 0 && b >= 0)) return false;
+    double disc = b * b - c;
+    if (disc < 0) return false;
+    t = -b - std::sqrt(disc);
+    return t >= 0;
+}
+
+} // namespace
+
+bool CollisionShape::RayEntry(const Vector3& origin, const Vector3& direction, float maxDistance, float& distance,
+                              Vector3& normal) const {
+    const Vector3d o(origin), d(direction), e(extents);
+    double best = std::numeric_limits<double>::infinity();
+    Vector3d bestNormal(0, 1, 0);
+    switch (kind) {
+    case ShapeKind::Box: {
+        // Slabs: the ray is inside the box between the latest entry and the earliest exit.
+        double enter = -std::numeric_limits<double>::infinity(), exit = std::numeric_limits<double>::infinity();
+        int axis = -1;
+        for (int i = 0; i < 3; ++i) {
+            if (d[i] == 0) {
+                if (std::abs(o[i]) > e[i]) return false;
+                continue;
+            }
+            double near = (-std::copysign(e[i], d[i]) - o[i]) / d[i];
+            double far = (std::copysign(e[i], d[i]) - o[i]) / d[i];
+            if (near > enter) enter = near, axis = i;
+            exit = std::min(exit, far);
+        }
+        if (axis < 0 || enter < 0 || enter > exit) return false;
+        best = enter;
+        bestNormal = Vector3d(0);
+        bestNormal[axis] = -std::copysign(1.0, d[axis]);
+        break;
+    }
+    case ShapeKind::Sphere: {
+        double t;
+        if (!SphereEntry(o, d, Vector3d(0), e.x, t)) return false;
+        best = t;
+        bestNormal = (o + d * t) / e.x;
+        break;
+    }
+    case ShapeKind::Capsule: {
+        // Outside the capsule, the first entry is the nearest of the side's and the two caps'.
+        double r = e.x, half = e.y;
+        Vector3d nearest = glm::clamp(o, Vector3d(0, -half, 0), Vector3d(0, half, 0));
+        if (glm::dot(o - nearest, o - nearest) < r * r) return false;
+        double a = d.x * d.x + d.z * d.z;
+        if (a > 1e-12) {
+            double b = o.x * d.x + o.z * d.z, c = o.x * o.x + o.z * o.z - r * r;
+            double disc = b * b - a * c;
+            if (disc >= 0) {
+                double t = (-b - std::sqrt(disc)) / a;
+                Vector3d p = o + d * t;
+                if (t >= 0 && std::abs(p.y) <= half) best = t, bestNormal = Vector3d(p.x, 0, p.z) / r;
+            }
+        }
+        for (double cap : {half, -half}) {
+            double t;
+            if (SphereEntry(o, d, Vector3d(0, cap, 0), r, t) && t < best)
+                best = t, bestNormal = (o + d * t - Vector3d(0, cap, 0)) / r;
+        }
+        if (!std::isfinite(best)) return false;
+        break;
+    }
+    case ShapeKind::Mesh: return false;
+    }
+    if (best > maxDistance) return false;
+    distance = float(best);
+    normal = Vector3(glm::normalize(bestNormal));
+    return true;
 }
 
 } // namespace engine::physics

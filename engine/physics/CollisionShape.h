@@ -40,11 +40,20 @@ public:
     // Null for a mesh.
     btConvexShape* Convex() const;
 
+    // Where a ray in the shape's own axes first enters a box, sphere or capsule, solved exactly
+    // (rounded edges and iterative solvers put hits a little off the face or miss near edges).
+    // False when it misses within `maxDistance`, starts inside, or the shape is a mesh.
+    // `direction` must be of unit length.
+    bool RayEntry(const Vector3& origin, const Vector3& direction, float maxDistance, float& distance,
+                  Vector3& normal) const;
+
 private:
     struct MeshData;
     CollisionShape(ShapeKind kind, btCollisionShape* shape);
 
     ShapeKind kind;
+    // Box: half extents. Sphere: radius in x. Capsule: radius in x, half its straight part in y.
+    Vector3 extents{0, 0, 0};
     std::unique_ptr<MeshData> mesh; // before `shape`: the tree points into it
     std::unique_ptr<btCollisionShape> tile; // the one child of a tiled box
     std::unique_ptr<btCollisionShape> shape;

@@ -1,7 +1,6 @@
 #include "engine/physics/CollisionWorld.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -33,11 +32,79 @@ Body* BodyOf(const btCollisionObject* object) {
     return static_cast<Body*>(object->getUserPointer());
 }
 
-struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
+// The closest hit of a ray among the bodies whose bounds it crosses. Boxes, spheres and capsules
+// are solved exactly in their own axes; a mesh's triangles are tested by Bullet over the part of
+// the ray inside the mesh's bounds, so that long rays keep their precision.
+struct ClosestRay : btBroadphaseRayCallback {
     const QueryFilter& filter;
-    ClosestRay(const btVector3& from, const btVector3& to, const QueryFilter& f)
-        : ClosestRayResultCallback(from, to), filter(f) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(proxy, filter); }
+    Vector3 origin, direction;
+    float maxDistance;
+    WorldHit hit;
+    bool hasHit = false;
+
+    ClosestRay(const Vector3& o, const Vector3& dir, float length, const QueryFilter& f)
+        : filter(f), origin(o), direction(dir), maxDistance(length) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = length;
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!Accepts(object, filter)) return true;
+        Body* body = BodyOf(object);
+        float reach = hasHit ? hit.distance : maxDistance;
+        float distance;
+        Vector3 normal;
+        if (body->shape->Kind() == ShapeKind::Mesh) {
+            if (!MeshEntry(object, proxy, reach, distance, normal)) return true;
+        } else {
+            const btTransform& pose = object->getWorldTransform();
+            btTransform inverse = pose.inverse();
+            Vector3 localOrigin = FromBt(inverse(ToBt(origin)));
+            Vector3 localDirection = FromBt(inverse.getBasis() * ToBt(direction));
+            if (!body->shape->RayEntry(localOrigin, localDirection, reach, distance, normal)) return true;
+            normal = FromBt(pose.getBasis() * ToBt(normal));
+        }
+        if (hasHit && distance >= hit.distance) return true;
+        hasHit = true;
+        hit.distance = distance;
+        hit.fraction = distance / maxDistance;
+        hit.point = origin + direction * distance;
+        hit.normal = math::Normalized(normal);
+        hit.body = body;
+        return true;
+    }
+
+    bool MeshEntry(const btCollisionObject* object, const btBroadphaseProxy* proxy, float reach, float& distance,
+                   Vector3& normal) const {
+        // Padded: a flat mesh has flat bounds, and the ray must not shrink to nothing inside them.
+        constexpr float kPad = 0.01f;
+        float enter = 0, exit = reach;
+        for (int i = 0; i < 3; ++i) {
+            float lo = float(proxy->m_aabbMin[i]) - kPad, hi = float(proxy->m_aabbMax[i]) + kPad;
+            if (direction[i] == 0) {
+                if (origin[i] < lo || origin[i] > hi) return false;
+                continue;
+            }
+            float a = (lo - origin[i]) / direction[i], b = (hi - origin[i]) / direction[i];
+            enter = std::max(enter, std::min(a, b));
+            exit = std::min(exit, std::max(a, b));
+        }
+        if (enter > exit) return false;
+        btVector3 from = ToBt(origin + direction * enter), to = ToBt(origin + direction * exit);
+        btCollisionWorld::ClosestRayResultCallback triangles(from, to);
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                        btTransform(btQuaternion::getIdentity(), to),
+                                        const_cast<btCollisionObject*>(object), object->getCollisionShape(),
+                                        object->getWorldTransform(), triangles);
+        if (!triangles.hasHit()) return false;
+        distance = enter + float(triangles.m_closestHitFraction) * (exit - enter);
+        normal = FromBt(triangles.m_hitNormalWorld);
+        return true;
+    }
 };
 
 struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
@@ -199,16 +266,10 @@ bool CollisionWorld::Raycast(const Vector3& origin, const Vector3& direction, fl
     Vector3 dir = math::Normalized(direction);
     if (dir == math::Zero || !(maxDistance > 0)) return false;
     if (!std::isfinite(maxDistance)) maxDistance = 1e6f;
-    btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
-    ClosestRay callback(from, to, filter);
-    callback.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    native->world.rayTest(from, to, callback);
-    if (!callback.hasHit()) return false;
-    hit.fraction = float(callback.m_closestHitFraction);
-    hit.distance = hit.fraction * maxDistance;
-    hit.point = FromBt(callback.m_hitPointWorld);
-    hit.normal = FromBt(callback.m_hitNormalWorld.normalized());
-    hit.body = BodyOf(callback.m_collisionObject);
+    ClosestRay callback(origin, dir, maxDistance, filter);
+    native->broadphase.rayTest(ToBt(origin), ToBt(origin + dir * maxDistance), callback);
+    if (!callback.hasHit) return false;
+    hit = callback.hit;
     return true;
 }
 

@@ -32,19 +32,28 @@ float OutBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
-// The decaying sine of the Elastic curves, for the "in" half: 0 at t = 0, 1 at t = 1.
-float InElastic(float t, float amplitude, float period) {
-    if (t <= 0) return 0;
-    if (t >= 1) return 1;
-    float a = amplitude, s;
-    if (a < 1) {
-        a = 1;
-        s = period / 4;
-    } else {
-        s = period / (2 * Pi) * std::asin(1 / a);
-    }
+// The Elastic curves' amplitude and phase shift: an amplitude below 1 is raised to 1, and the
+// shift then is a quarter period, so each curve still starts at 0 and ends at 1.
+struct ElasticShape {
+    float amplitude, shift, period;
+};
+
+ElasticShape MakeElasticShape(std::optional<float> amplitude, float period) {
+    float a = amplitude.value_or(DefaultElasticAmplitude);
+    if (a < 1) return {1, period / 4, period};
+    return {a, period / (2 * Pi) * std::asin(1 / a), period};
+}
+
+// The growing sine of the "in" curve, for 0 < t < 1.
+float ElasticIn(float t, const ElasticShape& e) {
     t -= 1;
-    return -(a * std::pow(2.0f, 10 * t) * std::sin((t - s) * (2 * Pi) / period));
+    return -(e.amplitude * std::pow(2.0f, 10 * t) * std::sin((t - e.shift) * (2 * Pi) / e.period));
+}
+
+// The decaying sine of the "out" curve, for 0 < t < 1. Not a mirror of the "in" curve: the two
+// agree only when the shift is a quarter period.
+float ElasticOut(float t, const ElasticShape& e) {
+    return e.amplitude * std::pow(2.0f, -10 * t) * std::sin((t - e.shift) * (2 * Pi) / e.period) + 1;
 }
 
 std::array<std::pair<std::string_view, Ease>, Names.size()> MakeNamed() {
@@ -60,7 +69,8 @@ std::span<const std::pair<std::string_view, Ease>> EnumNames(Ease) {
     return named;
 }
 
-float Evaluate(Ease ease, float t, float k, float period) {
+float Evaluate(Ease ease, float t, std::optional<float> k, float period) {
+    const float s = k.value_or(DefaultOvershoot);
     switch (ease) {
     case Ease::Linear: return t;
     case Ease::InSine: return 1 - std::cos(t * HalfPi);
@@ -93,23 +103,26 @@ float Evaluate(Ease ease, float t, float k, float period) {
         if (t < 0.5f) return 0.5f * (1 - std::sqrt(std::max(0.0f, 1 - 4 * t * t)));
         else { float u = 2 * t - 2; return 0.5f * (std::sqrt(std::max(0.0f, 1 - u * u)) + 1); }
     case Ease::InElastic:
-        return InElastic(t, k == DefaultOvershoot ? DefaultElasticAmplitude : k,
-                         period > 0 ? period : DefaultElasticPeriod);
+        if (t <= 0) return 0;
+        if (t >= 1) return 1;
+        return ElasticIn(t, MakeElasticShape(k, period > 0 ? period : DefaultElasticPeriod));
     case Ease::OutElastic:
-        return 1 - InElastic(1 - t, k == DefaultOvershoot ? DefaultElasticAmplitude : k,
-                             period > 0 ? period : DefaultElasticPeriod);
+        if (t <= 0) return 0;
+        if (t >= 1) return 1;
+        return ElasticOut(t, MakeElasticShape(k, period > 0 ? period : DefaultElasticPeriod));
     case Ease::InOutElastic: {
-        float a = k == DefaultOvershoot ? DefaultElasticAmplitude : k;
-        float p = period > 0 ? period : DefaultElasticPeriod * 1.5f;
-        return t < 0.5f ? 0.5f * InElastic(2 * t, a, p) : 0.5f * (2 - InElastic(2 - 2 * t, a, p));
+        if (t <= 0) return 0;
+        if (t >= 1) return 1;
+        ElasticShape e = MakeElasticShape(k, period > 0 ? period : DefaultElasticPeriod * 1.5f);
+        return t < 0.5f ? 0.5f * ElasticIn(2 * t, e) : 0.5f * ElasticOut(2 * t - 1, e) + 0.5f;
     }
-    case Ease::InBack: return t * t * ((k + 1) * t - k);
-    case Ease::OutBack: { float u = t - 1; return u * u * ((k + 1) * u + k) + 1; }
+    case Ease::InBack: return t * t * ((s + 1) * t - s);
+    case Ease::OutBack: { float u = t - 1; return u * u * ((s + 1) * u + s) + 1; }
     case Ease::InOutBack: {
-        float s = k * 1.525f;
-        if (t < 0.5f) { float u = 2 * t; return 0.5f * (u * u * ((s + 1) * u - s)); }
+        float b = s * 1.525f;
+        if (t < 0.5f) { float u = 2 * t; return 0.5f * (u * u * ((b + 1) * u - b)); }
         float u = 2 * t - 2;
-        return 0.5f * (u * u * ((s + 1) * u + s) + 2);
+        return 0.5f * (u * u * ((b + 1) * u + b) + 2);
     }
     case Ease::InBounce: return 1 - OutBounce(1 - t);
     case Ease::OutBounce: return OutBounce(t);

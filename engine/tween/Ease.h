@@ -32,9 +32,10 @@ inline constexpr float DefaultOvershoot = 1.70158f;
 inline constexpr float DefaultElasticAmplitude = 1.0f;
 inline constexpr float DefaultElasticPeriod = 0.3f;
 
-// `overshootOrAmplitude` and `period` only matter to Back (overshoot) and Elastic (both);
-// a period of 0 or less takes the default.
-float Evaluate(Ease ease, float t, float overshootOrAmplitude = DefaultOvershoot, float period = 0);
+// `overshootOrAmplitude` and `period` only matter to Back (overshoot) and Elastic (both). With no
+// value given, Back overshoots by `DefaultOvershoot` and Elastic swings with
+// `DefaultElasticAmplitude`; a period of 0 or less takes the default.
+float Evaluate(Ease ease, float t, std::optional<float> overshootOrAmplitude = std::nullopt, float period = 0);
 
 // The kind with exactly this name, or none.
 std::optional<Ease> EaseFromName(std::string_view name);

@@ -64,7 +64,7 @@ void TweenBase::Play() {
     if (TweenData* t = Find(*this)) t->playing = true;
 }
 
-void TweenBase::ApplyEase(Ease ease, float overshootOrAmplitude, float period) {
+void TweenBase::ApplyEase(Ease ease, std::optional<float> overshootOrAmplitude, float period) {
     if (TweenData* t = Find(*this)) {
         t->ease = ease;
         t->overshoot = overshootOrAmplitude;

@@ -75,7 +75,7 @@ struct TweenData {
     int loops = 1;
     float duration = 0;      // one cycle
     float delay = 0, delayElapsed = 0;
-    float overshoot = DefaultOvershoot;
+    std::optional<float> overshoot; // none: the ease's own default
     float period = 0;
     uint32_t parent = NoSlot;
     uint64_t bornFrame = 0;

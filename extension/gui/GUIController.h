@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 namespace KeloExtension::GUI {
@@ -58,8 +59,11 @@ private:
     }
     template <class T>
     T* GetGUI(const std::string& guiName) {
-        BaseGUI* gui = Find(guiName, [](BaseGUI& g) { return dynamic_cast<T*>(&g) != nullptr; },
-                            engine::ShortTypeName(typeid(T)));
+        // Every screen is a BaseGUI; casting to it is no test (and GCC warns of one).
+        BaseGUI* gui = Find(guiName, [](BaseGUI& g) {
+            if constexpr (std::is_same_v<T, BaseGUI>) return true;
+            else return dynamic_cast<T*>(&g) != nullptr;
+        }, engine::ShortTypeName(typeid(T)));
         return static_cast<T*>(gui);
     }
     BaseGUI* Find(const std::string& guiName, bool (*isWanted)(BaseGUI&), const std::string& typeName);

@@ -6,15 +6,15 @@ using namespace engine;
 
 TEST(EventTest, HandlersRunInSubscriptionOrderAndUnsubscribeByToken) {
     Event<int> changed;
-    std::vector<std::string> log;
+    std::vector<std::pair<char, int>> log; // (handler, value) per call
     changed.Invoke(1); // no handler: nothing happens
-    auto first = changed.Subscribe([&](int v) { log.push_back("a" + std::to_string(v)); });
-    auto second = changed.Subscribe([&](int v) { log.push_back("b" + std::to_string(v)); });
+    auto first = changed.Subscribe([&](int v) { log.emplace_back('a', v); });
+    auto second = changed.Subscribe([&](int v) { log.emplace_back('b', v); });
     changed.Invoke(2);
     changed.Unsubscribe(first);
     EXPECT_FALSE(first);
     changed.Invoke(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"a2", "b2", "b3"}));
+    EXPECT_EQ(log, (std::vector<std::pair<char, int>>{{'a', 2}, {'b', 2}, {'b', 3}}));
     EXPECT_EQ(changed.HandlerCount(), 1u);
     (void)second;
 }

@@ -142,3 +142,53 @@ TEST(CollisionShapeTest, LengthsThatAreNotFiniteOrPastTheWorldBuildBoundedShapes
         EXPECT_TRUE(std::isfinite(max.y()) && max.y() <= math::WorldExtent + 1);
     }
 }
+
+// Rays must land on the faces they cross, not a hair inside or beside them: probes near a box's
+// centre column (where the player stands and its shadow falls) and grazing ones alike.
+TEST(CollisionWorldRays, HitEveryFaceTheyCrossExactly) {
+    struct Case {
+        const char* name;
+        ShapeKind kind;
+        Vector3 size;     // box half extents; sphere (radius); capsule (radius, height)
+        Vector3 centre;
+        Vector3 euler;    // degrees
+        Vector3 origin;
+        Vector3 direction;
+        float distance;   // expected along the ray
+        Vector3 normal;   // in the shape's own axes
+    };
+    const Case cases[] = {
+        {"box, centre column", ShapeKind::Box, {0.5f, 0.5f, 0.5f}, {0, 2, 0}, {}, {0, 10, 0}, {0, -1, 0}, 7.5f, {0, 1, 0}},
+        {"box, 3 mm off centre", ShapeKind::Box, {0.5f, 0.5f, 0.5f}, {0, 2, 0}, {}, {0.003f, 10, -0.002f}, {0, -1, 0}, 7.5f, {0, 1, 0}},
+        {"box, 9 mm off centre", ShapeKind::Box, {0.5f, 0.5f, 0.5f}, {0, 2, 0}, {}, {-0.009f, 10, 0.004f}, {0, -1, 0}, 7.5f, {0, 1, 0}},
+        {"box, from its top", ShapeKind::Box, {0.5f, 0.5f, 0.5f}, {0, 2, 0}, {}, {0.001f, 2.5f, 0}, {0, -1, 0}, 0.0f, {0, 1, 0}},
+        {"box, near its rim", ShapeKind::Box, {0.5f, 0.5f, 0.5f}, {0, 2, 0}, {}, {0.499f, 3, 0.499f}, {0, -1, 0}, 0.5f, {0, 1, 0}},
+        {"flat slab, centre", ShapeKind::Box, {3, 1, 2}, {0, 1, 8}, {}, {0, 4, 8}, {0, -1, 0}, 2.0f, {0, 1, 0}},
+        {"tiled ground, centre", ShapeKind::Box, {30, 0.5f, 30}, {0, -0.5f, 0}, {}, {0.002f, 1.7f, -0.001f}, {0, -1, 0}, 1.7f, {0, 1, 0}},
+        {"turned box, top", ShapeKind::Box, {0.5f, 0.5f, 0.5f}, {1, 0, 1}, {0, 45, 0}, {1.004f, 5, 1}, {0, -1, 0}, 4.5f, {0, 1, 0}},
+        {"tilted box, face", ShapeKind::Box, {1, 1, 1}, {0, 0, 0}, {0, 0, 30}, {0, 10, 0}, {0, -1, 0}, 10 - 1 / std::cos(0.5235988f), {0, 1, 0}},
+        {"box, side face", ShapeKind::Box, {0.5f, 1, 0.5f}, {0, 1, 5}, {}, {0, 1.001f, 0}, {0, 0, 1}, 4.5f, {0, 0, -1}},
+        {"sphere, pole", ShapeKind::Sphere, {0.5f, 0, 0}, {0, 1, 0}, {}, {0.002f, 6, 0}, {0, -1, 0}, 4.5f + 0.5f - std::sqrt(0.25f - 0.000004f), {0.004f, 1, 0}},
+        {"capsule, cap", ShapeKind::Capsule, {0.35f, 1.8f, 0}, {0, 0.9f, 0}, {}, {0, 4, 0}, {0, -1, 0}, 2.2f, {0, 1, 0}},
+        {"capsule, side", ShapeKind::Capsule, {0.35f, 1.8f, 0}, {0, 0.9f, 0}, {}, {0, 1, -3}, {0, 0, 1}, 2.65f, {0, 0, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CollisionWorld world;
+        std::unique_ptr<CollisionShape> shape = c.kind == ShapeKind::Box      ? CollisionShape::Box(c.size)
+                                                : c.kind == ShapeKind::Sphere ? CollisionShape::Sphere(c.size.x)
+                                                                              : CollisionShape::Capsule(c.size.x, c.size.y);
+        Quaternion rotation = math::Euler(c.euler.x, c.euler.y, c.euler.z);
+        Body* body = world.Add(*shape, Pose{c.centre, rotation}, BodyDesc{});
+        WorldHit hit;
+        if (!world.Raycast(c.origin, c.direction, 100, QueryFilter{}, hit)) {
+            ADD_FAILURE() << "missed";
+            continue;
+        }
+        EXPECT_EQ(hit.body, body);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-5f);
+        Vector3 expectedPoint = c.origin + c.direction * c.distance;
+        EXPECT_NEAR(math::Distance(hit.point, expectedPoint), 0.0f, 1e-5f);
+        EXPECT_NEAR(glm::dot(hit.normal, rotation * math::Normalized(c.normal)), 1.0f, 1e-5f);
+    }
+}

@@ -71,8 +71,11 @@ TEST_P(PrimitiveMeshTest, SolidsAreClosedWithEveryEdgeSharedByTwoOppositeTriangl
         EXPECT_LE(count, 1) << s.name << ": an edge is used twice in the same direction";
         if (!directed.count({edge.second, edge.first})) ++open;
     }
-    if (s.closed) EXPECT_EQ(open, 0) << s.name;
-    else EXPECT_GT(open, 0) << s.name;
+    if (s.closed) {
+        EXPECT_EQ(open, 0) << s.name;
+    } else {
+        EXPECT_GT(open, 0) << s.name;
+    }
 }
 
 TEST_P(PrimitiveMeshTest, TrianglesFaceOutward) {
@@ -89,7 +92,9 @@ TEST_P(PrimitiveMeshTest, TrianglesFaceOutward) {
         const Vector3 normals = m.normals[m.indices[t]] + m.normals[m.indices[t + 1]] + m.normals[m.indices[t + 2]];
         ASSERT_GT(glm::dot(face, normals), 0.0f) << s.name << " triangle " << t / 3;
         // Every primitive but the plane is convex, so its faces look away from its centre.
-        if (s.closed) ASSERT_GT(glm::dot(face, (a + b + c) / 3.0f - centre), 0.0f) << s.name << " triangle " << t / 3;
+        if (s.closed) {
+            ASSERT_GT(glm::dot(face, (a + b + c) / 3.0f - centre), 0.0f) << s.name << " triangle " << t / 3;
+        }
     }
 }
 
@@ -108,8 +113,11 @@ TEST(PrimitiveMeshSizes, BoxAndCapsuleFollowTheirArguments) {
 
 TEST(PrimitiveMeshSizes, WedgeSlopeRisesTowardForward) {
     const MeshData m = PrimitiveMesh::Wedge();
-    for (const Vector3& v : m.vertices)
-        if (v.y > 0.4f) EXPECT_GT(v.z, 0.4f) << "the high edge of the ramp is at the front";
+    for (const Vector3& v : m.vertices) {
+        if (v.y > 0.4f) {
+            EXPECT_GT(v.z, 0.4f) << "the high edge of the ramp is at the front";
+        }
+    }
 }
 
 } // namespace

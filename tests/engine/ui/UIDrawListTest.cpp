@@ -214,7 +214,9 @@ TEST_F(BatchingTest, AnyLayoutKeepsOverlappingGraphicsInOrder) {
                 const Drawn& over = drawn[static_cast<size_t>(order[j]->color.r * 255.0f + 0.5f) - 1];
                 const bool overlap = under.lo.x < over.hi.x && over.lo.x < under.hi.x &&
                                      under.lo.y < over.hi.y && over.lo.y < under.hi.y;
-                if (overlap) EXPECT_LT(under.at, over.at) << "graphics " << i << " and " << j;
+                if (overlap) {
+                    EXPECT_LT(under.at, over.at) << "graphics " << i << " and " << j;
+                }
             }
         }
     }
