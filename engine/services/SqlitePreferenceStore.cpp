@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -114,6 +115,22 @@ void ReportUnreadableValues(const fs::path& path, const std::vector<std::string>
     Log::Warning("Preference store " + path.string() + ": " + what);
 }
 
+// A "file:" URI naming `path` that SQLite reads as a file nothing else changes.
+std::string ImmutableUri(const fs::path& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            static constexpr char hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 0xF];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 fs::path WithSuffix(const fs::path& path, const std::string& suffix) { return fs::path(path.string() + suffix); }
 
 } // namespace
@@ -168,6 +185,11 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
         Log::Error("Preference store " + store->Location() + " cannot be used (" + reason + "); progress is not saved");
         return store;
     }
+    if (store->readOnly) {
+        Log::Warning("Preference store " + store->Location() + " is read-only (" + reason +
+                     "); playing with its progress, but progress will not be saved");
+        return store;
+    }
     store->StartCheckpointer();
     return store;
 }
@@ -207,27 +229,36 @@ bool SqlitePreferenceStore::Prepare(sqlite3_stmt*& statement, const char* sql, s
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& reason) {
     // Created here rather than by SQLite so that the file (and the journal files SQLite gives the
     // same mode) is private from the first byte.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    readOnly = false;
+    std::string whyReadOnly;
     if (fd < 0) {
         reason = std::strerror(errno);
-        return OpenResult::Unavailable;
+        whyReadOnly = reason;
+        // A store the player may not write (its mode, a read-only file system) is still played.
+        if (errno == EACCES || errno == EPERM || errno == EROFS)
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) return OpenResult::Unavailable;
+        readOnly = true;
     }
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (regular && (info.st_mode & 0077) != 0) ::fchmod(fd, 0600);
+    if (regular && (info.st_mode & 0077) != 0) ::fchmod(fd, readOnly ? info.st_mode & 0700 : 0600);
     ::close(fd);
     if (!regular) {
         reason = "not a regular file";
         return OpenResult::Unavailable;
     }
 
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
-    if (rc != SQLITE_OK) {
-        reason = ErrorText(db, rc);
-        return OpenResult::Unavailable;
-    }
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    auto openDatabase = [&](const std::string& name, int flags) {
+        const int code = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+        if (code != SQLITE_OK) reason = ErrorText(db, code);
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, BusyTimeoutMs);
+        return code;
+    };
+    int rc = openDatabase(path.string(), readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    if (rc != SQLITE_OK) return OpenResult::Unavailable;
 
     // Runs one statement of constant text; `firstColumn` receives the first row's first column.
     auto run = [&](const char* sql, std::string* firstColumn) -> int {
@@ -249,7 +280,18 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
 
     // Only reads until the file is known to be ours: a file moved aside stays as it was found.
     std::string answer;
-    if ((rc = run("PRAGMA integrity_check", &answer)) != SQLITE_OK) return failed(rc);
+    rc = run("PRAGMA integrity_check", &answer);
+    // In a folder the player may not write either, SQLite cannot make the WAL's index; a store
+    // that was closed properly has no WAL, and the file alone holds everything.
+    if (readOnly && ((rc & 0xFF) == SQLITE_CANTOPEN || (rc & 0xFF) == SQLITE_READONLY) &&
+        !fs::exists(WithSuffix(path, "-wal"))) {
+        sqlite3_close_v2(db);
+        db = nullptr;
+        if (openDatabase(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) != SQLITE_OK)
+            return OpenResult::Unavailable;
+        rc = run("PRAGMA integrity_check", &answer);
+    }
+    if (rc != SQLITE_OK) return failed(rc);
     if (answer != "ok") {
         reason = "integrity check failed: " + answer;
         return OpenResult::Unreadable;
@@ -268,6 +310,11 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
     if (!fresh && version != std::to_string(SchemaVersion)) {
         reason = "unknown store version " + version;
         return OpenResult::Unreadable;
+    }
+    if (readOnly) {
+        const OpenResult loaded = LoadRows(reason, fresh);
+        if (loaded == OpenResult::Ok) reason = whyReadOnly;
+        return loaded;
     }
     if ((rc = run("PRAGMA journal_mode=WAL", &answer)) != SQLITE_OK) return failed(rc);
     if (answer != "wal") {
@@ -296,10 +343,28 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
         }
     }
 
+    if (const OpenResult loaded = LoadRows(reason, false); loaded != OpenResult::Ok) return loaded;
+    if (!Prepare(begin, "BEGIN IMMEDIATE", reason) || !Prepare(commit, "COMMIT", reason) ||
+        !Prepare(rollback, "ROLLBACK", reason) ||
+        !Prepare(upsert,
+                 "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)",
+                 reason) ||
+        !Prepare(upsertBatch, UpsertBatchSql().c_str(), reason) ||
+        !Prepare(remove, "DELETE FROM prefs WHERE key = ?1", reason) ||
+        !Prepare(removeAll, "DELETE FROM prefs", reason))
+        return OpenResult::Unreadable;
+    return OpenResult::Ok;
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::LoadRows(std::string& reason, bool empty) {
+    if (empty) {
+        LoadValues({});
+        return OpenResult::Ok;
+    }
     KeyMap<Value> stored;
     std::vector<std::string> unreadable;
     sqlite3_stmt* select = nullptr;
-    rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &select, nullptr);
+    int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &select, nullptr);
     if (rc != SQLITE_OK) {
         reason = "unexpected schema: " + ErrorText(db, rc);
         return OpenResult::Unreadable;
@@ -312,20 +377,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
     }
     if (rc != SQLITE_DONE) reason = ErrorText(db, rc);
     sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) return failed(rc);
+    if (rc != SQLITE_DONE) return IsContentError(rc) ? OpenResult::Unreadable : OpenResult::Unavailable;
     // One bad value costs only itself: its row stays as it is until the game writes the key again.
     if (!unreadable.empty()) ReportUnreadableValues(path, unreadable);
-
-    if (!Prepare(begin, "BEGIN IMMEDIATE", reason) || !Prepare(commit, "COMMIT", reason) ||
-        !Prepare(rollback, "ROLLBACK", reason) ||
-        !Prepare(upsert,
-                 "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)",
-                 reason) ||
-        !Prepare(upsertBatch, UpsertBatchSql().c_str(), reason) ||
-        !Prepare(remove, "DELETE FROM prefs WHERE key = ?1", reason) ||
-        !Prepare(removeAll, "DELETE FROM prefs", reason))
-        return OpenResult::Unreadable;
-
     LoadValues(std::move(stored));
     return OpenResult::Ok;
 }
@@ -359,6 +413,8 @@ bool SqlitePreferenceStore::Persist(const Changes& changes, std::string& error) 
         error = "the store file is not open";
         return false;
     }
+    // Said once at open: the changes of this run live in memory only.
+    if (readOnly) return true;
     auto step = [&](sqlite3_stmt* statement) {
         const int rc = sqlite3_step(statement);
         sqlite3_reset(statement);

@@ -40,6 +40,9 @@ public:
     const std::filesystem::path& Path() const { return path; }
     // False when the file could not be used and values are kept in memory only.
     bool IsOpen() const { return db != nullptr; }
+    // A file the player may not write is read, played with, and never written: its commits keep
+    // the changes in memory only (said in one log line at open).
+    bool IsReadOnly() const { return readOnly; }
     // Waits until every commit so far is in the database file itself (tests); false when the
     // store has no checkpointer or the checkpoint failed.
     bool WaitUntilDurable();
@@ -53,6 +56,8 @@ private:
     explicit SqlitePreferenceStore(std::filesystem::path path);
     enum class OpenResult { Ok, Unreadable, Unavailable };
     OpenResult TryOpen(std::string& reason);
+    // Reads every row into memory (none when the file is `empty`).
+    OpenResult LoadRows(std::string& reason, bool empty);
     void StartCheckpointer();
     void Close();
     void MoveAside();
@@ -61,6 +66,7 @@ private:
     std::filesystem::path path;
     std::filesystem::path movedAside;
     sqlite3* db = nullptr;
+    bool readOnly = false;
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
     sqlite3_stmt* rollback = nullptr;

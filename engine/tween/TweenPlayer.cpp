@@ -187,9 +187,11 @@ bool TweenPlayer::Startup(TweenData& t) {
 }
 
 int TweenPlayer::CycleOf(const TweenData& t, double position) {
+    if (t.loops == 1) return 0; // most tweens, and every tween inside a sequence
     int last = t.loops < 0 ? std::numeric_limits<int>::max() : std::max(0, t.loops - 1);
     if (t.duration <= 0) return last == std::numeric_limits<int>::max() ? 0 : last;
-    double c = std::floor(position / t.duration);
+    // Positions are never negative, so truncating is the floor, without a call to `floor`.
+    double c = position / t.duration;
     if (c >= static_cast<double>(last)) return last;
     return std::max(0, static_cast<int>(c));
 }
@@ -327,7 +329,7 @@ bool TweenPlayer::Apply(TweenData& t, float e) {
         case RotateMode::LocalAxisAdd: q = t.startRotation * math::Euler(t.endEuler * e); break;
         case RotateMode::WorldAxisAdd: q = math::Euler(t.endEuler * e) * t.startRotation; break;
         }
-        WriteRotation(t, glm::normalize(q));
+        WriteRotation(t, q); // the transform normalizes what it is given
         return true;
     }
     case Kind::Path: return ApplyPath(t, e);

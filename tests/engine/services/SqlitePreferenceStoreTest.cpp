@@ -10,6 +10,8 @@
 #include <fstream>
 #include <random>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using engine::SqlitePreferenceStore;
 namespace fs = std::filesystem;
@@ -361,4 +363,94 @@ TEST(SqlitePreferenceStoreTest, AStoreThatCannotBeCreatedKeepsValuesInMemory) {
     store->SetInt("coin", 4);
     EXPECT_EQ(store->GetInt("coin", 0), 4);
     EXPECT_FALSE(store->Commit());
+}
+
+namespace {
+
+// Runs `check` in a child process that cannot write what the test made read-only (a test run as
+// root writes through any file mode, so the child then drops to the unprivileged "nobody");
+// returns what `check` returned.
+std::string RunUnprivileged(const fs::path& dir, const std::function<std::string()>& check) {
+    constexpr uid_t Nobody = 65534;
+    if (geteuid() == 0) {
+        ::chown(dir.c_str(), Nobody, Nobody);
+        for (const auto& entry : fs::directory_iterator(dir)) ::chown(entry.path().c_str(), Nobody, Nobody);
+    }
+    int ends[2];
+    if (pipe(ends) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(2);
+        const std::string result = check();
+        if (write(ends[1], result.data(), result.size()) != static_cast<ssize_t>(result.size())) _exit(3);
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string result;
+    char buffer[256];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<size_t>(n));
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return result;
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+} // namespace
+
+TEST(SqlitePreferenceStoreTest, AReadOnlyStoreIsPlayedWithItsProgressAndNeverWritten) {
+    struct Case {
+        const char* name;
+        bool folderReadOnly;
+        bool walLeftBehind;  // the last session was killed before the WAL was copied in
+    };
+    const std::vector<Case> cases = {
+        {"read-only file", false, false},
+        {"read-only file and folder", true, false},
+        {"read-only file and folder, with a killed session's WAL", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir made, dir;
+        {
+            auto store = SqlitePreferenceStore::Open(made.Path());
+            store->SetInt("coin", 50);
+            store->SetString("standing_land_id", "L4");
+            ASSERT_TRUE(store->Commit());
+            // Copied while open: the files as a kill would leave them.
+            if (c.walLeftBehind)
+                for (const char* suffix : {"", "-wal", "-shm"})
+                    fs::copy_file(made.Path() / (std::string(SqlitePreferenceStore::FileName) + suffix),
+                                  dir.Path() / (std::string(SqlitePreferenceStore::FileName) + suffix));
+        }
+        if (!c.walLeftBehind) fs::copy_file(StoreFile(made), StoreFile(dir));
+        for (const auto& entry : fs::directory_iterator(dir.Path())) fs::permissions(entry.path(), fs::perms(0444));
+        fs::permissions(dir.Path(), fs::perms(c.folderReadOnly ? 0555 : 0755));
+        const std::string before = Bytes(StoreFile(dir));
+
+        const std::string seen = RunUnprivileged(dir.Path(), [&] {
+            std::string out;
+            engine::LogCapture log;
+            {
+                auto store = SqlitePreferenceStore::Open(dir.Path());
+                out += "open=" + std::to_string(store->IsOpen()) + " readOnly=" + std::to_string(store->IsReadOnly());
+                out += " coin=" + std::to_string(store->GetInt("coin", 0)) + " land=" + store->GetString("standing_land_id");
+                store->SetInt("coin", 77);
+                out += " commit=" + std::to_string(store->Commit()) + " coin=" + std::to_string(store->GetInt("coin", 0));
+            }
+            out += " lines=" + std::to_string(log.Lines().size());
+            out += " said=" + std::to_string(log.Contains("read-only") && log.Contains("progress will not be saved"));
+            out += " reopened=" + std::to_string(SqlitePreferenceStore::Open(dir.Path())->GetInt("coin", 0));
+            return out;
+        });
+        EXPECT_EQ(seen, "open=1 readOnly=1 coin=50 land=L4 commit=1 coin=77 lines=1 said=1 reopened=50");
+        EXPECT_TRUE(Bytes(StoreFile(dir)) == before) << "the read-only store was written";
+        EXPECT_TRUE(AsideFiles(dir.Path()).empty());
+        fs::permissions(dir.Path(), fs::perms(0700));
+    }
 }
