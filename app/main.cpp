@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -18,7 +19,7 @@
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "extension/GameExtensions.h"
-#include "game/level/TestLand.h"
+#include "game/flow/GameScene.h"
 #include "game/player/PlayerC.h"
 
 #include <CLI/CLI.hpp>
@@ -50,9 +51,10 @@ const CLI::Validator WholeSeed(
     "SEED");
 
 // Where the player ended, so that two runs of one recording can be compared.
-std::string PlayerPositionText(const TestLand& land) {
-    if (!land.player) return "";
-    const engine::Vector3 p = land.player->transform().Position();
+std::string PlayerPositionText() {
+    const PlayerC* player = engine::Scene::Active().FindObjectOfType<PlayerC>();
+    if (!player) return "";
+    const engine::Vector3 p = player->transform().Position();
     char text[96];
     std::snprintf(text, sizeof text, "; player at (%.9g, %.9g, %.9g)", p.x, p.y, p.z);
     return text;
@@ -139,12 +141,12 @@ int main(int argc, char** argv) {
         hit = h.point;
         return true;
     });
-    const TestLand land = BuildTestLand(!settings.headless || !settings.screenshot.empty());
+    if (!GameScene::Load()) return 1;
     KeloExtension::GameExtensions::OnGameStart();
     if (replay) engine::Input::StartReplay(std::move(*replay));
     if (!recordPath.empty()) engine::Input::StartRecording(recordPath);
     const int code = platform.Run();
-    engine::Log::Info("skyclimb: ran " + std::to_string(engine::Time::FrameCount()) + " frames" + PlayerPositionText(land));
+    engine::Log::Info("skyclimb: ran " + std::to_string(engine::Time::FrameCount()) + " frames" + PlayerPositionText());
     engine::AudioSystem::Get().CloseDevice();
     engine::ResetEngine();
     return code;

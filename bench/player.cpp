@@ -1,5 +1,6 @@
 // One frame of the player walking on the test land (headless): the whole frame and its heap
 // allocations, counted through a replaced global operator new.
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
 #include "game/level/TestLand.h"
@@ -10,14 +11,13 @@
 
 #include <benchmark/benchmark.h>
 
-
-
 namespace {
 
-// The test land, settled, with the player on open ground where walking in a slow circle never
-// starts a climb.
+// The test land with the shipped tuning, settled, with the player on open ground where walking
+// in a slow circle never starts a climb.
 TestLand SettledLand() {
     engine::ResetEngine();
+    engine::Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
     TestLand land = BuildTestLand(false);
     auto& app = engine::Application::Instance();
     for (int i = 0; i < 30; ++i) app.Step(1.0f / 60.0f);

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -58,6 +60,28 @@ void BM_CommitOneWrite(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CommitOneWrite)->Unit(benchmark::kMicrosecond);
+
+// A session's first save: it starts a new WAL, which used to sync the WAL and its folder on the
+// game's thread. Each iteration is one session (open, one frame's writes, the timed commit,
+// close); "worst_ms" is the slowest of those first commits.
+void BM_FirstCommitOfASession(benchmark::State& state) {
+    BenchDir dir;
+    engine::SqlitePreferenceStore::Open(dir.path)->SetInt("coin", 0);
+    double worst = 0;
+    int32_t session = 0;
+    for (auto _ : state) {
+        auto store = engine::SqlitePreferenceStore::Open(dir.path);
+        store->SetInt("coin", ++session);
+        store->SetString("standing_land_id", "land_" + std::to_string(session));
+        const auto start = std::chrono::steady_clock::now();
+        if (!store->Commit()) state.SkipWithError("commit failed");
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        worst = std::max(worst, seconds * 1e3);
+    }
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_FirstCommitOfASession)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A read through the game's static access point, among 1,000 stored keys.
 void BM_ReadInt(benchmark::State& state) {

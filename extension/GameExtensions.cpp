@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
+#include "engine/math/Saturating.h"
 #include "engine/services/DateTime.h"
 #include "extension/DateTimeExtension.h"
 #include "extension/KeloLogger.h"
@@ -36,12 +37,12 @@ void GameExtensions::SetMobileFPS() {
 void GameExtensions::CheckFirstSession() {
     const engine::DateTime now = engine::DateTime::Now();
     IsFirstSessionInDay = DateTimeExtension::IsDayAfter(now, PlayerDatas::LastTimeLogin());
-    if (IsFirstSessionInDay) PlayerDatas::SetDayLogin(PlayerDatas::DayLogin() + 1);
+    if (IsFirstSessionInDay) PlayerDatas::SetDayLogin(engine::math::AddSaturated(PlayerDatas::DayLogin(), 1));
     PlayerDatas::SetLastTimeLogin(now);
 }
 
 void GameExtensions::RateApp() {
-    PlayerDatas::SetRateCount(PlayerDatas::RateCount() + 1);
+    PlayerDatas::SetRateCount(engine::math::AddSaturated(PlayerDatas::RateCount(), 1));
     if (CanRate() && !PlayerDatas::IsRatedApp() && openRateScreen) openRateScreen();
 }
 

@@ -8,11 +8,9 @@ void Sort(engine::Transform& tranform, SortAnchor mode, float distance,
           const std::function<void(engine::Transform& child, float position)>& callback) {
     // A copy, so that a callback that re-parents a child cannot disturb the walk.
     const std::vector<engine::Transform*> children = tranform.Children();
-    float position = GetStartPosBySortMode(mode, static_cast<int>(children.size()), distance);
-    for (engine::Transform* child : children) {
-        callback(*child, position);
-        position += distance;
-    }
+    const float start = GetStartPosBySortMode(mode, static_cast<int>(children.size()), distance);
+    // Each position from its index, not by adding the step: sums of a float step drift.
+    for (size_t i = 0; i < children.size(); ++i) callback(*children[i], start + static_cast<float>(i) * distance);
 }
 
 float GetStartPosBySortMode(SortAnchor mode, int totalChildCount, float distance) {

@@ -17,11 +17,26 @@ bool GroundGap(const Transform& foot, float reach, uint32_t layers, float& gap) 
 
 } // namespace
 
+bool FootGrounder::ResolveBones() {
+    bool lost = found && !(hipsBone && leftBone && rightBone);
+    if (resolved && !lost) return found;
+    resolved = true;
+    auto find = [this](const std::string& name) {
+        Transform* bone = transform().FindInDescendants(name);
+        return bone ? Ref<GameObject>(&bone->gameObject()) : Ref<GameObject>();
+    };
+    hipsBone = find(hips);
+    leftBone = find(leftFoot);
+    rightBone = find(rightFoot);
+    found = hipsBone && leftBone && rightBone;
+    return found;
+}
+
 void FootGrounder::LateUpdate() {
-    Transform* h = transform().FindInDescendants(hips);
-    Transform* l = transform().FindInDescendants(leftFoot);
-    Transform* r = transform().FindInDescendants(rightFoot);
-    if (!h || !l || !r) return;
+    if (!ResolveBones()) return;
+    Transform* h = &hipsBone->transform();
+    Transform* l = &leftBone->transform();
+    Transform* r = &rightBone->transform();
     // Measure from the animated pose: take last frame's drop back out first.
     h->SetLocalPosition(h->LocalPosition() - h->Parent()->InverseTransformDirection({0, offset, 0}));
     float gapL = 0, gapR = 0;

@@ -15,6 +15,7 @@ class FootGrounder : public Component {
 public:
     static constexpr int ExecutionOrder = 600; // after the animator, before the hand IK settles
 
+    // Bone names, looked up among the descendants when first needed.
     std::string hips = "Hips";
     std::string leftFoot = "Foot.L";
     std::string rightFoot = "Foot.R";
@@ -27,7 +28,13 @@ public:
     void LateUpdate() override;
 
 private:
+    // Finds the bones by name the first time, and again only when one of them has been destroyed.
+    bool ResolveBones();
+
     float offset = 0; // current drop of the hips, metres (negative is down)
+    bool resolved = false;
+    bool found = false;
+    Ref<GameObject> hipsBone, leftBone, rightBone;
 };
 
 } // namespace engine

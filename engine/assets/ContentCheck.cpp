@@ -10,6 +10,19 @@
 #include <filesystem>
 
 namespace engine {
+namespace {
+
+std::vector<ContentRule>& Rules() {
+    static std::vector<ContentRule> rules;
+    return rules;
+}
+
+} // namespace
+
+bool AddContentRule(ContentRule rule) {
+    Rules().push_back(std::move(rule));
+    return true;
+}
 
 int RunContentCheck(const std::string& contentFolder) {
     namespace fs = std::filesystem;
@@ -33,8 +46,14 @@ int RunContentCheck(const std::string& contentFolder) {
     std::vector<ContentError> errors;
     {
         LogCapture quiet; // each error is printed once below, not also through the log
-        for (const std::string& path : paths) ResourceCache::Instance().Load(path);
+        std::vector<ContentError> broken;
+        for (const std::string& path : paths) {
+            ResourceCache::Loaded loaded = ResourceCache::Instance().Load(path);
+            if (!loaded.valid || !loaded.root) continue;
+            for (const ContentRule& rule : Rules()) rule(path + ".json", *loaded.root, broken);
+        }
         errors = Resources::AllErrors();
+        errors.insert(errors.end(), broken.begin(), broken.end());
     }
     for (const ContentError& error : errors) std::fprintf(stderr, "%s\n", error.Message().c_str());
     std::printf("content check: %zu files, %zu errors\n", paths.size(), errors.size());

@@ -2,6 +2,7 @@
 
 #include "engine/camera/VirtualCameraExtension.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -10,6 +11,14 @@ VirtualCamera* CameraBrain::FindLive() const {
     for (VirtualCamera* v : VirtualCamera::Live())
         if (!best || v->activationStamp > best->activationStamp) best = v;
     return best;
+}
+
+void CameraBrain::Awake() {
+    if (applyLens) return;
+    if (Camera* camera = GetComponent<Camera>())
+        applyLens = [ref = Ref<Camera>(camera)](const CameraLens& shown) {
+            if (ref) ref->SetFieldOfView(shown.fieldOfView);
+        };
 }
 
 void CameraBrain::LateUpdate() { Refresh(Time::DeltaTime()); }

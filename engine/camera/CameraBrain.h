@@ -3,6 +3,7 @@
 // everything that moves targets.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/camera/VirtualCamera.h"
 
 #include <functional>
@@ -14,13 +15,15 @@ public:
     static constexpr int ExecutionOrder = 10000;
 
     float defaultBlendTime = 0.6f; // seconds, real time
-    // Receives the field of view shown each frame (the renderer's camera takes it).
+    // Receives the field of view shown each frame; when left empty, a Camera on the same
+    // object takes it.
     std::function<void(const CameraLens&)> applyLens;
 
     VirtualCamera* ActiveCamera() const { return active.Get(); }
     bool IsBlending() const { return blendElapsed < blendDuration; }
     const CameraLens& Lens() const { return lens; }
 
+    void Awake() override;
     void LateUpdate() override;
     // Recomputes the shown pose now (tests, teleports).
     void Refresh(float dt);
@@ -35,6 +38,10 @@ private:
     float blendDuration = 0;
     float blendElapsed = 0;
     CameraLens lens;
+
+public:
+    static void Describe(FieldList& f) { f.field("defaultBlendTime", &CameraBrain::defaultBlendTime); }
 };
+ENGINE_SERIALIZABLE(CameraBrain);
 
 } // namespace engine

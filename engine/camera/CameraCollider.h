@@ -3,6 +3,7 @@
 // it eases back out once the way is clear, so the view never pops.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/camera/VirtualCameraExtension.h"
 #include "engine/core/GameObject.h"
 
@@ -20,8 +21,16 @@ public:
     void PostPipeline(VirtualCamera& camera, float deltaTime) override;
     void OnEnable() override { distance = -1; }
 
+    static void Describe(FieldList& f) {
+        f.field("collideAgainst", &CameraCollider::collideAgainst)
+            .field("radius", &CameraCollider::radius)
+            .field("minimumDistance", &CameraCollider::minimumDistance)
+            .field("recoverySpeed", &CameraCollider::recoverySpeed);
+    }
+
 private:
     float distance = -1; // the distance shown last frame; negative before the first
 };
+ENGINE_SERIALIZABLE(CameraCollider);
 
 } // namespace engine

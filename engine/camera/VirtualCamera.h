@@ -3,6 +3,7 @@
 // camera that was enabled last and blends to a newly enabled one.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 
 #include <vector>
@@ -13,6 +14,12 @@ struct CameraLens {
     float fieldOfView = 60.0f; // vertical, degrees
     float nearClipPlane = 0.1f;
     float farClipPlane = 500.0f;
+
+    static void Describe(FieldList& f) {
+        f.field("fieldOfView", &CameraLens::fieldOfView)
+            .field("nearClipPlane", &CameraLens::nearClipPlane)
+            .field("farClipPlane", &CameraLens::farClipPlane);
+    }
 };
 
 struct ThirdPersonFollow {
@@ -20,6 +27,13 @@ struct ThirdPersonFollow {
     float verticalArmLength = 0.3f;
     float cameraDistance = 10.0f; // behind the shoulder, metres
     float damping = 0.1f;         // seconds to close most of a gap; 0 follows rigidly
+
+    static void Describe(FieldList& f) {
+        f.field("shoulderOffset", &ThirdPersonFollow::shoulderOffset)
+            .field("verticalArmLength", &ThirdPersonFollow::verticalArmLength)
+            .field("cameraDistance", &ThirdPersonFollow::cameraDistance)
+            .field("damping", &ThirdPersonFollow::damping);
+    }
 };
 
 class VirtualCamera : public Component {
@@ -50,9 +64,17 @@ public:
     // the pose; camera colliders on the object then pull it out of geometry.
     void UpdatePose(float dt, bool snap);
 
+    static void Describe(FieldList& f) {
+        f.field("follow", &VirtualCamera::follow)
+            .field("lookAt", &VirtualCamera::lookAt)
+            .field("lens", &VirtualCamera::lens)
+            .field("body", &VirtualCamera::body);
+    }
+
 private:
     Vector3 dampedOrigin{0, 0, 0};
     bool hasPose = false;
 };
+ENGINE_SERIALIZABLE(VirtualCamera);
 
 } // namespace engine

@@ -40,6 +40,26 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
     return c;
 }
 
+void GameObject::SetLayer(int value) {
+    if (layer == value) return;
+    layer = value;
+    for (ObjectWatcher* w = watchers; w; w = w->nextWatcher) w->LayerChanged();
+}
+
+void GameObject::AddWatcher(ObjectWatcher& watcher) {
+    watcher.nextWatcher = watchers;
+    watchers = &watcher;
+}
+
+void GameObject::RemoveWatcher(ObjectWatcher& watcher) {
+    for (ObjectWatcher** link = &watchers; *link; link = &(*link)->nextWatcher) {
+        if (*link != &watcher) continue;
+        *link = watcher.nextWatcher;
+        watcher.nextWatcher = nullptr;
+        return;
+    }
+}
+
 void GameObject::SetActive(bool value) {
     if (activeSelf == value) return;
     activeSelf = value;

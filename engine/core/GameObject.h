@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentTypeOf.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectWatcher.h"
 #include "engine/core/Transform.h"
 
 #include <memory>
@@ -28,7 +29,12 @@ public:
     void SetTag(std::string value) { tag = std::move(value); }
     bool CompareTag(std::string_view value) const { return tag == value; }
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    void SetLayer(int value);
+
+    // Watchers hear of pose and layer changes, in no particular order. A new watcher hears of
+    // the next pose change only after it has read the world pose once.
+    void AddWatcher(ObjectWatcher& watcher);
+    void RemoveWatcher(ObjectWatcher& watcher);
 
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const { return activeInHierarchy; }
@@ -95,6 +101,7 @@ private:
     bool dontDestroyOnLoad = false;
     Transform transformData{*this};
     std::vector<std::unique_ptr<Component>> components;
+    ObjectWatcher* watchers = nullptr;
     size_t sceneIndex = 0;
 };
 

@@ -186,8 +186,10 @@ void Scene::Remove(GameObject& object) {
     // Children first, so that each object leaves an intact parent.
     while (object.transform().ChildCount() > 0) Remove(object.transform().Children().back()->gameObject());
     object.transformData.DetachFromParent();
-    std::erase(pendingStart, nullptr);
-    for (auto& c : object.components) std::erase(pendingStart, c.get());
+    // Only components that never started can still wait for their Start.
+    bool waiting = std::any_of(object.components.begin(), object.components.end(),
+                               [](const std::unique_ptr<Component>& c) { return !c->started; });
+    if (waiting) std::erase_if(pendingStart, [&](Component* c) { return c->owner == &object; });
     size_t index = object.sceneIndex;
     std::unique_ptr<GameObject> owned = std::move(objects[index]);
     if (index + 1 != objects.size()) {

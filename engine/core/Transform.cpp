@@ -9,14 +9,13 @@ namespace {
 uint64_t gWorldVersionCounter = 0;
 }
 
-uint64_t Transform::LatestWorldVersion() { return gWorldVersionCounter; }
-
 void Transform::MarkDirty() {
     worldVersion = ++gWorldVersionCounter;
     // A dirty transform's descendants are all dirty already (a clean child needs a clean parent),
-    // and their versions moved when they became dirty, so the walk can stop here.
+    // their versions moved and their watchers heard when they became dirty, so the walk can stop.
     if (dirty) return;
     dirty = true;
+    for (ObjectWatcher* w = owner->watchers; w; w = w->nextWatcher) w->WorldPoseChanged();
     for (Transform* child : children) child->MarkDirty();
 }
 
@@ -146,7 +145,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::DetachFromParent() {
     if (!parent) return;
     auto& siblings = parent->children;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    // From the back: a tree is taken apart last child first, which makes that constant time.
+    siblings.erase(std::prev(std::find(siblings.rbegin(), siblings.rend(), this).base()));
     parent = nullptr;
 }
 

@@ -78,8 +78,6 @@ public:
 
     // Bumped whenever the world pose of this transform changes, by its own edit or an ancestor's.
     uint64_t WorldVersion() const { return worldVersion; }
-    // The latest world version handed out to any transform: unchanged means nothing has moved.
-    static uint64_t LatestWorldVersion();
 
 private:
     friend class Scene;

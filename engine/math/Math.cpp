@@ -6,10 +6,20 @@ namespace engine::math {
 
 Quaternion Euler(const Vector3& degrees) {
     Vector3 r = degrees * Deg2Rad;
-    Quaternion qx = glm::angleAxis(r.x, Vector3(1, 0, 0));
-    Quaternion qy = glm::angleAxis(r.y, Vector3(0, 1, 0));
-    Quaternion qz = glm::angleAxis(r.z, Vector3(0, 0, 1));
-    return qy * qx * qz;
+    // qy * qx * qz, leaving out each factor that turns by zero: it is the identity, and most
+    // rotations (spins, swings, yaw) turn about one axis, so this saves two sines and cosines.
+    Quaternion q(1, 0, 0, 0);
+    bool identity = true;
+    auto turn = [&](float radians, const Vector3& axis) {
+        if (radians == 0) return;
+        Quaternion factor = glm::angleAxis(radians, axis);
+        q = identity ? factor : q * factor;
+        identity = false;
+    };
+    turn(r.y, Vector3(0, 1, 0));
+    turn(r.x, Vector3(1, 0, 0));
+    turn(r.z, Vector3(0, 0, 1));
+    return q;
 }
 
 static float Wrap360(float degrees) {

@@ -36,6 +36,14 @@ void Collider::OnEnable() { PhysicsWorld::Instance().Add(*this); }
 
 void Collider::OnDisable() { PhysicsWorld::Instance().Remove(*this); }
 
+void Collider::WorldPoseChanged() {
+    if (runtime.registered) PhysicsWorld::Instance().PoseChanged(*this);
+}
+
+void Collider::LayerChanged() {
+    if (runtime.registered) PhysicsWorld::Instance().PoseChanged(*this);
+}
+
 void Collider::ShapeChanged() {
     runtime.shapeDirty = true;
     if (runtime.registered) PhysicsWorld::Instance().PoseChanged(*this);

@@ -5,6 +5,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/ObjectWatcher.h"
 #include "engine/math/Math.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/CollisionWorld.h"
@@ -16,7 +17,7 @@ namespace engine {
 
 class PhysicsWorld;
 
-class Collider : public Component {
+class Collider : public Component, private ObjectWatcher {
 public:
     // A trigger is passed through; it reports moving colliders that enter, stay in and leave it.
     bool IsTrigger() const { return isTrigger; }
@@ -51,6 +52,11 @@ protected:
 private:
     friend class PhysicsWorld;
 
+    void WorldPoseChanged() override;
+    void LayerChanged() override;
+
+    static constexpr size_t kNotStale = ~size_t(0);
+
     // Runtime state is never copied: a copy starts outside the world.
     struct Runtime {
         Runtime() = default;
@@ -63,7 +69,8 @@ private:
         bool mover = false;
         bool shapeDirty = true;
         Vector3 builtScale{1, 1, 1};
-        uint64_t syncedVersion = ~0ull;
+        size_t index = 0;              // in the world's list of colliders
+        size_t staleIndex = kNotStale; // in the world's list of colliders to sync
         // Where a moving collider went since the last step, for triggers it passed through.
         std::vector<Vector3> path;
         physics::Pose lastStepPose;
@@ -74,7 +81,7 @@ private:
             shape.reset();
             registered = mover = hasStepPose = false;
             shapeDirty = true;
-            syncedVersion = ~0ull;
+            staleIndex = kNotStale;
             path.clear();
         }
     };

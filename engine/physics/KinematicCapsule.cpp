@@ -253,7 +253,11 @@ Vector3 KinematicCapsule::DownPass(const Vector3& start, float down, float snap)
             break;
         }
         AddPlane(planes, hit.normal);
-        remaining = ClipToPlanes(dir * (length - moved), planes);
+        // The snap only looks for ground to stand on: steep ground is slid down by the move's
+        // own descent, never by the snap's reach, or the slide would grow with the frame rate.
+        float left = length - moved;
+        if (slide == 0) left = std::min(left, std::max(down - moved, 0.0f));
+        remaining = ClipToPlanes(dir * left, planes);
         if (glm::dot(remaining, wanted) <= 0) break;
     }
     return pos;

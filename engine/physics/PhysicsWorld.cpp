@@ -29,10 +29,12 @@ void PhysicsWorld::Add(Collider& c) {
     if (rt.registered) return;
     rt.Clear();
     rt.registered = true;
+    rt.index = colliders.size();
     colliders.push_back(&c);
+    c.gameObject().AddWatcher(c);
+    // Reads the pose, so the watcher hears of the next move.
     Sync(c);
     RefreshMover(c);
-    dirty = true;
 }
 
 void PhysicsWorld::Remove(Collider& c) {
@@ -47,16 +49,23 @@ void PhysicsWorld::Remove(Collider& c) {
             ++i;
         }
     }
-    std::erase(colliders, &c);
-    std::erase(movers, &c);
+    Collider* last = colliders.back();
+    colliders[rt.index] = last;
+    last->runtime.index = rt.index;
+    colliders.pop_back();
+    if (rt.staleIndex != Collider::kNotStale) stale[rt.staleIndex] = nullptr;
+    if (rt.mover) std::erase(movers, &c);
+    c.gameObject().RemoveWatcher(c);
     if (rt.body) world.Remove(rt.body);
     rt.Clear();
     Deliver(messages);
 }
 
 void PhysicsWorld::PoseChanged(Collider& c) {
-    c.runtime.syncedVersion = ~0ull;
-    dirty = true;
+    auto& rt = c.runtime;
+    if (!rt.registered || rt.staleIndex != Collider::kNotStale) return;
+    rt.staleIndex = stale.size();
+    stale.push_back(&c);
 }
 
 void PhysicsWorld::TriggerChanged(Collider& c) {
@@ -126,22 +135,20 @@ void PhysicsWorld::Sync(Collider& c) {
             rt.body = world.Add(*shape, c.WorldPose(), desc);
         }
         rt.shape = std::move(shape);
-        rt.syncedVersion = ~0ull;
     }
     if (!rt.body) return;
     if (rt.body->layer != c.gameObject().Layer()) world.SetLayer(rt.body, c.gameObject().Layer());
-    if (rt.syncedVersion != t.WorldVersion()) {
-        world.SetPose(rt.body, c.WorldPose());
-        rt.syncedVersion = t.WorldVersion();
-    }
+    world.SetPose(rt.body, c.WorldPose());
 }
 
 void PhysicsWorld::SyncTransforms() {
-    uint64_t latest = Transform::LatestWorldVersion();
-    if (!dirty && latest == syncedVersion) return;
-    syncedVersion = latest;
-    dirty = false;
-    for (Collider* c : colliders) Sync(*c);
+    for (size_t i = 0; i < stale.size(); ++i) {
+        Collider* c = stale[i];
+        if (!c) continue;
+        c->runtime.staleIndex = Collider::kNotStale;
+        Sync(*c);
+    }
+    stale.clear();
 }
 
 PhysicsWorld::Pair* PhysicsWorld::FindPair(const Collider* trigger, const Collider* mover) {
@@ -275,14 +282,16 @@ std::shared_ptr<physics::CollisionShape> PhysicsWorld::SharedMeshShape(
 }
 
 void PhysicsWorld::Reset() {
-    for (Collider* c : colliders) c->runtime.Clear();
+    for (Collider* c : colliders) {
+        c->gameObject().RemoveWatcher(*c);
+        c->runtime.Clear();
+    }
     world.Clear();
     colliders.clear();
+    stale.clear();
     movers.clear();
     pairs.clear();
     meshShapes.clear();
-    dirty = true;
-    syncedVersion = ~0ull;
     stepCount = 0;
 }
 

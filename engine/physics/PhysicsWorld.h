@@ -1,6 +1,7 @@
 // The engine's physics module: the one collision world with every enabled collider in it, synced
 // from the transforms before every query and every physics step, and the trigger messages sent
-// in each physics step. Registers itself with the application when first used.
+// in each physics step. Registers itself with the application when first used. Only colliders
+// whose pose, shape or layer changed since the last sync are visited: idle ones cost nothing.
 #pragma once
 
 #include "engine/core/FrameSystem.h"
@@ -27,7 +28,7 @@ public:
     static PhysicsWorld& Instance();
 
     physics::CollisionWorld& World() { return world; }
-    // Brings every collider to its transform's pose; cheap when nothing has moved.
+    // Brings every collider that moved to its transform's pose; free when nothing has moved.
     void SyncTransforms();
     size_t ColliderCount() const { return colliders.size(); }
 
@@ -39,6 +40,7 @@ public:
     // Called by colliders and the kinematic marker.
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    // The collider's pose, shape or layer changed: it is synced at the next query.
     void PoseChanged(Collider& collider);
     void TriggerChanged(Collider& collider);
     void MoversChanged(GameObject& object);
@@ -73,10 +75,9 @@ private:
 
     physics::CollisionWorld world;
     std::vector<Collider*> colliders;
+    std::vector<Collider*> stale; // slots of colliders that left before the sync are null
     std::vector<Collider*> movers;
     std::vector<Pair> pairs;
-    uint64_t syncedVersion = ~0ull;
-    bool dirty = true;
     uint64_t stepCount = 0;
     std::map<std::tuple<uint64_t, uint64_t, float, float, float>, std::weak_ptr<physics::CollisionShape>> meshShapes;
 

@@ -2,6 +2,7 @@
 // so every land can have its own sky without image files.
 #pragma once
 
+#include "engine/assets/FieldList.h"
 #include "engine/math/Math.h"
 #include "engine/render/Texture.h"
 
@@ -18,6 +19,15 @@ struct SkyColors {
     Vector3 sunDirection{0.3f, 0.5f, 0.8f};
     Color sun{1.0f, 0.95f, 0.80f, 1};
     float sunStrength = 0.0f;
+
+    static void Describe(FieldList& f) {
+        f.field("zenith", &SkyColors::zenith)
+            .field("horizon", &SkyColors::horizon)
+            .field("ground", &SkyColors::ground)
+            .field("sunDirection", &SkyColors::sunDirection)
+            .field("sun", &SkyColors::sun)
+            .field("sunStrength", &SkyColors::sunStrength);
+    }
 };
 
 class SkyCubemap {

@@ -1,17 +1,20 @@
 #include "engine/services/SqlitePreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/StoreCheckpointer.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <cmath>
-#include <limits>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
+#include <optional>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -80,6 +83,54 @@ std::string TimeStamp() {
     return text;
 }
 
+// A row's value when it is of its stated kind: integers within 32 bits, floats (or the text
+// "NaN", as a NaN is saved), strings.
+std::optional<PreferenceStore::Value> ReadValue(sqlite3_stmt* select) {
+    const int kind = sqlite3_column_int(select, 1);
+    const int type = sqlite3_column_type(select, 2);
+    if (kind == IntKind && type == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(select, 2);
+        if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+        return static_cast<int32_t>(value);
+    }
+    if (kind == FloatKind && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
+        return static_cast<float>(sqlite3_column_double(select, 2));
+    if (kind == FloatKind && type == SQLITE_TEXT &&
+        std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)), "NaN") == 0)
+        return std::numeric_limits<float>::quiet_NaN();
+    if (kind == StringKind && type == SQLITE_TEXT)
+        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)),
+                           static_cast<size_t>(sqlite3_column_bytes(select, 2)));
+    return std::nullopt;
+}
+
+void ReportUnreadableValues(const fs::path& path, const std::vector<std::string>& keys) {
+    constexpr size_t Named = 10;
+    std::string names;
+    for (size_t i = 0; i < keys.size() && i < Named; ++i) names += (i > 0 ? ", \"" : "\"") + keys[i] + "\"";
+    if (keys.size() > Named) names += " and " + std::to_string(keys.size() - Named) + " more";
+    const std::string what = keys.size() == 1 ? "the saved value " + names + " is not of its stated kind and reads as its default"
+                                              : std::to_string(keys.size()) + " saved values (" + names +
+                                                    ") are not of their stated kind and read as their defaults";
+    Log::Warning("Preference store " + path.string() + ": " + what);
+}
+
+// A "file:" URI naming `path` that SQLite reads as a file nothing else changes.
+std::string ImmutableUri(const fs::path& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            static constexpr char hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 0xF];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 fs::path WithSuffix(const fs::path& path, const std::string& suffix) { return fs::path(path.string() + suffix); }
 
 } // namespace
@@ -132,9 +183,34 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
     if (result != OpenResult::Ok) {
         store->Close();
         Log::Error("Preference store " + store->Location() + " cannot be used (" + reason + "); progress is not saved");
+        return store;
     }
+    if (store->readOnly) {
+        Log::Warning("Preference store " + store->Location() + " is read-only (" + reason +
+                     "); playing with its progress, but progress will not be saved");
+        return store;
+    }
+    store->StartCheckpointer();
     return store;
 }
+
+void SqlitePreferenceStore::StartCheckpointer() {
+    std::string reason;
+    checkpointer = StoreCheckpointer::Start(path, reason);
+    // Commits then only write into the WAL, which the checkpointer alone syncs and copies. Without
+    // it the connection keeps syncing at checkpoints itself, which can stall a frame.
+    if (checkpointer != nullptr) {
+        const int rc = sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return;
+        reason = ErrorText(db, rc);
+        checkpointer.reset();
+    }
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=1000", nullptr, nullptr, nullptr);
+    Log::Warning("Preference store " + Location() + ": no background checkpoints (" + reason +
+                 "); commits sync on the game's thread");
+}
+
+bool SqlitePreferenceStore::WaitUntilDurable() { return checkpointer != nullptr && checkpointer->WaitUntilDurable(); }
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path path) : path(std::move(path)) {}
 
@@ -153,27 +229,36 @@ bool SqlitePreferenceStore::Prepare(sqlite3_stmt*& statement, const char* sql, s
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& reason) {
     // Created here rather than by SQLite so that the file (and the journal files SQLite gives the
     // same mode) is private from the first byte.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    readOnly = false;
+    std::string whyReadOnly;
     if (fd < 0) {
         reason = std::strerror(errno);
-        return OpenResult::Unavailable;
+        whyReadOnly = reason;
+        // A store the player may not write (its mode, a read-only file system) is still played.
+        if (errno == EACCES || errno == EPERM || errno == EROFS)
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) return OpenResult::Unavailable;
+        readOnly = true;
     }
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (regular && (info.st_mode & 0077) != 0) ::fchmod(fd, 0600);
+    if (regular && (info.st_mode & 0077) != 0) ::fchmod(fd, readOnly ? info.st_mode & 0700 : 0600);
     ::close(fd);
     if (!regular) {
         reason = "not a regular file";
         return OpenResult::Unavailable;
     }
 
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
-    if (rc != SQLITE_OK) {
-        reason = ErrorText(db, rc);
-        return OpenResult::Unavailable;
-    }
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    auto openDatabase = [&](const std::string& name, int flags) {
+        const int code = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+        if (code != SQLITE_OK) reason = ErrorText(db, code);
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, BusyTimeoutMs);
+        return code;
+    };
+    int rc = openDatabase(path.string(), readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    if (rc != SQLITE_OK) return OpenResult::Unavailable;
 
     // Runs one statement of constant text; `firstColumn` receives the first row's first column.
     auto run = [&](const char* sql, std::string* firstColumn) -> int {
@@ -195,7 +280,18 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
 
     // Only reads until the file is known to be ours: a file moved aside stays as it was found.
     std::string answer;
-    if ((rc = run("PRAGMA integrity_check", &answer)) != SQLITE_OK) return failed(rc);
+    rc = run("PRAGMA integrity_check", &answer);
+    // In a folder the player may not write either, SQLite cannot make the WAL's index; a store
+    // that was closed properly has no WAL, and the file alone holds everything.
+    if (readOnly && ((rc & 0xFF) == SQLITE_CANTOPEN || (rc & 0xFF) == SQLITE_READONLY) &&
+        !fs::exists(WithSuffix(path, "-wal"))) {
+        sqlite3_close_v2(db);
+        db = nullptr;
+        if (openDatabase(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) != SQLITE_OK)
+            return OpenResult::Unavailable;
+        rc = run("PRAGMA integrity_check", &answer);
+    }
+    if (rc != SQLITE_OK) return failed(rc);
     if (answer != "ok") {
         reason = "integrity check failed: " + answer;
         return OpenResult::Unreadable;
@@ -214,6 +310,11 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
     if (!fresh && version != std::to_string(SchemaVersion)) {
         reason = "unknown store version " + version;
         return OpenResult::Unreadable;
+    }
+    if (readOnly) {
+        const OpenResult loaded = LoadRows(reason, fresh);
+        if (loaded == OpenResult::Ok) reason = whyReadOnly;
+        return loaded;
     }
     if ((rc = run("PRAGMA journal_mode=WAL", &answer)) != SQLITE_OK) return failed(rc);
     if (answer != "wal") {
@@ -242,47 +343,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
         }
     }
 
-    KeyMap<Value> stored;
-    sqlite3_stmt* select = nullptr;
-    rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &select, nullptr);
-    if (rc != SQLITE_OK) {
-        reason = "unexpected schema: " + ErrorText(db, rc);
-        return OpenResult::Unreadable;
-    }
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        const unsigned char* keyText = sqlite3_column_text(select, 0);
-        const int keyBytes = sqlite3_column_bytes(select, 0);
-        const int kind = sqlite3_column_int(select, 1);
-        const int type = sqlite3_column_type(select, 2);
-        std::string key(reinterpret_cast<const char*>(keyText), static_cast<size_t>(keyBytes));
-        bool valid = true;
-        if (kind == IntKind && type == SQLITE_INTEGER) {
-            const sqlite3_int64 value = sqlite3_column_int64(select, 2);
-            valid = value >= INT32_MIN && value <= INT32_MAX;
-            stored.insert_or_assign(std::move(key), static_cast<int32_t>(value));
-        } else if (kind == FloatKind && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-            stored.insert_or_assign(std::move(key), static_cast<float>(sqlite3_column_double(select, 2)));
-        } else if (kind == FloatKind && type == SQLITE_TEXT &&
-                   std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)), "NaN") == 0) {
-            stored.insert_or_assign(std::move(key), std::numeric_limits<float>::quiet_NaN());
-        } else if (kind == StringKind && type == SQLITE_TEXT) {
-            const unsigned char* text = sqlite3_column_text(select, 2);
-            stored.insert_or_assign(std::move(key), std::string(reinterpret_cast<const char*>(text),
-                                                                static_cast<size_t>(sqlite3_column_bytes(select, 2))));
-        } else {
-            valid = false;
-        }
-        if (!valid) {
-            reason = "the value of \"" + std::string(reinterpret_cast<const char*>(keyText), keyBytes) +
-                     "\" is not of its stated kind";
-            sqlite3_finalize(select);
-            return OpenResult::Unreadable;
-        }
-    }
-    if (rc != SQLITE_DONE) reason = ErrorText(db, rc);
-    sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) return failed(rc);
-
+    if (const OpenResult loaded = LoadRows(reason, false); loaded != OpenResult::Ok) return loaded;
     if (!Prepare(begin, "BEGIN IMMEDIATE", reason) || !Prepare(commit, "COMMIT", reason) ||
         !Prepare(rollback, "ROLLBACK", reason) ||
         !Prepare(upsert,
@@ -292,7 +353,33 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
         !Prepare(remove, "DELETE FROM prefs WHERE key = ?1", reason) ||
         !Prepare(removeAll, "DELETE FROM prefs", reason))
         return OpenResult::Unreadable;
+    return OpenResult::Ok;
+}
 
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::LoadRows(std::string& reason, bool empty) {
+    if (empty) {
+        LoadValues({});
+        return OpenResult::Ok;
+    }
+    KeyMap<Value> stored;
+    std::vector<std::string> unreadable;
+    sqlite3_stmt* select = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &select, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = "unexpected schema: " + ErrorText(db, rc);
+        return OpenResult::Unreadable;
+    }
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
+                        static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+        if (std::optional<Value> value = ReadValue(select)) stored.insert_or_assign(std::move(key), std::move(*value));
+        else unreadable.push_back(std::move(key));
+    }
+    if (rc != SQLITE_DONE) reason = ErrorText(db, rc);
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) return IsContentError(rc) ? OpenResult::Unreadable : OpenResult::Unavailable;
+    // One bad value costs only itself: its row stays as it is until the game writes the key again.
+    if (!unreadable.empty()) ReportUnreadableValues(path, unreadable);
     LoadValues(std::move(stored));
     return OpenResult::Ok;
 }
@@ -304,6 +391,8 @@ void SqlitePreferenceStore::Close() {
     }
     if (db != nullptr) sqlite3_close_v2(db);
     db = nullptr;
+    // After the store's own connection, so that the checkpointer's, closing last, empties the WAL.
+    checkpointer.reset();
 }
 
 void SqlitePreferenceStore::MoveAside() {
@@ -324,6 +413,8 @@ bool SqlitePreferenceStore::Persist(const Changes& changes, std::string& error) 
         error = "the store file is not open";
         return false;
     }
+    // Said once at open: the changes of this run live in memory only.
+    if (readOnly) return true;
     auto step = [&](sqlite3_stmt* statement) {
         const int rc = sqlite3_step(statement);
         sqlite3_reset(statement);
@@ -380,7 +471,15 @@ bool SqlitePreferenceStore::Persist(const Changes& changes, std::string& error) 
         --rowsInBatch;
     }
     for (sqlite3_stmt* statement : {upsertBatch, upsert, remove}) sqlite3_clear_bindings(statement);
-    if (ok && step(commit)) return true;
+    if (ok && step(commit)) {
+        if (checkpointer != nullptr) {
+            checkpointer->Committed();
+            if (std::optional<std::string> failure = checkpointer->TakeFailure())
+                Log::Warning("Preference store " + Location() + ": a background checkpoint failed (" + *failure +
+                             "); commits are kept in the WAL and copied later");
+        }
+        return true;
+    }
     const std::string reason = error;
     if (!sqlite3_get_autocommit(db)) step(rollback);
     error = reason;

@@ -1,7 +1,11 @@
 // The preference store on disk: one SQLite database (WAL journal) in the user's data folder.
-// Values are read once at open; every commit is one transaction. A file that is not a store of
+// Values are read once at open; every commit is one transaction, written into the WAL without
+// waiting for the disk, so it survives the game being killed as soon as `Commit` returns; a
+// `StoreCheckpointer` makes it safe from a power cut within a second, off the game's thread. A file that is not a store of
 // ours (not a database, another schema, a failed integrity check) is moved aside with a time
-// stamp and the game goes on from defaults; the moved file is never touched again.
+// stamp and the game goes on from defaults; the moved file is never touched again. A single value
+// not of its stated kind costs only itself: it reads as its default (one log line at open) and
+// its row stays as it is until the game writes that key.
 #pragma once
 
 #include "engine/services/PreferenceStore.h"
@@ -14,6 +18,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+class StoreCheckpointer;
 
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
@@ -34,6 +40,12 @@ public:
     const std::filesystem::path& Path() const { return path; }
     // False when the file could not be used and values are kept in memory only.
     bool IsOpen() const { return db != nullptr; }
+    // A file the player may not write is read, played with, and never written: its commits keep
+    // the changes in memory only (said in one log line at open).
+    bool IsReadOnly() const { return readOnly; }
+    // Waits until every commit so far is in the database file itself (tests); false when the
+    // store has no checkpointer or the checkpoint failed.
+    bool WaitUntilDurable();
     // Where an unreadable file found at open was moved; empty when none was.
     const std::filesystem::path& MovedAsidePath() const { return movedAside; }
 
@@ -44,6 +56,9 @@ private:
     explicit SqlitePreferenceStore(std::filesystem::path path);
     enum class OpenResult { Ok, Unreadable, Unavailable };
     OpenResult TryOpen(std::string& reason);
+    // Reads every row into memory (none when the file is `empty`).
+    OpenResult LoadRows(std::string& reason, bool empty);
+    void StartCheckpointer();
     void Close();
     void MoveAside();
     bool Prepare(sqlite3_stmt*& statement, const char* sql, std::string& reason);
@@ -51,6 +66,7 @@ private:
     std::filesystem::path path;
     std::filesystem::path movedAside;
     sqlite3* db = nullptr;
+    bool readOnly = false;
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
     sqlite3_stmt* rollback = nullptr;
@@ -59,6 +75,7 @@ private:
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
     std::vector<const KeyMap<std::optional<Value>>::value_type*> sortedChanges;
+    std::unique_ptr<StoreCheckpointer> checkpointer;
 };
 
 } // namespace engine

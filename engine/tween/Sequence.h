@@ -36,4 +36,6 @@ private:
     using TweenSettings<Sequence>::TweenSettings;
 };
 
+using OwnedSequence = Owned<Sequence>;
+
 } // namespace engine::tween

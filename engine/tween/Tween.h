@@ -245,22 +245,24 @@ Tween Tween::To(Getter getter, Setter setter, Color end, float duration) {
         Vector4(end.r, end.g, end.b, end.a), duration);
 }
 
-// A tween kept in a component's field. A copy of the component (an instantiated clone) starts
-// without it, so stopping the clone never stops the original's tween.
-class OwnedTween : public Tween {
+// A tween or sequence handle kept in a component's field. A copy of the component (an
+// instantiated clone) starts without it, so stopping the clone never stops the original's tween.
+template <class Handle>
+class Owned : public Handle {
 public:
-    OwnedTween() = default;
-    OwnedTween(const Tween& tween) : Tween(tween) {}
-    OwnedTween(const OwnedTween&) : Tween() {}
-    OwnedTween& operator=(const Tween& tween) {
-        Tween::operator=(tween);
+    Owned() = default;
+    Owned(const Handle& handle) : Handle(handle) {}
+    Owned(const Owned&) : Handle() {}
+    Owned& operator=(const Handle& handle) {
+        Handle::operator=(handle);
         return *this;
     }
-    OwnedTween& operator=(const OwnedTween& tween) {
-        Tween::operator=(tween);
+    Owned& operator=(const Owned& handle) {
+        Handle::operator=(handle);
         return *this;
     }
 };
+using OwnedTween = Owned<Tween>;
 
 // Ending tweens from outside. Each returns how many running tweens it found; tweens inside a
 // sequence follow their sequence and are not found on their own.

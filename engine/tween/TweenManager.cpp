@@ -162,6 +162,7 @@ bool TweenManager::Advance(TweenData& t, float dt) {
 void TweenManager::RunList(std::vector<uint32_t>& list, bool fixed) {
     Compact(list);
     const uint64_t frame = Time::FrameCount();
+    const float scaledDelta = Time::DeltaTime(); // the same all through the frame
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         // The walk is bound by memory latency: ask for the tweens a few steps ahead early.
@@ -184,7 +185,7 @@ void TweenManager::RunList(std::vector<uint32_t>& list, bool fixed) {
         if (t.bornFrame == frame && (!fixed || !t.bornInFixedStep || t.bornFixedIndex == fixedIndex)) continue;
         float dt = fixed ? Time::FixedDeltaTime()
                    : t.update == UpdateType::Unscaled ? Time::UnscaledDeltaTime()
-                                                      : Time::DeltaTime();
+                                                      : scaledDelta;
         Advance(t, dt);
     }
     Compact(list);

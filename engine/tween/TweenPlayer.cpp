@@ -187,9 +187,11 @@ bool TweenPlayer::Startup(TweenData& t) {
 }
 
 int TweenPlayer::CycleOf(const TweenData& t, double position) {
+    if (t.loops == 1) return 0; // most tweens, and every tween inside a sequence
     int last = t.loops < 0 ? std::numeric_limits<int>::max() : std::max(0, t.loops - 1);
     if (t.duration <= 0) return last == std::numeric_limits<int>::max() ? 0 : last;
-    double c = std::floor(position / t.duration);
+    // Positions are never negative, so truncating is the floor, without a call to `floor`.
+    double c = position / t.duration;
     if (c >= static_cast<double>(last)) return last;
     return std::max(0, static_cast<int>(c));
 }

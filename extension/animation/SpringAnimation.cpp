@@ -1,5 +1,6 @@
 #include "extension/animation/SpringAnimation.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 
@@ -21,11 +22,15 @@ void SpringAnimation::Play(std::function<void()> finish) {
     animTween = tw::DOScale(transform(), scaleUp, timeScaleUp)
                     .SetEase(tw::Ease::InOutSine)
                     .SetUpdate(tw::UpdateType::Unscaled)
-                    .OnComplete([this, finish = std::move(finish)]() mutable {
-                        animTween = tw::DOScale(transform(), originalScale, timeScaleDown)
-                                        .SetEase(tw::Ease::InOutSine)
-                                        .SetUpdate(tw::UpdateType::Unscaled)
-                                        .OnComplete(std::move(finish));
+                    .OnComplete([self = engine::Ref<SpringAnimation>(this), finish = std::move(finish)]() mutable {
+                        // The rise outlives a component removed from a live object: then the
+                        // bounce ends where it is.
+                        SpringAnimation* spring = self.Get();
+                        if (!spring) return;
+                        spring->animTween = tw::DOScale(spring->transform(), spring->originalScale, spring->timeScaleDown)
+                                                .SetEase(tw::Ease::InOutSine)
+                                                .SetUpdate(tw::UpdateType::Unscaled)
+                                                .OnComplete(std::move(finish));
                     });
 }
 

@@ -52,7 +52,7 @@ private:
     void Arrive(JumpIcon& jumpIcon, const std::function<void()>& stepFinish);
     void Bounce();
 
-    engine::tween::Sequence iconSeq;
+    engine::tween::OwnedSequence iconSeq;
     int flying = 0;
 };
 ENGINE_SERIALIZABLE(GetPointBar);

@@ -25,7 +25,7 @@ public:
     void ApplyConfigs(const GraphicFadeConfig& configs) override;
 
 private:
-    engine::tween::Tween doingTween;
+    engine::tween::OwnedTween doingTween;
 };
 ENGINE_SERIALIZABLE(GraphicFade);
 

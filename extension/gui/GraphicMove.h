@@ -25,7 +25,7 @@ public:
     void ApplyConfigs(const MoveConfigs& configs) override;
 
 private:
-    engine::tween::Tween moveTween;
+    engine::tween::OwnedTween moveTween;
 };
 ENGINE_SERIALIZABLE(GraphicMove);
 

@@ -20,7 +20,7 @@ public:
     void ApplyConfigs(const ScaleConfigs& configs) override;
 
 private:
-    engine::tween::Tween doingTween;
+    engine::tween::OwnedTween doingTween;
 };
 ENGINE_SERIALIZABLE(GraphicScale);
 

@@ -39,7 +39,7 @@ protected:
     void SetUp() override;
 
 private:
-    engine::tween::Tween closeCall;
+    engine::tween::OwnedTween closeCall;
 };
 ENGINE_SERIALIZABLE(RateGUI);
 

@@ -49,7 +49,7 @@ private:
     engine::Vector3 FollowedPosition() const;
     void ScaleTo(float scale);
 
-    engine::tween::Tween tween;
+    engine::tween::OwnedTween tween;
 };
 ENGINE_SERIALIZABLE(TransformFollowerUI);
 

@@ -39,7 +39,7 @@ private:
     void Fade(float from, float to, float seconds);
 
     bool isShowing = false;
-    engine::tween::Tween fade;
+    engine::tween::OwnedTween fade;
 };
 ENGINE_SERIALIZABLE(TransitionGUI);
 

@@ -1,6 +1,8 @@
 #include "game/data/DataManagerC.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/math/Saturating.h"
 #include "engine/services/PlayerPrefs.h"
 #include "game/data/HatDataC.h"
 #include "game/data/ListShopDataC.h"
@@ -10,7 +12,16 @@
 
 using engine::PlayerPrefs;
 
-int DataManagerC::Coin() const { return PlayerPrefs::GetInt(SaveKeysC::COIN, 0); }
+int DataManagerC::Coin() const {
+    const int coin = PlayerPrefs::GetInt(SaveKeysC::COIN, 0);
+    if (coin >= 0) return coin;
+    // A wallet never goes below zero by play; a negative total is damage, and spends as empty.
+    if (!negativeCoinLogged) {
+        negativeCoinLogged = true;
+        engine::Log::Warning("DataManagerC: the saved coin total " + std::to_string(coin) + " is negative; it counts as 0");
+    }
+    return 0;
+}
 
 void DataManagerC::SetCoin(int value) {
     PlayerPrefs::SetInt(SaveKeysC::COIN, value);
@@ -18,14 +29,14 @@ void DataManagerC::SetCoin(int value) {
 }
 
 void DataManagerC::GetCoin(int value, int quantity) {
-    SetCoin(Coin() + value);
+    SetCoin(engine::math::AddSaturated(Coin(), value));
     OnGetCoin.Invoke(quantity);
 }
 
 bool DataManagerC::SpendCoin(int value) {
     const int coin = Coin();
     if (coin < value) return false;
-    SetCoin(coin - value);
+    SetCoin(engine::math::SubtractSaturated(coin, value));
     return true;
 }
 
@@ -44,8 +55,7 @@ void DataManagerC::SetSensitiveSeting(float value) {
 }
 
 std::string DataManagerC::StandingLandID() const {
-    if (PlayerPrefs::HasKey(SaveKeysC::STANDING_LAND_ID)) return PlayerPrefs::GetString(SaveKeysC::STANDING_LAND_ID);
-    return FirstLandID();
+    return PlayerPrefs::GetString(SaveKeysC::STANDING_LAND_ID, FirstLandID());
 }
 
 void DataManagerC::SetStandingLandID(std::string_view id) { PlayerPrefs::SetString(SaveKeysC::STANDING_LAND_ID, id); }

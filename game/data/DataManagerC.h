@@ -2,6 +2,7 @@
 // count of new-land screens, all saved; and, once loaded, the game's catalogues.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "extension/Singleton.h"
@@ -26,12 +27,15 @@ public:
     static inline engine::Event<SkinDataC*> OnChangeUsingSkin;
     static inline engine::Event<HatDataC*> OnChangeUsingHat;
 
+    // The saved total; a negative one (a damaged save) reads as 0, logged once.
     int Coin() const;
-    // Stores the total and raises `OnChangeCoin`; no overflow check.
+    // Stores the total and raises `OnChangeCoin`.
     void SetCoin(int value);
     // `Coin` grows by `value` (raising `OnChangeCoin`), then `OnGetCoin(quantity)` is raised.
+    // The total stops at the ends of the integer range instead of wrapping.
     void GetCoin(int value, int quantity);
     // Pays `value` when there are enough coins; otherwise changes nothing and returns false.
+    // A negative `value` pays the player, up to the largest total.
     bool SpendCoin(int value);
 
     // Field-of-view and camera-sensitivity settings, 0 to 1, 0.5 when never set.
@@ -76,6 +80,8 @@ private:
     void RelayChangeUsing(const std::string& listId, ShopDataC* item);
 
     bool isLoaded = false;
+    mutable bool negativeCoinLogged = false;
     Catalogues catalogues;
     engine::EventToken relayToken;
 };
+ENGINE_SERIALIZABLE(DataManagerC);

@@ -1,5 +1,6 @@
 #include "game/data/InventoryData.h"
 
+#include "engine/math/Saturating.h"
 #include "engine/services/PlayerPrefs.h"
 
 int InventoryData::Quantity() const {
@@ -9,7 +10,7 @@ int InventoryData::Quantity() const {
 void InventoryData::StoreQuantity(int quantity) { engine::PlayerPrefs::SetInt(INVENTORY_QUANTITIES + ID, quantity); }
 
 void InventoryData::AddQuantity(int quantity) {
-    StoreQuantity(Quantity() + quantity);
+    StoreQuantity(engine::math::AddSaturated(Quantity(), quantity));
     OnChangeQuantity.Invoke(this, true);
 }
 
@@ -21,7 +22,7 @@ void InventoryData::SetQuantity(int quantity) {
 bool InventoryData::TryConsume(int quantity) {
     int held = Quantity();
     if (held < quantity) return false;
-    StoreQuantity(held - quantity);
+    StoreQuantity(engine::math::SubtractSaturated(held, quantity));
     OnComsume();
     OnChangeQuantity.Invoke(this, false);
     return true;

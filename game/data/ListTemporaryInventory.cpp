@@ -14,8 +14,8 @@ void ListTemporaryInventory::SubtractQuantity() const {
     for (const TemporaryInventory& t : Temporaries) t.SubtractQuantity();
 }
 
-InventoryData* ListTemporaryInventory::GetNotEnoughInventory() const {
+std::optional<InventoryData*> ListTemporaryInventory::GetNotEnoughInventory() const {
     for (const TemporaryInventory& t : Temporaries)
         if (!t.HasEnoughQuantity()) return t.Data;
-    return nullptr;
+    return std::nullopt;
 }

@@ -3,6 +3,7 @@
 
 #include "game/data/TemporaryInventory.h"
 
+#include <optional>
 #include <vector>
 
 struct ListTemporaryInventory {
@@ -13,8 +14,9 @@ struct ListTemporaryInventory {
     void AddQuantity() const;
     // Each entry checks only itself: those with enough are taken even when others lack.
     void SubtractQuantity() const;
-    // The item of the first entry that lacks; none when all have enough.
-    InventoryData* GetNotEnoughInventory() const;
+    // The item of the first entry that lacks; none when all have enough. An entry that names no
+    // item always lacks, and gives a null item, so "something lacks" never reads as "none".
+    std::optional<InventoryData*> GetNotEnoughInventory() const;
 
     static void Describe(engine::FieldList& f) { f.field("Temporaries", &ListTemporaryInventory::Temporaries); }
 };

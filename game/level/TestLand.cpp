@@ -1,5 +1,6 @@
 #include "game/level/TestLand.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraCollider.h"
 #include "engine/core/GameObject.h"
@@ -130,6 +131,7 @@ TestLand BuildTestLand(bool withRenderer) {
     auto* graphic = graphicObject->AddComponent<CharacterGraphicC>();
     auto* pc = player->AddComponent<PlayerC>();
     pc->graphic = graphic;
+    pc->moveConfigs = Resources::Load<PlayerMoveConfigsC>(PlayerTuningPath);
     pc->walkCaller.timeDelay = 0.3f;
     if (withRenderer) player->AddComponent<DropShadow>();
     gameplay->player = pc;

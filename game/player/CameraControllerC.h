@@ -2,6 +2,7 @@
 // yaw, and it eases toward them every frame; the follow camera frames the pivot.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 
@@ -24,8 +25,16 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    static void Describe(engine::FieldList& f) {
+        f.field("baseRotateStrength", &CameraControllerC::baseRotateStrength)
+            .field("rotateStrengthRange", &CameraControllerC::rotateStrengthRange)
+            .field("rotateSpeed", &CameraControllerC::rotateSpeed)
+            .field("targetAngle", &CameraControllerC::targetAngle);
+    }
+
 private:
     void RegisterControlEvent();
     engine::EventToken inputToken;
     engine::EventToken sensitiveToken;
 };
+ENGINE_SERIALIZABLE(CameraControllerC);

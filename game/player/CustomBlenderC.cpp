@@ -3,6 +3,12 @@
 #include "engine/render/RenderSettings.h"
 
 void CustomBlenderC::Start() {
+    if (!blendMaterial) {
+        if (!defaultTexture) defaultTexture = engine::SkyCubemap::Create(defaultSky, 32, "DefaultSky");
+        blendMaterial = std::make_shared<engine::Material>("Skybox/Blended", "Sky");
+        blendMaterial->SetTexture("_Tex", defaultTexture);
+        blendMaterial->SetTexture("_Tex2", defaultTexture);
+    }
     currentTexture = defaultTexture;
     Init();
 }

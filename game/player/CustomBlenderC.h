@@ -4,6 +4,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/Material.h"
+#include "engine/render/SkyCubemap.h"
 #include "engine/tween/Tween.h"
 #include "extension/Singleton.h"
 
@@ -15,6 +16,8 @@ public:
     std::shared_ptr<engine::Material> blendMaterial;
     std::shared_ptr<engine::Texture> defaultTexture;
     std::shared_ptr<engine::Texture> currentTexture;
+    // Without a blend material one is made at start, showing a sky painted in these colours.
+    engine::SkyColors defaultSky;
 
     void ChangeSkybox(std::shared_ptr<engine::Texture> tex);
     // Installs `blendMaterial` as the scene's sky.
@@ -23,7 +26,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    static void Describe(engine::FieldList& f) { f.field("timeBlend", &CustomBlenderC::timeBlend); }
+    static void Describe(engine::FieldList& f) {
+        f.field("timeBlend", &CustomBlenderC::timeBlend).field("defaultSky", &CustomBlenderC::defaultSky);
+    }
 
 private:
     void Blend(float start, float end);

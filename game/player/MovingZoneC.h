@@ -1,10 +1,14 @@
 // A volume that moves with its platform: the player inside becomes its child and rides along.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 
 class MovingZoneC : public engine::Component {
 public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+
+    static void Describe(engine::FieldList&) {}
 };
+ENGINE_SERIALIZABLE(MovingZoneC);

@@ -119,11 +119,34 @@ void PlayerC::UpdateCharacter() {
     if (!cc || !cc->Enabled()) return;
     const PlayerMoveConfigsC& c = Configs();
     float dt = Time::DeltaTime();
+    Vector3 motion = charVelocity + envForce;
     if (!IsFlying()) {
+        float before = charVelocity.y;
         charVelocity.y -= c.Gravity * dt;
         charVelocity.y = std::max(charVelocity.y, c.MinFallVelocity);
+        // Moved by the frame's mean vertical speed: the exact path under constant gravity, so
+        // jumps, falls and slides cover the same ground at every frame rate.
+        motion.y = (before + charVelocity.y) * 0.5f + envForce.y;
     }
-    cc->Move((charVelocity + envForce) * dt);
+    engine::CollisionFlags touched = cc->Move(motion * dt);
+    // A head that meets a ceiling stops rising there and then, instead of pressing against it
+    // until gravity has used up the jump.
+    if (engine::HasFlag(touched, engine::CollisionFlags::Above) && charVelocity.y > 0) charVelocity.y = 0;
+}
+
+bool PlayerC::IsWalkable(const Vector3& normal) const {
+    float limit = controller() ? controller()->SlopeLimit() : 45.0f;
+    return math::Angle(normal, math::Up) <= limit + 0.01f;
+}
+
+bool PlayerC::IsOnFace(const RaycastHit& hit) const {
+    // A sphere resting on a slope touches it beside its centre, just as it touches an edge; only
+    // a face under the contact that turns the contact's way is a slope.
+    RaycastHit face;
+    if (!engine::Physics::Raycast(hit.point + hit.normal * 0.05f, -hit.normal, face, 0.1f, Configs().GroundLayer))
+        return false;
+
+    return glm::dot(face.normal, hit.normal) > 0.99f; // a sweep's normal is good to a few degrees
 }
 
 bool PlayerC::RaycastGround(const Vector3& startPos, float distance, RaycastHit& hit) const {
@@ -149,7 +172,10 @@ void PlayerC::GroundCheck() {
     if (probed && vy < 0) {
         Vector3 centre = position + (controller() ? controller()->Center() : Vector3(0, 0, 0));
         float dx = hit.point.x - centre.x, dz = hit.point.z - centre.z;
-        if (std::sqrt(dx * dx + dz * dz) > c.NoSlipDistance) {
+        bool offCentre = std::sqrt(dx * dx + dz * dz) > c.NoSlipDistance;
+        bool walkable = IsWalkable(hit.normal);
+        bool onFace = (offCentre || !walkable) && IsOnFace(hit);
+        if (offCentre && !(onFace && walkable)) {
             envForce.x += (position.x - hit.point.x) * dt * c.EdgeFallFactor;
             envForce.z += (position.z - hit.point.z) * dt * c.EdgeFallFactor;
         }
@@ -157,7 +183,10 @@ void PlayerC::GroundCheck() {
             if (auto* spring = hit.collider->gameObject().GetComponent<SpringC>()) spring->PlayerEnter(*this);
             return;
         }
-        if (!isJumping && position.y - hit.point.y < 0.3f) charVelocity.y = -1;
+        // Pressed onto the ground, except on a face too steep to stand on: there gravity goes on
+        // acting, so the slide down it gathers speed the same way at every frame rate.
+        bool steepFace = onFace && !walkable;
+        if (!isJumping && !steepFace && position.y - hit.point.y < 0.3f) charVelocity.y = -1;
         lastTimeInGround = Time::ScaledTime();
         if (!isGrounded && !IsFlying()) EnterGround();
         jumpCount = 0;
@@ -303,11 +332,19 @@ void PlayerC::CheckClimb() {
     if (!ClimbRaycast(start - left * c.HandDistance, rightHit)) return;
     if (math::Angle(leftHit.normal, math::Up) >= c.AngleThreshold) return;
     if (math::Angle(rightHit.normal, math::Up) >= c.AngleThreshold) return;
+
+    float height = controller() ? controller()->Height() : 2.0f;
+    float headTop = transform().Position().y + (controller() ? controller()->Center().y + height * 0.5f : height);
+    RaycastHit blocked;
+    // The top must be within reach: a ray up from head height below the probes finds the
+    // underside of a roof or an overhang above the character, whose top it could only reach
+    // through it. A wall in front starts the ray inside itself, which a ray does not see.
+    Vector3 head(start.x, headTop, start.z);
+    float reach = start.y - headTop;
+    if (reach > 0 && engine::Physics::Raycast(head, math::Up, blocked, reach, c.Layer)) return;
     climbingPoint = (leftHit.point + rightHit.point) * 0.5f;
 
-    float headRoom = (controller() ? controller()->Height() : 2.0f) + 0.1f;
-    RaycastHit above;
-    if (engine::Physics::Raycast(climbingPoint, math::Up, above, headRoom, c.Layer)) return;
+    if (engine::Physics::Raycast(climbingPoint, math::Up, blocked, height + 0.1f, c.Layer)) return;
 
     Quaternion modelRotation = graphic ? graphic->transform().Rotation() : transform().Rotation();
     if (graphic) {

@@ -92,6 +92,10 @@ private:
     void CheckClimb();
     void UpdateCharacter();
     void GroundCheck();
+    // Within the controller's slope limit.
+    bool IsWalkable(const engine::Vector3& normal) const;
+    // The ground probe's contact lies on a face of that slope, not on an edge or a corner.
+    bool IsOnFace(const engine::RaycastHit& hit) const;
     void GetActionInput();
     void OnChangeMovementInput(engine::Vector2 input);
     engine::Vector3 GetMoveDirection(engine::Vector2 input) const;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/anim/BipedIK.h"
+#include "engine/assets/TypeRegistry.h"
 #include "game/player/AnimationTypes.h"
 
 class PlayerIKC : public engine::Component {
@@ -18,4 +19,9 @@ public:
     void ToggleHandWeight(bool active);
 
     void Update() override;
+
+    static void Describe(engine::FieldList& f) {
+        f.field("handWeight", &PlayerIKC::handWeight).field("handWeightChange", &PlayerIKC::handWeightChange);
+    }
 };
+ENGINE_SERIALIZABLE(PlayerIKC);

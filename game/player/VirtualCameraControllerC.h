@@ -3,6 +3,7 @@
 // follow distance between third and first person.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Event.h"
 #include "extension/Singleton.h"
@@ -30,9 +31,17 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    static void Describe(engine::FieldList& f) {
+        f.field("cameras", &VirtualCameraControllerC::cameras)
+            .field("minFOV", &VirtualCameraControllerC::minFOV)
+            .field("maxFOV", &VirtualCameraControllerC::maxFOV)
+            .field("mainCamera", &VirtualCameraControllerC::mainCamera);
+    }
+
 private:
     void SwitchCamera();
     void SetCollidersEnabled(bool enabled);
     engine::EventToken fovToken;
     uint64_t colliderPause = 0;
 };
+ENGINE_SERIALIZABLE(VirtualCameraControllerC);

@@ -46,3 +46,18 @@ TEST_F(SortExtensionTest, SortingOneAxisLeavesTheOthers) {
     EXPECT_EQ(row->transform().GetChild(1)->LocalPosition(), engine::Vector3(7, 1.5f, 9));
     EXPECT_EQ(SortExtension::GetStartPosBySortMode(SortAnchor::Last, 0, 2.0f), 2.0f);
 }
+
+TEST_F(SortExtensionTest, EachChildSitsAtItsIndexTimesTheDistance) {
+    constexpr int count = 60;
+    constexpr float distance = 0.1f;
+    for (SortAnchor mode : {SortAnchor::First, SortAnchor::Middle, SortAnchor::Last}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        engine::ResetEngine();
+        auto* row = engine::GameObject::Create("Row");
+        for (int i = 0; i < count; ++i) engine::GameObject::Create("Cell", &row->transform());
+        SortExtension::SortChildByX(row->transform(), mode, distance);
+        const float start = SortExtension::GetStartPosBySortMode(mode, count, distance);
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(row->transform().GetChild(i)->LocalPosition().x, start + static_cast<float>(i) * distance) << i;
+    }
+}

@@ -80,5 +80,13 @@ TEST(FootGrounderTest, HipsDropUntilTheNearerFootTouchesTheGround) {
     EXPECT_NEAR(grounder->Offset(), -0.1f, 1e-3f);
     Application::Instance().Step(1.0f / 60.0f); // stays put: no drift from frame to frame
     EXPECT_NEAR(body->transform().Find("Hips/Foot.L")->Position().y, 0.0f, 1e-3f);
+
+    // The bones are found once and kept, not looked up by name every frame.
+    GameObject& left = body->transform().Find("Hips/Foot.L")->gameObject();
+    left.SetName("Toe.L");
+    body->transform().SetPosition({0, 0.15f, 0});
+    Application::Instance().Step(1.0f / 60.0f);
+    EXPECT_NEAR(left.transform().Position().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(grounder->Offset(), -0.15f, 1e-3f);
     ResetEngine();
 }

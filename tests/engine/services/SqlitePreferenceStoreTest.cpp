@@ -10,6 +10,8 @@
 #include <fstream>
 #include <random>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using engine::SqlitePreferenceStore;
 namespace fs = std::filesystem;
@@ -188,9 +190,6 @@ TEST(SqlitePreferenceStoreTest, UnreadableFilesAreMovedAsideAndTheGameStartsFrom
              RunSql(file, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('x', 1)");
          },
          "not a Skyclimb preference store"},
-        {"a value of the wrong kind",
-         [](const fs::path& file) { RunSql(file, "UPDATE prefs SET kind = 2 WHERE key = 'coin'"); },
-         "\"coin\" is not of its stated kind"},
         {"damaged pages",
          [](const fs::path& file) {
              RunSql(file, "PRAGMA wal_checkpoint(TRUNCATE)");
@@ -233,6 +232,81 @@ TEST(SqlitePreferenceStoreTest, UnreadableFilesAreMovedAsideAndTheGameStartsFrom
         store.reset();
         EXPECT_EQ(SqlitePreferenceStore::Open(dir.Path())->GetInt("coin", 0), 3);
     }
+}
+
+TEST(SqlitePreferenceStoreTest, AValueOfTheWrongKindReadsAsItsDefaultAndTheRestLoads) {
+    struct Case {
+        const char* key;
+        const char* spoil;
+        const char* storedAfter;  // the row as the file keeps it, "kind|type of value"
+    };
+    const std::vector<Case> cases = {
+        {"coin", "UPDATE prefs SET value = 'many' WHERE key = 'coin'", "0|text"},
+        {"coin", "UPDATE prefs SET value = 12.5 WHERE key = 'coin'", "0|real"},
+        {"coin", "UPDATE prefs SET value = 5000000000 WHERE key = 'coin'", "0|integer"},
+        {"coin", "UPDATE prefs SET kind = 2 WHERE key = 'coin'", "2|integer"},
+        {"coin", "UPDATE prefs SET value = x'00ff' WHERE key = 'coin'", "0|blob"},
+        {"fov_seting", "UPDATE prefs SET value = 'wide' WHERE key = 'fov_seting'", "1|text"},
+        {"standing_land_id", "UPDATE prefs SET value = 7 WHERE key = 'standing_land_id'", "2|integer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spoil);
+        testsupport::TempDir dir;
+        {
+            auto store = SqlitePreferenceStore::Open(dir.Path());
+            store->SetInt("coin", 50);
+            store->SetFloat("fov_seting", 0.25f);
+            store->SetString("standing_land_id", "L3");
+            store->SetInt("day_login", 12);
+        }
+        RunSql(StoreFile(dir), c.spoil);
+
+        engine::LogCapture log;
+        {
+            auto store = SqlitePreferenceStore::Open(dir.Path());
+            ASSERT_TRUE(store->IsOpen());
+            EXPECT_TRUE(store->MovedAsidePath().empty());
+            EXPECT_TRUE(AsideFiles(dir.Path()).empty());
+            ASSERT_EQ(log.Lines().size(), 1u);
+            EXPECT_TRUE(log.Contains(std::string("\"") + c.key + "\" is not of its stated kind")) << log.Lines()[0];
+            EXPECT_FALSE(store->HasKey(c.key));
+            EXPECT_EQ(store->GetInt("day_login", 0), 12);
+            for (const char* other : {"coin", "fov_seting", "standing_land_id"}) {
+                if (std::string(other) != c.key) {
+                    EXPECT_TRUE(store->HasKey(other)) << other;
+                }
+            }
+            store->SetInt("day_login", 13);
+        }
+        // The bad row is kept as it was found until the game writes that key.
+        const std::string row = std::string("SELECT kind || '|' || typeof(value) FROM prefs WHERE key = '") + c.key + "'";
+        EXPECT_EQ(RunSql(StoreFile(dir), row.c_str()), c.storedAfter);
+        {
+            auto store = SqlitePreferenceStore::Open(dir.Path());
+            EXPECT_EQ(store->GetInt("day_login", 0), 13);
+            store->SetString(c.key, "rewritten");
+        }
+        auto store = SqlitePreferenceStore::Open(dir.Path());
+        EXPECT_EQ(store->GetString(c.key, ""), "rewritten");
+        EXPECT_EQ(log.Lines().size(), 2u) << "each opening with the bad row logs it once";
+    }
+}
+
+TEST(SqlitePreferenceStoreTest, SeveralBadValuesAreReportedInOneLine) {
+    testsupport::TempDir dir;
+    {
+        auto store = SqlitePreferenceStore::Open(dir.Path());
+        for (int i = 0; i < 15; ++i) store->SetInt(std::string("k").append(std::to_string(i)), i);
+        store->SetInt("coin", 50);
+    }
+    RunSql(StoreFile(dir), "UPDATE prefs SET value = 'x' WHERE key <> 'coin'");
+    engine::LogCapture log;
+    auto store = SqlitePreferenceStore::Open(dir.Path());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("15 saved values")) << log.Lines()[0];
+    EXPECT_TRUE(log.Contains("and 5 more")) << log.Lines()[0];
+    EXPECT_EQ(store->GetInt("coin", 0), 50);
+    EXPECT_EQ(store->GetInt("k3", -1), -1);
 }
 
 TEST(SqlitePreferenceStoreTest, AnEmptyFileIsANewStore) {
@@ -289,4 +363,94 @@ TEST(SqlitePreferenceStoreTest, AStoreThatCannotBeCreatedKeepsValuesInMemory) {
     store->SetInt("coin", 4);
     EXPECT_EQ(store->GetInt("coin", 0), 4);
     EXPECT_FALSE(store->Commit());
+}
+
+namespace {
+
+// Runs `check` in a child process that cannot write what the test made read-only (a test run as
+// root writes through any file mode, so the child then drops to the unprivileged "nobody");
+// returns what `check` returned.
+std::string RunUnprivileged(const fs::path& dir, const std::function<std::string()>& check) {
+    constexpr uid_t Nobody = 65534;
+    if (geteuid() == 0) {
+        ::chown(dir.c_str(), Nobody, Nobody);
+        for (const auto& entry : fs::directory_iterator(dir)) ::chown(entry.path().c_str(), Nobody, Nobody);
+    }
+    int ends[2];
+    if (pipe(ends) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(2);
+        const std::string result = check();
+        if (write(ends[1], result.data(), result.size()) != static_cast<ssize_t>(result.size())) _exit(3);
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string result;
+    char buffer[256];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<size_t>(n));
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return result;
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+} // namespace
+
+TEST(SqlitePreferenceStoreTest, AReadOnlyStoreIsPlayedWithItsProgressAndNeverWritten) {
+    struct Case {
+        const char* name;
+        bool folderReadOnly;
+        bool walLeftBehind;  // the last session was killed before the WAL was copied in
+    };
+    const std::vector<Case> cases = {
+        {"read-only file", false, false},
+        {"read-only file and folder", true, false},
+        {"read-only file and folder, with a killed session's WAL", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir made, dir;
+        {
+            auto store = SqlitePreferenceStore::Open(made.Path());
+            store->SetInt("coin", 50);
+            store->SetString("standing_land_id", "L4");
+            ASSERT_TRUE(store->Commit());
+            // Copied while open: the files as a kill would leave them.
+            if (c.walLeftBehind)
+                for (const char* suffix : {"", "-wal", "-shm"})
+                    fs::copy_file(made.Path() / (std::string(SqlitePreferenceStore::FileName) + suffix),
+                                  dir.Path() / (std::string(SqlitePreferenceStore::FileName) + suffix));
+        }
+        if (!c.walLeftBehind) fs::copy_file(StoreFile(made), StoreFile(dir));
+        for (const auto& entry : fs::directory_iterator(dir.Path())) fs::permissions(entry.path(), fs::perms(0444));
+        fs::permissions(dir.Path(), fs::perms(c.folderReadOnly ? 0555 : 0755));
+        const std::string before = Bytes(StoreFile(dir));
+
+        const std::string seen = RunUnprivileged(dir.Path(), [&] {
+            std::string out;
+            engine::LogCapture log;
+            {
+                auto store = SqlitePreferenceStore::Open(dir.Path());
+                out += "open=" + std::to_string(store->IsOpen()) + " readOnly=" + std::to_string(store->IsReadOnly());
+                out += " coin=" + std::to_string(store->GetInt("coin", 0)) + " land=" + store->GetString("standing_land_id");
+                store->SetInt("coin", 77);
+                out += " commit=" + std::to_string(store->Commit()) + " coin=" + std::to_string(store->GetInt("coin", 0));
+            }
+            out += " lines=" + std::to_string(log.Lines().size());
+            out += " said=" + std::to_string(log.Contains("read-only") && log.Contains("progress will not be saved"));
+            out += " reopened=" + std::to_string(SqlitePreferenceStore::Open(dir.Path())->GetInt("coin", 0));
+            return out;
+        });
+        EXPECT_EQ(seen, "open=1 readOnly=1 coin=50 land=L4 commit=1 coin=77 lines=1 said=1 reopened=50");
+        EXPECT_TRUE(Bytes(StoreFile(dir)) == before) << "the read-only store was written";
+        EXPECT_TRUE(AsideFiles(dir.Path()).empty());
+        fs::permissions(dir.Path(), fs::perms(0700));
+    }
 }

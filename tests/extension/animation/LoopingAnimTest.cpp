@@ -203,6 +203,19 @@ TEST_F(AnimationTest, ASpringLaunchedTwiceRestartsItsRiseFromTheRestingScale) {
     EXPECT_FLOAT_EQ(go->transform().LocalScale().y, 1);
 }
 
+TEST_F(AnimationTest, ASpringRemovedDuringItsRiseStartsNoFall) {
+    auto* go = engine::GameObject::Create("spring");
+    auto* spring = go->AddComponent<SpringAnimation>();
+    int finished = 0;
+    spring->Play([&] { ++finished; });
+    Run(2);
+    engine::Destroy(spring);
+    Run(30);
+    EXPECT_EQ(go->GetComponent<SpringAnimation>(), nullptr);
+    EXPECT_FLOAT_EQ(go->transform().LocalScale().y, 1.2f) << "the rise ends, and nothing of the removed spring runs on";
+    EXPECT_EQ(finished, 0);
+}
+
 TEST_F(AnimationTest, AnInstantiatedCopyAnimatesOnItsOwn) {
     auto* original = engine::GameObject::Create("pulse");
     auto* pulse = original->AddComponent<ScaleAnim>();

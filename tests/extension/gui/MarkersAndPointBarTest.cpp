@@ -118,6 +118,26 @@ TEST_F(MarkerFixture, IconsFlyIntoTheBarOneAfterAnotherWhileTheGameIsPaused) {
     EXPECT_EQ(PoolObjects::Ins()->ParkedCount("JumpIcon"), 1u);
 }
 
+TEST_F(MarkerFixture, ACopiedBarBouncesItsOwnIconAndLeavesTheOriginalsBounce) {
+    auto* barRect = RectTransform::CreateObject("CoinBar", canvasRect);
+    auto* destination = RectTransform::CreateObject("CoinIcon", barRect);
+    auto* bar = barRect->gameObject().AddComponent<UI::GetPointBar>();
+    bar->destination = destination;
+    int arrived = 0;
+    bar->Get(1, {360, 300, 0}, [&] { ++arrived; });
+    while (arrived == 0) Step(0.01f);
+    Step(0.03f);
+    ASSERT_GT(destination->transform().LocalScale().x, 1.0f) << "the original's destination is bouncing";
+
+    UI::GetPointBar* copy = Instantiate(*bar, &canvasRect->transform());
+    ASSERT_NE(copy->destination.Get(), destination);
+    copy->totalTimeRoot = 0.02f;
+    copy->Get(1, {360, 300, 0});
+    for (int i = 0; i < 40; ++i) Step(0.01f);
+    EXPECT_FLOAT_EQ(destination->transform().LocalScale().x, 1.0f) << "the original's bounce ran to its end";
+    EXPECT_FLOAT_EQ(copy->destination->transform().LocalScale().x, 1.0f);
+}
+
 TEST_F(MarkerFixture, NothingToFlyFinishesAtOnce) {
     auto* bar = RectTransform::CreateObject("Bar", canvasRect)->gameObject().AddComponent<UI::GetPointBar>();
     bar->destination = RectTransform::CreateObject("Icon", canvasRect);
@@ -158,6 +178,35 @@ TEST_F(MarkerFixture, AMarkerSitsOverItsTargetAndFollowsIt) {
     marker->SetFollowTarget(nullptr);
     Step();
     testsupport::ExpectNear(marker->rect->anchoredPosition, TransformFollowerUI::NoTargetPosition);
+}
+
+// Behind the camera a marker sits on the screen's edge, towards the side the target lies on
+// (where the same offset in front of the camera would show), never mirrored into the screen.
+TEST_F(MarkerFixture, AMarkerOfATargetBehindTheCameraSitsOnTheEdgeTowardsIt) {
+    TransformFollowerManager* manager = MakeManager();
+    TransformFollowerUI* prefab = MakeMarkerTemplate();
+    GameObject* chest = GameObject::Create("Chest");
+    TransformFollowerUI* marker = manager->SpawnControlPositionUI(prefab, *chest);
+    ASSERT_NE(marker, nullptr);
+    const Vector2 screen = ScreenSizeVector(), centre = screen * 0.5f;
+    const Vector3 behind[] = {{2, 1, -10}, {-0.5f, -3, -4}, {0.2f, 0, -0.001f}, {0, 0, -10}};
+    for (const Vector3& at : behind) {
+        SCOPED_TRACE(testing::Message() << at.x << "," << at.y << "," << at.z);
+        chest->transform().SetPosition(at);
+        Step();
+        const Vector2 placed = marker->rect->PivotScreenPosition();
+        const bool onEdge = std::abs(placed.x) < 0.01f || std::abs(placed.x - screen.x) < 0.01f ||
+                            std::abs(placed.y) < 0.01f || std::abs(placed.y - screen.y) < 0.01f;
+        EXPECT_TRUE(onEdge) << placed.x << "," << placed.y;
+        EXPECT_GE(placed.x, -0.01f);
+        EXPECT_LE(placed.x, screen.x + 0.01f);
+        EXPECT_GE(placed.y, -0.01f);
+        EXPECT_LE(placed.y, screen.y + 0.01f);
+        const Vector3 ahead = camera->WorldToScreenPoint({at.x, at.y, 10});
+        const Vector2 toward = Vector2{ahead.x, ahead.y} - centre;
+        const Vector2 expected = glm::length(toward) > 0.01f ? glm::normalize(toward) : Vector2{0, -1};
+        testsupport::ExpectNear(glm::normalize(placed - centre), expected, 1e-3f);
+    }
 }
 
 TEST_F(MarkerFixture, AFollowPointOwnsOnePooledMarkerThatLivesAndHidesWithIt) {

@@ -3,7 +3,10 @@
 #include "engine/core/Time.h"
 #include "extension/gui/GraphicMove.h"
 #include "extension/gui/GraphicScale.h"
+#include "extension/gui/TransformFollowerUI.h"
 #include "extension/gui/TransitionGUI.h"
+
+#include <functional>
 
 using namespace engine;
 using namespace KeloExtension::GUI;
@@ -45,6 +48,56 @@ TEST_F(ScreenFixture, TransitionKeepsItsRealTimeScheduleWhileTheGameIsPaused) {
     EXPECT_EQ(peakAlpha, 1.0f);
     EXPECT_FALSE(transition->IsShowing());
     EXPECT_FALSE(curtain->gameObject().ActiveSelf());
+}
+
+// An animation started on an original that is then copied (a screen or marker instantiated
+// from a live one): stopping the copy's animation leaves the original's running to its end.
+TEST_F(ScreenFixture, StoppingACopysAnimationLeavesTheOriginalsRunning) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> start;
+        std::function<void(GameObject&)> stopCopy;
+        std::function<float(GameObject&)> read;
+        float end;
+    };
+    auto kill = [](GameObject& copy) { copy.GetComponent<BaseGraphicAnim>()->KillAnimation(); };
+    const Case cases[] = {
+        {"fade",
+         [](GameObject& o) {
+             auto* fade = o.AddComponent<GraphicFade>();
+             fade->hiddenConfigs.Alpha = 0;
+             fade->PlayAnimation(GraphicState::Visible, nullptr);
+         },
+         kill, [](GameObject& o) { return o.GetComponent<CanvasGroup>()->alpha; }, 1},
+        {"move",
+         [](GameObject& o) {
+             auto* move = o.AddComponent<GraphicMove>();
+             move->hiddenConfigs.AnchorPosition = {0, -500};
+             move->PlayAnimation(GraphicState::Visible, nullptr);
+         },
+         kill, [](GameObject& o) { return RectOf(o).anchoredPosition.y; }, 0},
+        {"scale",
+         [](GameObject& o) {
+             auto* scale = o.AddComponent<GraphicScale>();
+             scale->hiddenConfigs.Scale = {0, 0, 0};
+             scale->PlayAnimation(GraphicState::Visible, nullptr);
+         },
+         kill, [](GameObject& o) { return o.transform().LocalScale().x; }, 1},
+        {"marker",
+         [](GameObject& o) { o.AddComponent<TransformFollowerUI>()->ScaleUp(); },
+         [](GameObject& copy) { copy.GetComponent<TransformFollowerUI>()->ScaleDown(); },
+         [](GameObject& o) { return o.transform().LocalScale().x; }, 1.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& original = RectTransform::CreateObject(c.name)->gameObject();
+        c.start(original);
+        Step(0.1f);
+        GameObject* copy = Instantiate(original);
+        c.stopCopy(*copy);
+        for (int i = 0; i < 60; ++i) Step(0.01f);
+        EXPECT_FLOAT_EQ(c.read(original), c.end);
+    }
 }
 
 TEST_F(ScreenFixture, TheScreenFinishesOpeningWhenItsLastWaitedAnimationEnds) {

@@ -1,6 +1,7 @@
 #include "CatalogueFixture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/services/PlayerPrefs.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/HatDataC.h"
 #include "game/data/ListBoosterC.h"
@@ -38,6 +39,13 @@ TEST_F(DataManagerCCataloguesTest, AFreshInstallStandsOnTheFirstLandOfTheFirstSt
     EXPECT_EQ(manager->StandingWorld()->name(), "A");
     manager->SetStandingLandID("land_C2");
     EXPECT_EQ(manager->StandingWorld()->name(), "C");
+}
+
+TEST_F(DataManagerCCataloguesTest, AStandingLandSavedAsAnotherKindReadsAsTheFirstLand) {
+    engine::PlayerPrefs::SetInt("standing_land_id", 7);
+    LoadAll();
+    EXPECT_EQ(manager->StandingLandID(), "land_A1");
+    EXPECT_EQ(manager->StandingWorld()->name(), "A");
 }
 
 TEST_F(DataManagerCCataloguesTest, ReachingTheFirstLandFollowsThePresentedOrder) {

@@ -139,8 +139,20 @@ TEST_F(InventoryTest, BundlesCheckAddAndSubtractEachEntry) {
     EXPECT_EQ(wood.Quantity(), 5);
     EXPECT_EQ(stone.Quantity(), 3);
     EXPECT_TRUE(cost.HasEnoughQuantities());
-    EXPECT_EQ(cost.GetNotEnoughInventory(), nullptr);
+    EXPECT_EQ(cost.GetNotEnoughInventory(), std::nullopt);
     EXPECT_TRUE(ListTemporaryInventory{}.HasEnoughQuantities());
+}
+
+TEST_F(InventoryTest, AnEntryWithoutAnItemLacksAndIsNamedAsLacking) {
+    InventoryData wood;
+    wood.ID = "wood";
+    wood.defaultQuantity = 5;
+    ListTemporaryInventory cost;
+    cost.Temporaries = {TemporaryInventory{{&wood, 1}}, TemporaryInventory{{nullptr, 1}}};
+    EXPECT_FALSE(cost.HasEnoughQuantities());
+    const std::optional<InventoryData*> lacking = cost.GetNotEnoughInventory();
+    ASSERT_TRUE(lacking.has_value());
+    EXPECT_EQ(*lacking, nullptr);
 }
 
 TEST(BoosterValueTest, GrowsWithTheLevelAndPrefixesPositiveValues) {

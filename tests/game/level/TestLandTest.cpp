@@ -1,4 +1,7 @@
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "game/level/MovingPieceRule.h"
 #include "game/level/TestLand.h"
 #include "game/player/PlayerC.h"
 #include "support/EngineFixture.h"
@@ -9,6 +12,17 @@ namespace {
 
 class TestLandTest : public testsupport::EngineFixture {
 protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        previousFolder = Resources::ContentFolder();
+        Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Resources::SetContentFolder(previousFolder);
+    }
+    std::string previousFolder;
+
     static void Touch(int finger, TouchAction action, Vector2 at) {
         Input::InjectTouch(finger, action, at);
         Step();
@@ -42,4 +56,30 @@ TEST_F(TestLandTest, AFingerWalksThePlayerAndTapsJump) {
         top = std::max(top, land.player->transform().Position().y);
     }
     EXPECT_GT(top - ground, 0.8f);
+}
+
+// Walking straight at the ledge wall from the start grabs its top and climbs onto it.
+TEST_F(TestLandTest, WalkingIntoTheLedgeWallClimbsOntoIt) {
+    TestLand land = BuildTestLand(false);
+    Run(30);
+    Touch(0, TouchAction::Down, {180, 300});
+    Touch(0, TouchAction::Move, {180, 500});
+    bool climbed = false;
+    for (int i = 0; i < 240 && !climbed; ++i) {
+        Step();
+        climbed = land.player->IsClimbing();
+    }
+    Touch(0, TouchAction::Up, {180, 500});
+    ASSERT_TRUE(climbed);
+    Run(120);
+    Vector3 at = land.player->transform().Position();
+    EXPECT_FALSE(land.player->IsClimbing());
+    EXPECT_NEAR(at.y, 2.0f, 0.1f); // on the ledge's top
+    EXPECT_GT(at.z, 6.0f);
+}
+
+TEST_F(TestLandTest, EveryMovingPieceCarriesThePlayer) {
+    BuildTestLand(false);
+    for (engine::GameObject* root : engine::Scene::Active().RootObjects())
+        EXPECT_TRUE(PiecesWithoutMovingZone(*root).empty()) << root->Name();
 }

@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -5,6 +6,7 @@
 #include "engine/physics/LayerMask.h"
 #include "game/data/VehicleDataC.h"
 #include "game/flow/GameplayManagerC.h"
+#include "game/level/TestLand.h"
 #include "game/level/SpringC.h"
 #include "game/player/CharacterAnimatorC.h"
 #include "game/player/CharacterGraphicC.h"
@@ -26,7 +28,9 @@ class PlayerTest : public testsupport::EngineFixture {
 protected:
     PlayerC* player = nullptr;
     CharacterGraphicC* graphic = nullptr;
-    PlayerMoveConfigsC configs;
+    PlayerMoveConfigsC* configs = nullptr; // the tuning the game ships
+    float frame = kFrame;
+    std::string previousFolder;
     int deaths = 0;
 
     GameObject* Box(const char* name, const Vector3& centre, const Vector3& size, const Vector3& euler = {0, 0, 0}) {
@@ -36,9 +40,19 @@ protected:
         o->AddComponent<BoxCollider>()->SetSize(size);
         return o;
     }
+    // A wide ramp high above the ground whose top face passes through (0, height, 0), rising
+    // toward +z by `degrees`.
+    void Ramp(float degrees, float length = 12, float height = 10) {
+        Quaternion tilt = math::Euler(-degrees, 0, 0);
+        Box("Ramp", Vector3(0, height, 0) + tilt * Vector3(0, -0.5f, 0), {12, 1, length}, {-degrees, 0, 0});
+    }
 
     void SetUp() override {
         EngineFixture::SetUp();
+        previousFolder = Resources::ContentFolder();
+        Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+        configs = Resources::Load<PlayerMoveConfigsC>(PlayerTuningPath);
+        ASSERT_NE(configs, nullptr);
         GameObject* managers = GameObject::Create("Gameplay");
         managers->AddComponent<GameplayManagerC>();
         GameObject::Create("Input")->AddComponent<InputManagerC>();
@@ -59,27 +73,31 @@ protected:
         graphic = g->AddComponent<CharacterGraphicC>();
         player = o->AddComponent<PlayerC>();
         player->graphic = graphic;
-        configs.ClimbConfig.RaycastZ = 0.6f; // the shipped tuning: the probes reach past the capsule
-        player->moveConfigs = &configs;
+        player->moveConfigs = configs;
         o->SetActive(true);
         player->SetPosition({0, 0.02f, 0}, math::Identity());
         player->SetIsActivated(true);
         PlayerC::OnDead.Subscribe([this] { ++deaths; });
-        Run(30, kFrame); // settle on the ground
+        Seconds(0.5f); // settle on the ground
     }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Resources::SetContentFolder(previousFolder);
+    }
+    void Seconds(float seconds) { Run(static_cast<int>(std::lround(seconds / frame)), frame); }
 
     void PressJump() {
         Input::InjectKey(Key::Space, true);
-        Step(kFrame);
+        Step(frame);
         Input::InjectKey(Key::Space, false);
-        Step(kFrame);
+        Step(frame);
     }
     float Height() const { return player->transform().Position().y; }
     // Steps until the player stands again (or the frame budget runs out); returns the frames taken.
     int RunUntilGrounded(int budget = 600) {
         int frames = 0;
         do {
-            Step(kFrame);
+            Step(frame);
             ++frames;
         } while (!player->isGrounded && frames < budget);
         return frames;
@@ -125,7 +143,7 @@ TEST_F(PlayerTest, AnOrdinaryJumpLandsSoftlyAtAboutItsTakeOffHeight) {
         top = std::max(top, Height());
     }
     // v² / 2g with the default tuning: 8² / 50 = 1.28 m.
-    EXPECT_NEAR(top, configs.NormalJumpForce * configs.NormalJumpForce / (2 * configs.Gravity), 0.15f);
+    EXPECT_NEAR(top, configs->NormalJumpForce * configs->NormalJumpForce / (2 * configs->Gravity), 0.15f);
     EXPECT_EQ(deaths, 0);
 }
 
@@ -179,13 +197,13 @@ TEST_F(PlayerTest, FallSpeedStopsAtTerminalVelocity) {
         Step(kFrame);
         lowest = std::min(lowest, player->charVelocity.y);
     }
-    EXPECT_FLOAT_EQ(lowest, configs.MinFallVelocity);
+    EXPECT_FLOAT_EQ(lowest, configs->MinFallVelocity);
 }
 
 TEST_F(PlayerTest, TeleportForgetsTheFall) {
     player->SetPosition({0, 60, 0}, math::Identity());
     Run(60, kFrame);
-    ASSERT_LT(player->minVelY, configs.HardLandingVelocity);
+    ASSERT_LT(player->minVelY, configs->HardLandingVelocity);
     player->SetPosition({0, 0.5f, 0}, math::Euler(20, 90, 10));
     EXPECT_EQ(player->minVelY, 0.0f);
     EXPECT_EQ(player->charVelocity, Vector3(0, 0, 0));
@@ -247,8 +265,8 @@ TEST_F(PlayerTest, ClimbStartPointAndPath) {
     player->SetPosition({0, 0, 0}, math::Identity());
     Vector3 ledge{0, 2, 1};
     Vector3 start = player->GetStartClimbPoint(ledge);
-    EXPECT_NEAR(start.z, 1 - configs.ClimbConfig.ClimbStep, 1e-4f); // pulled in to exactly ClimbStep
-    EXPECT_NEAR(start.y, 2 - configs.ClimbConfig.BeginOffset, 1e-4f);
+    EXPECT_NEAR(start.z, 1 - configs->ClimbConfig.ClimbStep, 1e-4f); // pulled in to exactly ClimbStep
+    EXPECT_NEAR(start.y, 2 - configs->ClimbConfig.BeginOffset, 1e-4f);
     player->SetPosition({0, 0, 0.9f}, math::Identity());
     EXPECT_NEAR(player->GetStartClimbPoint(ledge).z, 0.9f, 1e-4f); // already within ClimbStep
 
@@ -265,16 +283,18 @@ TEST_F(PlayerTest, ClimbConditions) {
         const char* name;
         float topTilt;     // degrees
         bool blockHead;
+        bool roofOverPlayer; // a slab just over the player's head, its top within the probes' reach
         bool narrowPost;   // only one side probe finds the top
         float fallSpeed;   // set as the fall measure before the probe
         bool climbs;
     };
     const Case cases[] = {
-        {"flat ledge", 0, false, false, 0, true},
-        {"tilted 45 degrees", 45, false, false, 0, false},
-        {"blocked head room", 0, true, false, 0, false},
-        {"one probe misses", 0, false, true, 0, false},
-        {"falling too fast", 0, false, false, -30, false},
+        {"flat ledge", 0, false, false, false, 0, true},
+        {"tilted 45 degrees", 45, false, false, false, 0, false},
+        {"blocked head room", 0, true, false, false, 0, false},
+        {"roof over the player", 0, false, true, false, 0, false},
+        {"one probe misses", 0, false, false, true, 0, false},
+        {"falling too fast", 0, false, false, false, -30, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,7 +302,8 @@ TEST_F(PlayerTest, ClimbConditions) {
         float width = c.narrowPost ? 0.2f : 3.0f;
         float x = c.narrowPost ? 0.25f : 0.0f;
         Box("Ledge", {x, 0.8f, 1.4f}, {width, 1.6f, 1.0f}, {c.topTilt, 0, 0});
-        if (c.blockHead) Box("Roof", {0, 2.4f, 1.4f}, {3, 0.2f, 2});
+        if (c.blockHead) Box("Roof", {0, 3.2f, 1.4f}, {3, 0.2f, 2});
+        if (c.roofOverPlayer) Box("Roof", {0, 2.1f, 0.5f}, {3, 0.2f, 3});
         player->SetPosition({0, 0.02f, 0.5f}, math::Identity());
         player->minVelY = c.fallSpeed; // the probe runs before this frame's ground check
         Step(kFrame);
@@ -295,4 +316,106 @@ TEST_F(PlayerTest, ClimbConditions) {
             EXPECT_GT(Height(), 1.5f); // on top of the ledge
         }
     }
+}
+
+namespace {
+
+// The same player at the frame rates phones run at.
+class PlayerAtFrameRate : public PlayerTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        frame = 1.0f / static_cast<float>(GetParam());
+        PlayerTest::SetUp();
+    }
+    // Holds the stick forward (along +z) for `seconds`, or until `done` says so.
+    template <class Done>
+    void WalkForward(float seconds, Done done) {
+        for (float t = 0; t < seconds && !done(); t += frame) {
+            ControlPositionJoyStick::OnChangeMoveInput.Invoke({0, 1});
+            Step(frame);
+        }
+        ControlPositionJoyStick::OnChangeMoveInput.Invoke({0, 0});
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, PlayerAtFrameRate, testing::Values(30, 60, 144),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "Hz"; });
+
+} // namespace
+
+TEST_P(PlayerAtFrameRate, WalkingIntoALedgeClimbsOntoIt) {
+    Box("Ledge", {0, 1, 3}, {6, 2, 2}); // top at 2 m, front face at z = 2
+    WalkForward(3, [&] { return player->IsClimbing(); });
+    ASSERT_TRUE(player->IsClimbing());
+    Seconds(2);
+    EXPECT_FALSE(player->IsClimbing());
+    EXPECT_NEAR(Height(), 2.0f, 0.1f);
+    EXPECT_GT(player->transform().Position().z, 2.0f);
+    EXPECT_TRUE(player->isGrounded);
+}
+
+TEST_P(PlayerAtFrameRate, AWallOutOfReachIsNotClimbed) {
+    Box("Wall", {0, 2, 3}, {6, 4, 2}); // 4 m high
+    bool climbed = false;
+    WalkForward(2, [&] { return climbed = climbed || player->IsClimbing(); });
+    EXPECT_FALSE(climbed);
+    EXPECT_NEAR(Height(), 0.0f, 0.1f);
+}
+
+TEST_P(PlayerAtFrameRate, StandingOnAWalkableSlopeDoesNotSlide) {
+    // The controller walks up to its slope limit; standing there must hold too.
+    ASSERT_NEAR(player->controller()->SlopeLimit(), 45.0f, 1e-4f);
+    for (float degrees : {20.0f, 40.0f, 44.0f}) {
+        SCOPED_TRACE(degrees);
+        SetUp();
+        Ramp(degrees);
+        player->SetPosition({0, 10.4f, 0}, math::Identity());
+        Seconds(0.5f);
+        ASSERT_TRUE(player->isGrounded);
+        Vector3 settled = player->transform().Position();
+        Seconds(2);
+        EXPECT_LT(math::Distance(player->transform().Position(), settled), 0.02f);
+    }
+}
+
+TEST_P(PlayerAtFrameRate, TheEdgePushStillTakesACharacterOffALedge) {
+    Box("Platform", {0, 4.5f, 0}, {2, 1, 2});
+    player->SetPosition({1.3f, 5.02f, 0}, math::Identity()); // centre 0.3 m past the edge
+    Seconds(1.5f);
+    EXPECT_LT(Height(), 4.0f);
+}
+
+TEST_P(PlayerAtFrameRate, AHeadThatHitsACeilingFallsBackAtOnce) {
+    Box("Ceiling", {0, 2.6f, 0}, {4, 0.2f, 4}); // 0.62 m of head room above a standing player
+    PressJump();
+    float top = Height();
+    int framesAtTop = 0;
+    for (float t = 0; t < 1; t += frame) {
+        Step(frame);
+        if (Height() > top + 1e-4f) top = Height(), framesAtTop = 0;
+        else if (Height() > top - 0.01f) ++framesAtTop;
+    }
+    EXPECT_GT(top, 0.5f);
+    // From rest, a 1 cm drop takes sqrt(2 × 0.01 / g) ≈ 0.03 s; stuck to the ceiling it took 0.3 s.
+    EXPECT_LT(static_cast<float>(framesAtTop) * frame, 0.07f);
+}
+
+// Sliding down ground steeper than the controller's limit goes the same way at every frame rate.
+TEST_F(PlayerTest, SlidingDownSteepGroundIsTheSameAtEveryFrameRate) {
+    std::vector<float> slid;
+    for (int hz : {30, 60, 144}) {
+        SCOPED_TRACE(hz);
+        frame = 1.0f / static_cast<float>(hz);
+        SetUp();
+        Ramp(60, 60, 30);
+        player->SetPosition({0, 30.6f, 0}, math::Identity());
+        Seconds(0.25f);
+        Vector3 from = player->transform().Position();
+        Seconds(1);
+        slid.push_back(math::Distance(player->transform().Position(), from));
+    }
+    float shortest = *std::min_element(slid.begin(), slid.end());
+    float longest = *std::max_element(slid.begin(), slid.end());
+    EXPECT_GT(shortest, 0.5f);
+    EXPECT_LT(longest / shortest, 1.05f);
 }

@@ -1,0 +1,11 @@
+#include "game/flow/HoleCheckC.h"
+
+#include "engine/core/GameObject.h"
+#include "game/data/DataAnalytics.h"
+#include "game/flow/LandManagerC.h"
+
+void HoleCheckC::OnTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    DataAnalytics::LogEvent("fall_into_hole");
+    if (LandManagerC* lands = LandManagerC::Ins()) lands->EnterHole();
+}

@@ -1,0 +1,12 @@
+// A hole: falling into it sends the player back to the start of the current world, with the
+// offer to go back up.
+#pragma once
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/physics/Collider.h"
+
+class HoleCheckC : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider& other) override;
+};
+ENGINE_SERIALIZABLE(HoleCheckC);

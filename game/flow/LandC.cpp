@@ -1,0 +1,36 @@
+#include "game/flow/LandC.h"
+
+#include "game/flow/LandManagerC.h"
+#include "game/level/PlayerEnterTriggerC.h"
+#include "game/level/TransporterC.h"
+
+engine::Transform& LandC::PlayerStartPosition() {
+    return playerStartPosition ? playerStartPosition->transform() : transform();
+}
+
+engine::Transform& LandC::EndPoint() { return endPosition ? endPosition->transform() : PlayerStartPosition(); }
+
+bool LandC::IsMine(std::string_view landID) const { return data && data->ID == landID; }
+
+void LandC::Start() {
+    if (trigger) enterToken = trigger->OnPlayerEnter.Subscribe([this] { OnPlayerEnter(); });
+}
+
+void LandC::OnDestroy() {
+    if (trigger) trigger->OnPlayerEnter.Unsubscribe(enterToken);
+}
+
+void LandC::OnPlayerEnter() {
+    if (LandManagerC* manager = LandManagerC::Ins(); manager && data) manager->SetStandingLand(data);
+    for (auto& transporter : transporters)
+        if (transporter) transporter->ResetPosition();
+}
+
+void LandC::Describe(engine::FieldList& f) {
+    f.field("isFirstLand", &LandC::isFirstLand)
+        .field("data", &LandC::data)
+        .field("playerStartPosition", &LandC::playerStartPosition)
+        .field("endPosition", &LandC::endPosition)
+        .field("trigger", &LandC::trigger)
+        .field("transporters", &LandC::transporters);
+}

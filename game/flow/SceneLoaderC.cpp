@@ -1,0 +1,2 @@
+// Registers the scene loader with the type registry.
+#include "game/flow/SceneLoaderC.h"

@@ -1,0 +1,37 @@
+#include "game/screens/NewLandGUIC.h"
+
+#include "api/ads/AdvertSeam.h"
+#include "extension/DateTimeExtension.h"
+#include "game/data/DataAnalytics.h"
+#include "game/data/DataManagerC.h"
+#include "game/data/LandDataC.h"
+#include "game/data/ListWorldDataC.h"
+#include "game/flow/GameplayManagerC.h"
+
+void NewLandGUIC::SetLand(LandDataC* land) {
+    data = land;
+    if (nameText) nameText->SetText(land ? land->Name : std::string());
+    const float playTime = GameplayManagerC::Ins() ? GameplayManagerC::Ins()->PlayTime() : 0.0f;
+    if (timeText) timeText->SetText("Total time: " + KeloExtension::DateTimeExtension::ToMinuteFormat(playTime));
+    if (DataManagerC* manager = DataManagerC::Ins()) manager->SetLandUnlockCount(manager->LandUnlockCount() + 1);
+}
+
+void NewLandGUIC::OnOpened() {
+    BasePauseGUI::OnOpened();
+    if (DataManagerC* manager = DataManagerC::Ins()) manager->GetCoin(1, 1);
+}
+
+void NewLandGUIC::Close() {
+    engine::Ref<NewLandGUIC> self(this);
+    API::Ads::AdvertSeam::ShowFull("new_land", [self] {
+        if (!self) return;
+        if (LandDataC* land = self->data) {
+            DataManagerC* manager = DataManagerC::Ins();
+            ListWorldDataC* worlds = manager ? manager->Worlds() : nullptr;
+            DataAnalytics::LogEvent("unlock_land", {{"id", land->ID},
+                                                    {"selected_world_id", worlds ? worlds->SelectedWorldID() : ""}});
+            land->Unlock();
+        }
+        self->BasePauseGUI::Close();
+    });
+}

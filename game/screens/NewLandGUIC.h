@@ -1,0 +1,27 @@
+// The reward screen of a newly reached land: its name and the play time so far, and a coin.
+// Closing it unlocks the land. Pauses the game while open.
+#pragma once
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/ui/Text.h"
+#include "extension/gui/BasePauseGUI.h"
+
+class LandDataC;
+
+class NewLandGUIC : public KeloExtension::GUI::BasePauseGUI {
+public:
+    engine::Ref<engine::Text> nameText;
+    engine::Ref<engine::Text> timeText;
+    LandDataC* data = nullptr;
+
+    void SetLand(LandDataC* land);
+    void OnOpened() override;
+    // Logs "unlock_land", unlocks the land, then closes.
+    void Close() override;
+
+    static void Describe(engine::FieldList& f) {
+        BasePopupGUI::Describe(f);
+        f.field("nameText", &NewLandGUIC::nameText).field("timeText", &NewLandGUIC::timeText);
+    }
+};
+ENGINE_SERIALIZABLE(NewLandGUIC);

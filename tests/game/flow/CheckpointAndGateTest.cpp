@@ -1,0 +1,198 @@
+#include "engine/core/EngineReset.h"
+#include "engine/services/PlayerPrefs.h"
+#include "engine/services/SqlitePreferenceStore.h"
+#include "game/data/DataAnalytics.h"
+#include "game/data/DataManagerC.h"
+#include "game/data/WorldDatasC.h"
+#include "game/flow/CheckPointC.h"
+#include "game/flow/DestinationC.h"
+#include "game/flow/GameSceneFixture.h"
+#include "game/flow/PortalGateC.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+
+namespace {
+
+// The shipped course: a checkpoint on the top of every land, a portal to the next world on the
+// top of the first world's last land and one back at the start of the second world, a hole
+// beside the first world's second land, and a goal and a gate to the first world on the second
+// world's last land.
+class CheckpointAndGateTest : public testsupport::GameSceneFixture {
+protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        Subscribe();
+    }
+    void TearDown() override {
+        DataAnalytics::OnLogEvent.Unsubscribe(oneToken);
+        DataAnalytics::OnLogEventWithParameters.Unsubscribe(manyToken);
+        GameSceneFixture::TearDown();
+    }
+    void Subscribe() {
+        oneToken = DataAnalytics::OnLogEvent.Subscribe(
+            [this](const std::string& name, const std::string&, const std::string& value) {
+                events.push_back(name + ":" + value);
+            });
+        manyToken = DataAnalytics::OnLogEventWithParameters.Subscribe(
+            [this](const std::string& name, const DataAnalytics::Parameters& parameters) {
+                std::string line = name;
+                for (const auto& [key, value] : parameters) line += ":" + key + "=" + value;
+                events.push_back(line);
+            });
+    }
+    void Begin() {
+        StartGame();
+        ASSERT_TRUE(RunUntilInitialised());
+        Run(70);
+        events.clear();
+    }
+    static WorldDatasC& World(size_t index) { return *Worlds().Datas[index]; }
+    static std::string LandID(size_t world, size_t land) { return World(world).Datas[land]->ID; }
+    // Goes to a land and waits until the player stands there.
+    static void GoTo(const std::string& landID) {
+        Lands()->Go(landID);
+        Run(60 * 5);
+        ASSERT_EQ(Lands()->StandingLand()->ID, landID);
+    }
+    static Transform& Part(const std::string& landID, const std::string& name) {
+        Transform* found = Lands()->GetLand(landID)->transform().FindInDescendants(name);
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+    static void PlaceAt(Transform& where, Vector3 offset = {0, 0.05f, 0}) {
+        Player()->SetPosition(where.Position() + offset, Quaternion(1, 0, 0, 0));
+    }
+    template <class T>
+    static T& On(const std::string& landID, const std::string& name) {
+        return *Part(landID, name).gameObject().GetComponent<T>();
+    }
+    std::vector<std::string> events;
+    EventToken oneToken, manyToken;
+};
+
+} // namespace
+
+// A reached checkpoint opens the new-land screen; the land is unlocked only when the screen
+// closes, so a run that ends first finds it locked again, coin marker and all.
+TEST_F(CheckpointAndGateTest, ALandIsUnlockedOnlyWhenItsNewLandScreenCloses) {
+    testsupport::TempDir data;
+    const std::string second = LandID(0, 1);
+    {
+        PlayerPrefs::Install(SqlitePreferenceStore::Open(data.Path()));
+        Begin();
+        GoTo(second);
+        CheckPointC& checkpoint = On<CheckPointC>(second, "CheckPoint");
+        EXPECT_TRUE(checkpoint.coin->ActiveSelf());
+        PlaceAt(checkpoint.transform());
+        Run(6); // 0.1 s
+        EXPECT_EQ(events.front(), "reach_land:" + second);
+        EXPECT_TRUE(checkpoint.checkPointModel->ActiveSelf());
+        EXPECT_FALSE(IsOpen("NewLandGUIC"));
+        Run(12);
+        EXPECT_TRUE(IsOpen("NewLandGUIC"));
+        EXPECT_FALSE(Lands()->StandingLand()->IsUnlocked());
+        Run(2);
+    }
+    engine::ResetEngine();
+    Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+    PlayerPrefs::Install(SqlitePreferenceStore::Open(data.Path()));
+    Subscribe();
+    StartGame();
+    ASSERT_TRUE(RunUntilInitialised());
+    Run(70);
+    ASSERT_EQ(Lands()->StandingLand()->ID, second);
+    CheckPointC& checkpoint = On<CheckPointC>(second, "CheckPoint");
+    EXPECT_TRUE(checkpoint.coin->ActiveSelf()) << "still locked on the next run";
+    EXPECT_FALSE(checkpoint.checkPointModel->ActiveSelf());
+    const int coins = DataManagerC::Ins()->Coin();
+    PlaceAt(checkpoint.transform());
+    Run(30);
+    ASSERT_TRUE(IsOpen("NewLandGUIC"));
+    EXPECT_EQ(DataManagerC::Ins()->Coin(), coins + 1);
+    events.clear();
+    KeloExtension::GUI::GUIController::Ins()->Close("NewLandGUIC");
+    EXPECT_EQ(events.front(), "unlock_land:id=" + second + ":selected_world_id=");
+    EXPECT_TRUE(Lands()->StandingLand()->IsUnlocked());
+}
+
+TEST_F(CheckpointAndGateTest, ReachingTheCheckpointOfAnUnlockedLandOnlyLogsAndPlaysItsEffect) {
+    Begin();
+    const std::string first = LandID(0, 0);
+    ASSERT_TRUE(Lands()->StandingLand()->IsUnlocked());
+    CheckPointC& checkpoint = On<CheckPointC>(first, "CheckPoint");
+    PlaceAt(checkpoint.transform());
+    Run(5);
+    EXPECT_TRUE(checkpoint.particle->IsPlaying());
+    Run(60);
+    EXPECT_FALSE(IsOpen("NewLandGUIC"));
+    EXPECT_EQ(events, std::vector<std::string>{"reach_land:" + first});
+}
+
+TEST_F(CheckpointAndGateTest, PortalsLeadToTheNextWorldsStartAndBackToThePreviousWorldsTop) {
+    Begin();
+    const std::string lastOfFirst = LandID(0, World(0).Datas.size() - 1);
+    GoTo(lastOfFirst);
+    PortalGateC& next = On<PortalGateC>(lastOfFirst, "Portal");
+    EXPECT_EQ(On<TextMesh>(lastOfFirst, "Title").Text(), "NEXT WORLD");
+    PlaceAt(next.transform());
+    Run(60 * 5);
+    EXPECT_EQ(Lands()->currentWorld, &World(1));
+    EXPECT_LT(DistanceToStart(*Lands()->firstLand()), 0.3f);
+
+    const std::string firstOfSecond = LandID(1, 0);
+    EXPECT_EQ(On<TextMesh>(firstOfSecond, "Title").Text(), "PREVIOUS WORLD");
+    PlaceAt(Part(firstOfSecond, "Portal"));
+    Run(60 * 5);
+    EXPECT_EQ(Lands()->currentWorld, &World(0));
+    EXPECT_LT(math::Distance(Player()->transform().Position(), Lands()->lastLand()->EndPoint().Position()), 0.3f);
+    EXPECT_EQ(Worlds().SelectedWorldID(), "") << "portals select nothing";
+    EXPECT_TRUE(events.empty() || events.front().rfind("select_land", 0) != 0);
+}
+
+TEST_F(CheckpointAndGateTest, AWorldGateSelectsItsWorldAndStartsItFromTheFirstLand) {
+    Begin();
+    const std::string last = LandID(1, World(1).Datas.size() - 1);
+    GoTo(last);
+    events.clear();
+    PlaceAt(Part(last, "MeadowGate"));
+    Run(60 * 5);
+    EXPECT_EQ(events.front(), "select_land:" + World(0).ID);
+    EXPECT_EQ(Worlds().SelectedWorldID(), World(0).ID);
+    EXPECT_EQ(Lands()->currentWorld, &World(0));
+    EXPECT_LT(DistanceToStart(*Lands()->firstLand()), 0.3f);
+}
+
+TEST_F(CheckpointAndGateTest, TheGoalPlaysOnceAndHidesItsGuide) {
+    Begin();
+    const std::string last = LandID(1, World(1).Datas.size() - 1);
+    GoTo(last);
+    DestinationC& goal = On<DestinationC>(last, "Goal");
+    PlaceAt(goal.transform());
+    Run(5);
+    EXPECT_FALSE(goal.guide->ActiveSelf());
+    EXPECT_TRUE(goal.reachParticle->IsPlaying());
+    EXPECT_FALSE(goal._collider->Enabled());
+}
+
+// Falling into the hole beside a lower land sends the player to the start of the world, logs
+// the fall before the go-back check, and offers the highest land.
+TEST_F(CheckpointAndGateTest, AHoleSendsThePlayerToTheWorldsStartAndOffersTheWayBack) {
+    Begin();
+    const std::string withHole = LandID(0, 1), highest = LandID(0, 2);
+    GoTo(highest);
+    PlaceAt(Lands()->GetLand(withHole)->PlayerStartPosition()); // walked back down
+    Run(5);
+    ASSERT_EQ(Lands()->StandingLand()->ID, withHole);
+    ASSERT_EQ(Lands()->HighestLand()->ID, highest);
+    events.clear();
+    PlaceAt(Part(withHole, "Hole"), {0, 3.5f, 0}); // just above the hole's volume
+    for (int i = 0; i < 120 && events.empty(); ++i) Step();
+    Run(2);
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[0], "fall_into_hole");
+    EXPECT_EQ(events[1], "dead_fall:" + highest);
+    EXPECT_LT(DistanceToStart(*Lands()->firstLand()), 0.5f);
+    Run(65);
+    EXPECT_TRUE(IsOpen("GoBackGUIC"));
+}

@@ -1,0 +1,43 @@
+// Tests of the running game start the shipped scene on the shipped content, headless.
+#pragma once
+
+#include "engine/assets/Resources.h"
+#include "game/data/ListWorldDataC.h"
+#include "game/flow/GameScene.h"
+#include "game/flow/GameplayManagerC.h"
+#include "game/flow/LandC.h"
+#include "game/flow/LandManagerC.h"
+#include "game/flow/ScreenState.h"
+#include "game/player/PlayerC.h"
+#include "support/EngineFixture.h"
+
+#include <string>
+
+namespace testsupport {
+
+class GameSceneFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+    }
+    static void StartGame() { ASSERT_NE(GameScene::Load(), nullptr); }
+    // Steps until the land manager has placed the player (at most a minute of game time).
+    static bool RunUntilInitialised() {
+        for (int i = 0; i < 3600; ++i) {
+            if (Lands() && Lands()->IsInitilized()) return true;
+            Step();
+        }
+        return false;
+    }
+    static LandManagerC* Lands() { return LandManagerC::Ins(); }
+    static PlayerC* Player() { return GameplayManagerC::Ins() ? GameplayManagerC::Ins()->Player() : nullptr; }
+    static ListWorldDataC& Worlds() { return *engine::Resources::Load<ListWorldDataC>("Datas/_List/Worlds"); }
+    // Whether the screen of that class has been created and is showing.
+    static bool IsOpen(const std::string& guiName) { return IsScreenOpen(guiName); }
+    static float DistanceToStart(LandC& land) {
+        return engine::math::Distance(Player()->transform().Position(), land.PlayerStartPosition().Position());
+    }
+};
+
+} // namespace testsupport
