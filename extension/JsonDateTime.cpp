@@ -1,5 +1,7 @@
 #include "extension/JsonDateTime.h"
 
+#include "extension/PreferenceStoreJson.h"
+
 #include <nlohmann/json.hpp>
 
 namespace KeloExtension {
@@ -7,7 +9,8 @@ namespace KeloExtension {
 void to_json(nlohmann::json& json, const JsonDateTime& dateTime) { json = {{"value", dateTime.value}}; }
 
 void from_json(const nlohmann::json& json, JsonDateTime& dateTime) {
-    dateTime.value = json.contains("value") ? json.at("value").get<int64_t>() : 0;
+    // Checked: 2^64 - 1 must not read as -1, nor a huge float as anything.
+    ReadSavedMember(json, "value", dateTime.value, int64_t{0});
 }
 
 std::string JsonDateTime::ToJson() const { return nlohmann::json(*this).dump(); }

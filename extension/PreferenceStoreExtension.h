@@ -34,8 +34,9 @@ public:
     static void SetColor(std::string_view key, const engine::Color& value);
     static engine::Color GetColor(std::string_view key, const engine::Color& defaultValue);
 
-    // A record with public fields mapped by name (to_json/from_json); members missing from the
-    // stored text keep the values of a default-constructed `T`.
+    // A record with public fields mapped by name (declared with `KELO_SAVED_RECORD`, which reads
+    // numbers with range checks); members missing from the stored text keep the values of a
+    // default-constructed `T`.
     template <class T>
     static void SetValue(std::string_view key, const T& value);
     template <class T>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -57,10 +58,65 @@ int DaysInMonth(int year, int month) {
 
 int64_t ClampTicks(int64_t ticks) { return std::clamp<int64_t>(ticks, 0, DateTime::MaxTicks); }
 
+// The zone's offset from UTC at an instant, and whether it is daylight saving time there.
+struct ZoneOffset {
+    int64_t ticks;
+    bool dst;
+};
+
+ZoneOffset OffsetAt(int64_t utcTicks) {
+    static const bool zoneRead = [] {
+        tzset();
+        return true;
+    }();
+    (void)zoneRead;
+    const int64_t unixTicks = ClampTicks(utcTicks) - DateTime::UnixEpochTicks;
+    // Floor division, so that instants before 1970 land in the right second.
+    int64_t seconds = unixTicks / DateTime::TicksPerSecond;
+    if (unixTicks % DateTime::TicksPerSecond < 0) --seconds;
+    const time_t t = static_cast<time_t>(seconds);
+    std::tm parts{};
+    if (localtime_r(&t, &parts) == nullptr) return {0, false};
+    // Whole minutes: the standard offset, plus the difference from it truncated toward zero.
+    const int64_t standard = -static_cast<int64_t>(timezone) / 60 * 60;
+    const int64_t offset = standard + (static_cast<int64_t>(parts.tm_gmtoff) - standard) / 60 * 60;
+    return {offset * DateTime::TicksPerSecond, parts.tm_isdst > 0};
+}
+
+// The UTC instants a local wall-clock reading names: `usual` is the one it means by itself;
+// `daylight` is the other pass of a repeated hour, its daylight-saving one.
+struct LocalInstants {
+    int64_t usual;
+    std::optional<int64_t> daylight;
+};
+
+LocalInstants InstantsOf(int64_t local) {
+    // A change of offset near the reading shows as different offsets a day either side.
+    const ZoneOffset before = OffsetAt(local - DateTime::TicksPerDay);
+    const ZoneOffset after = OffsetAt(local + DateTime::TicksPerDay);
+    if (before.ticks == after.ticks) {
+        const int64_t guess = local - OffsetAt(local).ticks;
+        return {local - OffsetAt(guess).ticks, std::nullopt};
+    }
+    const bool namesBefore = OffsetAt(local - before.ticks).ticks == before.ticks;
+    const bool namesAfter = OffsetAt(local - after.ticks).ticks == after.ticks;
+    if (namesBefore && namesAfter) {
+        // Repeated: the standard-time pass (the later one when neither is daylight saving time).
+        const bool beforeIsUsual = before.dst != after.dst && after.dst;
+        const ZoneOffset& usual = beforeIsUsual ? before : after;
+        const ZoneOffset& other = beforeIsUsual ? after : before;
+        return {local - usual.ticks, local - other.ticks};
+    }
+    if (namesBefore) return {local - before.ticks, std::nullopt};
+    if (namesAfter) return {local - after.ticks, std::nullopt};
+    // Skipped: the standard offset (the earlier one when neither is daylight saving time).
+    return {local - (before.dst != after.dst && before.dst ? after : before).ticks, std::nullopt};
+}
+
 // UTC ticks of a local wall-clock reading, which may fall outside the representable range.
-int64_t LocalToUtcUnclamped(int64_t localTicks) {
-    const int64_t guess = localTicks - DateTime::LocalOffsetAt(localTicks).count();
-    return localTicks - DateTime::LocalOffsetAt(guess).count();
+int64_t UtcOf(int64_t local, bool daylightPass) {
+    const LocalInstants instants = InstantsOf(local);
+    return daylightPass && instants.daylight ? *instants.daylight : instants.usual;
 }
 
 int64_t SystemUtcTicks() {
@@ -119,35 +175,47 @@ int DateTime::Hour() const { return static_cast<int>(ticks / (TicksPerSecond * 3
 int DateTime::Minute() const { return static_cast<int>(ticks / (TicksPerSecond * 60) % 60); }
 int DateTime::Second() const { return static_cast<int>(ticks / TicksPerSecond % 60); }
 
-DateTime::Ticks DateTime::LocalOffsetAt(int64_t utcTicks) {
-    static const bool zoneRead = [] {
-        tzset();
-        return true;
-    }();
-    (void)zoneRead;
-    const int64_t unixTicks = ClampTicks(utcTicks) - UnixEpochTicks;
-    // Floor division, so that instants before 1970 land in the right second.
-    int64_t seconds = unixTicks / TicksPerSecond;
-    if (unixTicks % TicksPerSecond < 0) --seconds;
-    const time_t t = static_cast<time_t>(seconds);
-    std::tm parts{};
-    if (localtime_r(&t, &parts) == nullptr) return Ticks(0);
-    return Ticks(static_cast<int64_t>(parts.tm_gmtoff) * TicksPerSecond);
+DateTime::Ticks DateTime::LocalOffsetAt(int64_t utcTicks) { return Ticks(OffsetAt(utcTicks).ticks); }
+
+DateTime DateTime::LocalFromUtc(int64_t utcTicks) {
+    DateTime local(utcTicks + OffsetAt(utcTicks).ticks, DateTimeKind::Local);
+    const LocalInstants instants = InstantsOf(local.ticks);
+    local.ambiguousDst = instants.daylight == utcTicks;
+    return local;
+}
+
+DateTime DateTime::WithTicks(int64_t newTicks) const {
+    DateTime moved = *this;
+    moved.ticks = newTicks;
+    return moved;
+}
+
+// Compared before adding, so that no span can overflow on the way to its clamped result.
+DateTime DateTime::operator+(Ticks span) const {
+    const int64_t delta = span.count();
+    if (delta >= 0) return WithTicks(delta > MaxTicks - ticks ? MaxTicks : ticks + delta);
+    return WithTicks(delta < -ticks ? 0 : ticks + delta);
+}
+
+DateTime DateTime::operator-(Ticks span) const {
+    const int64_t delta = span.count();
+    if (delta >= 0) return WithTicks(delta > ticks ? 0 : ticks - delta);
+    return WithTicks(delta < ticks - MaxTicks ? MaxTicks : ticks - delta);
 }
 
 DateTime DateTime::ToUniversalTime() const {
     if (kind == DateTimeKind::Utc) return *this;
-    return DateTime(LocalToUtcUnclamped(ticks), DateTimeKind::Utc);
+    return DateTime(UtcOf(ticks, ambiguousDst), DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {
     if (kind == DateTimeKind::Local) return *this;
-    return DateTime(ticks + LocalOffsetAt(ticks).count(), DateTimeKind::Local);
+    return LocalFromUtc(ticks);
 }
 
 int64_t DateTime::ToBinary() const {
     if (kind == DateTimeKind::Local) {
-        int64_t utc = LocalToUtcUnclamped(ticks);
+        int64_t utc = UtcOf(ticks, ambiguousDst);
         if (utc < 0) utc += TicksCeiling;
         return static_cast<int64_t>(static_cast<uint64_t>(utc) | LocalMask);
     }
@@ -160,10 +228,13 @@ std::optional<DateTime> DateTime::TryFromBinary(int64_t packed) {
         int64_t utc = static_cast<int64_t>(bits & TicksMask);
         // A value near the ceiling is a wrapped negative tick count (early on 0001-01-01 UTC).
         if (utc > TicksCeiling - TicksPerDay) utc -= TicksCeiling;
-        int64_t local = utc + LocalOffsetAt(utc).count();
-        if (local < 0) local += TicksPerDay;
-        if (local < 0 || local > MaxTicks) return std::nullopt;
-        return DateTime(local, DateTimeKind::Local);
+        // Outside the range the offset of its nearer end applies; early times wrap to the first day.
+        int64_t localTicks = utc + LocalOffsetAt(utc).count();
+        if (localTicks < 0) localTicks += TicksPerDay;
+        if (localTicks < 0 || localTicks > MaxTicks) return std::nullopt;
+        DateTime local(localTicks, DateTimeKind::Local);
+        local.ambiguousDst = utc >= 0 && utc <= MaxTicks && InstantsOf(localTicks).daylight == utc;
+        return local;
     }
     const int64_t ticks = static_cast<int64_t>(bits & TicksMask);
     if (ticks > MaxTicks) return std::nullopt;
@@ -181,17 +252,12 @@ std::string DateTime::ToRoundTripString() const {
     if (kind == DateTimeKind::Utc) {
         out += 'Z';
     } else if (kind == DateTimeKind::Local) {
-        int64_t offset = (ticks - LocalToUtcUnclamped(ticks)) / TicksPerSecond;
+        int64_t offset = (ticks - UtcOf(ticks, ambiguousDst)) / TicksPerSecond;
         out += offset < 0 ? '-' : '+';
         offset = offset < 0 ? -offset : offset;
         n = std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(offset / 3600),
                           static_cast<long long>(offset / 60 % 60));
         out.append(text, static_cast<size_t>(n));
-        // Historic zone offsets (local mean time) carry seconds; keep them so the value survives.
-        if (offset % 60 != 0) {
-            n = std::snprintf(text, sizeof text, ":%02lld", static_cast<long long>(offset % 60));
-            out.append(text, static_cast<size_t>(n));
-        }
     }
     return out;
 }

@@ -50,11 +50,20 @@ public:
     int64_t SubSecondTicks() const { return ticks % TicksPerSecond; }
 
     // Local values convert with the offset the time zone has at that moment; UTC stays as it is;
-    // unspecified values are taken to be local (to UTC) or UTC (to local).
+    // unspecified values are taken to be local (to UTC) or UTC (to local). A local reading that
+    // names two instants (the hour repeated when clocks go back) means the standard-time one
+    // unless it came from an instant in daylight saving time (`IsAmbiguousDaylightSavingTime`);
+    // one that names none (the hour skipped when clocks go forward) takes the standard offset.
     DateTime ToUniversalTime() const;
     DateTime ToLocalTime() const;
-    // The local time zone's offset from UTC at a UTC instant.
+    // The local time zone's offset from UTC at a UTC instant, in whole minutes: an offset with
+    // seconds (local mean time before standard zones) keeps the zone's standard offset plus the
+    // whole minutes of its difference from it, as the saved format's other readers do.
     static Ticks LocalOffsetAt(int64_t utcTicks);
+    // A local value in the repeated hour that stands for its daylight-saving pass (usually the
+    // first): set when it was converted from such an instant (`Now`, `ToLocalTime`, unpacking),
+    // kept by `+` and `-`. Comparisons ignore it.
+    bool IsAmbiguousDaylightSavingTime() const { return ambiguousDst; }
 
     // The 64-bit packed form: local values are stored as UTC ticks with bit 63 set (a negative
     // tick count first wrapped by adding 2^62); others as ticks with the kind in bits 62 and 63.
@@ -71,16 +80,21 @@ public:
     // wall-clock time, one with "Z" as UTC. Empty when the text is not in that form.
     static std::optional<DateTime> ParseRoundTrip(std::string_view text);
 
-    DateTime operator+(Ticks span) const { return DateTime(ticks + span.count(), kind); }
-    DateTime operator-(Ticks span) const { return DateTime(ticks - span.count(), kind); }
+    // Clamped to 0001-01-01 .. 9999-12-31, whatever the span.
+    DateTime operator+(Ticks span) const;
+    DateTime operator-(Ticks span) const;
     // Like the wall clocks they show: the kinds are not compared or converted.
     Ticks operator-(const DateTime& other) const { return Ticks(ticks - other.ticks); }
     bool operator==(const DateTime& other) const { return ticks == other.ticks; }
     auto operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }
 
 private:
+    static DateTime LocalFromUtc(int64_t utcTicks);
+    DateTime WithTicks(int64_t newTicks) const;
+
     int64_t ticks = 0;
     DateTimeKind kind = DateTimeKind::Unspecified;
+    bool ambiguousDst = false;
 };
 
 } // namespace engine

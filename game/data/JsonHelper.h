@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "extension/PreferenceStoreJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,9 @@ public:
     static std::vector<T> getJsonArray(std::string_view json) {
         try {
             const nlohmann::json wrapper = nlohmann::json::parse("{\"array\":" + std::string(json) + "}");
-            return wrapper.at("array").get<std::vector<T>>();
+            std::vector<T> items;
+            KeloExtension::ReadSaved(wrapper.at("array"), items);
+            return items;
         } catch (const nlohmann::json::exception& e) {
             engine::Log::Warning(std::string("JSON array cannot be read (") + e.what() + ")");
             return {};

@@ -131,7 +131,7 @@ TestLand BuildTestLand(bool withRenderer) {
     auto* graphic = graphicObject->AddComponent<CharacterGraphicC>();
     auto* pc = player->AddComponent<PlayerC>();
     pc->graphic = graphic;
-    pc->moveConfigs = Resources::Load<PlayerMoveConfigsC>(PlayerTuningPath);
+    pc->moveConfigs = Resources::Load<PlayerMoveConfigsC>(PlayerMoveConfigsPath);
     pc->walkCaller.timeDelay = 0.3f;
     if (withRenderer) player->AddComponent<DropShadow>();
     gameplay->player = pc;

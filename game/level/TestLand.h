@@ -11,9 +11,6 @@ class CameraBrain;
 }
 class PlayerC;
 
-// The player's movement and ledge tuning that the game ships, as a resource path.
-inline constexpr const char* PlayerTuningPath = "Datas/Configs/PlayerMoveConfigs";
-
 struct TestLand {
     engine::Ref<PlayerC> player;
     engine::Ref<engine::GameObject> ledge;    // top at y = 2.0, front face at z = 6

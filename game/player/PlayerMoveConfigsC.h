@@ -56,3 +56,6 @@ public:
     static void Describe(engine::FieldList& f);
 };
 ENGINE_SERIALIZABLE(PlayerMoveConfigsC);
+
+// The tuning the game ships, as a resource path.
+inline constexpr const char* PlayerMoveConfigsPath = "Datas/Configs/PlayerMoveConfigs";

@@ -22,7 +22,7 @@ struct AdSettingsRecord {
     std::string placement = "default";
     std::vector<int> levels;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AdSettingsRecord, interCapping, rewardRatio, placement, levels)
+KELO_SAVED_RECORD(AdSettingsRecord, interCapping, rewardRatio, placement, levels)
 
 class PreferenceStoreExtensionTest : public testsupport::EngineFixture {};
 
@@ -127,6 +127,9 @@ TEST_F(PreferenceStoreExtensionTest, UnreadableDateTimesReadAsTheDefaultWithOneL
         {"{\"value\":1.5}", std::nullopt, true},
         {"[1,2]", std::nullopt, true},
         {"{\"value\":" + std::to_string(DateTime::MaxTicks + 1) + "}", std::nullopt, true},
+        {"{\"value\":18446744073709551615}", std::nullopt, true},
+        {"{\"value\":9223372036854775808}", std::nullopt, true},
+        {"{\"value\":-9223372036854775809}", std::nullopt, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.value_or("(missing)"));
@@ -185,6 +188,29 @@ TEST_F(PreferenceStoreExtensionTest, RecordsAreSavedAsJsonByFieldName) {
     const AdSettingsRecord partial = PreferenceStoreExtension::GetValue("Settings", AdSettingsRecord{.interCapping = 99});
     EXPECT_EQ(partial.interCapping, 10);
     EXPECT_EQ(partial.placement, "default");
+}
+
+TEST_F(PreferenceStoreExtensionTest, NumbersARecordCannotHoldReadAsTheDefaultWithOneLogLine) {
+    AdSettingsRecord fallback;
+    fallback.placement = "editor";
+    for (const char* stored :
+         {"{\"interCapping\":1e300}", "{\"interCapping\":-1e300}", "{\"interCapping\":2147483648}",
+          "{\"interCapping\":-2147483649}", "{\"interCapping\":18446744073709551615}",
+          "{\"interCapping\":1e400}", "{\"rewardRatio\":1e39}", "{\"rewardRatio\":-1e300}",
+          "{\"levels\":[1,2,4294967296]}", "{\"levels\":[1e20]}"}) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetString("Settings", stored);
+        engine::LogCapture log;
+        EXPECT_EQ(PreferenceStoreExtension::GetValue("Settings", fallback).placement, "editor");
+        EXPECT_EQ(log.Lines().size(), 1u);
+    }
+    // The ends of each range still read.
+    PlayerPrefs::SetString("Settings",
+                           "{\"interCapping\":-2147483648,\"rewardRatio\":3.4e38,\"levels\":[2147483647,-7.9]}");
+    const AdSettingsRecord edges = PreferenceStoreExtension::GetValue("Settings", fallback);
+    EXPECT_EQ(edges.interCapping, INT32_MIN);
+    EXPECT_EQ(edges.rewardRatio, 3.4e38f);
+    EXPECT_EQ(edges.levels, (std::vector<int>{INT32_MAX, -7}));
 }
 
 TEST_F(PreferenceStoreExtensionTest, UnreadableRecordsReadAsTheDefaultWithOneLogLine) {

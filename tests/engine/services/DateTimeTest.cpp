@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using engine::DateTime;
 using engine::DateTimeKind;
 
@@ -109,4 +111,112 @@ TEST(DateTimeTest, AFixedClockIsWhatNowReadsUntilTheEngineReset) {
     DateTime::SetFixedNow(DateTime(March1st2024, DateTimeKind::Utc));
     DateTime::SetFixedNow(std::nullopt);
     EXPECT_GT(DateTime::UtcNow().Year(), 2024);
+}
+
+TEST(DateTimeTest, PacksLocalTimesAsTheFormatsOtherReadersDo) {
+    struct Case {
+        const char* zone;
+        const char* name;
+        DateTime value;
+        DateTime utc;        // the instant the packed value holds
+        DateTime readBack;   // the local reading unpacking gives in the same zone
+    };
+    auto local = [](int y, int mo, int d, int h, int mi) { return DateTime::FromDate(y, mo, d, h, mi, 0, DateTimeKind::Local); };
+    auto utc = [](int y, int mo, int d, int h, int mi) { return DateTime::FromDate(y, mo, d, h, mi, 0, DateTimeKind::Utc); };
+    const std::vector<Case> cases = {
+        {"Europe/Berlin", "summer", local(2024, 7, 1, 12, 0), utc(2024, 7, 1, 10, 0), local(2024, 7, 1, 12, 0)},
+        {"Europe/Berlin", "repeated hour, standard time", local(2024, 10, 27, 2, 30), utc(2024, 10, 27, 1, 30),
+         local(2024, 10, 27, 2, 30)},
+        {"Europe/Berlin", "skipped hour, standard offset", local(2024, 3, 31, 2, 30), utc(2024, 3, 31, 1, 30),
+         local(2024, 3, 31, 3, 30)},
+        {"Europe/Berlin", "local mean time, whole minutes", local(1800, 1, 1, 0, 0), utc(1799, 12, 31, 23, 6),
+         local(1800, 1, 1, 0, 0)},
+        {"America/New_York", "winter", local(2024, 1, 15, 8, 0), utc(2024, 1, 15, 13, 0), local(2024, 1, 15, 8, 0)},
+        {"America/New_York", "repeated hour, standard time", local(2024, 11, 3, 1, 30), utc(2024, 11, 3, 6, 30),
+         local(2024, 11, 3, 1, 30)},
+        {"America/New_York", "skipped hour, standard offset", local(2024, 3, 10, 2, 30), utc(2024, 3, 10, 7, 30),
+         local(2024, 3, 10, 3, 30)},
+        {"America/New_York", "local mean time, whole minutes", local(1800, 1, 1, 0, 0), utc(1800, 1, 1, 4, 57),
+         local(1800, 1, 1, 0, 0)},
+        {"Australia/Sydney", "repeated hour, standard time", local(2024, 4, 7, 2, 30), utc(2024, 4, 6, 16, 30),
+         local(2024, 4, 7, 2, 30)},
+        {"Australia/Sydney", "skipped hour, standard offset", local(2024, 10, 6, 2, 30), utc(2024, 10, 5, 16, 30),
+         local(2024, 10, 6, 3, 30)},
+        {"UTC", "no offset", local(2024, 3, 1, 0, 0), utc(2024, 3, 1, 0, 0), local(2024, 3, 1, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + ", " + c.name);
+        testsupport::ScopedTimeZone zone(c.zone);
+        const int64_t packed = c.value.ToBinary();
+        EXPECT_EQ(static_cast<uint64_t>(packed), static_cast<uint64_t>(c.utc.TicksCount()) | LocalBit);
+        EXPECT_EQ(c.value.ToUniversalTime().TicksCount(), c.utc.TicksCount());
+        const DateTime back = DateTime::FromBinary(packed);
+        EXPECT_EQ(back.TicksCount(), c.readBack.TicksCount());
+        EXPECT_EQ(back.Kind(), DateTimeKind::Local);
+    }
+}
+
+TEST(DateTimeTest, TheClockInTheRepeatedHourPacksToItsOwnPass) {
+    struct Case {
+        const char* zone;
+        DateTime instant;
+        int hour, minute;  // the local reading, the same for both passes
+        bool daylightPass;
+    };
+    const std::vector<Case> cases = {
+        {"Europe/Berlin", DateTime::FromDate(2024, 10, 27, 0, 30, 0, DateTimeKind::Utc), 2, 30, true},
+        {"Europe/Berlin", DateTime::FromDate(2024, 10, 27, 1, 30, 0, DateTimeKind::Utc), 2, 30, false},
+        {"America/New_York", DateTime::FromDate(2024, 11, 3, 5, 30, 0, DateTimeKind::Utc), 1, 30, true},
+        {"America/New_York", DateTime::FromDate(2024, 11, 3, 6, 30, 0, DateTimeKind::Utc), 1, 30, false},
+        {"Australia/Sydney", DateTime::FromDate(2024, 4, 6, 15, 30, 0, DateTimeKind::Utc), 2, 30, true},
+        {"Australia/Sydney", DateTime::FromDate(2024, 4, 6, 16, 30, 0, DateTimeKind::Utc), 2, 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + c.instant.ToRoundTripString());
+        testsupport::ScopedTimeZone zone(c.zone);
+        DateTime::SetFixedNow(c.instant);
+        const DateTime now = DateTime::Now();
+        EXPECT_EQ(now.Hour(), c.hour);
+        EXPECT_EQ(now.Minute(), c.minute);
+        EXPECT_EQ(now.IsAmbiguousDaylightSavingTime(), c.daylightPass);
+        const uint64_t packed = static_cast<uint64_t>(now.ToBinary());
+        EXPECT_EQ(packed, static_cast<uint64_t>(c.instant.TicksCount()) | LocalBit);
+        EXPECT_EQ(now.ToUniversalTime().TicksCount(), c.instant.TicksCount());
+        // Unpacked, the reading keeps its pass, and so do its text and a value a moment later.
+        const DateTime back = DateTime::FromBinary(static_cast<int64_t>(packed));
+        EXPECT_EQ(back.IsAmbiguousDaylightSavingTime(), c.daylightPass);
+        EXPECT_EQ(static_cast<uint64_t>(back.ToBinary()), packed);
+        const auto parsed = DateTime::ParseRoundTrip(now.ToRoundTripString());
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_EQ(parsed->ToUniversalTime().TicksCount(), c.instant.TicksCount());
+        EXPECT_EQ((now + DateTime::Ticks(DateTime::TicksPerSecond)).ToUniversalTime().TicksCount(),
+                  c.instant.TicksCount() + DateTime::TicksPerSecond);
+        DateTime::SetFixedNow(std::nullopt);
+    }
+}
+
+TEST(DateTimeTest, AddingAndSubtractingClampWithoutOverflowing) {
+    constexpr int64_t Most = std::numeric_limits<int64_t>::max();
+    constexpr int64_t Least = std::numeric_limits<int64_t>::min();
+    struct Case {
+        int64_t start;
+        int64_t span;
+        int64_t plus, minus;
+    };
+    const std::vector<Case> cases = {
+        {DateTime::MaxTicks, Most, DateTime::MaxTicks, 0},
+        {DateTime::MaxTicks, Least, 0, DateTime::MaxTicks},
+        {0, Most, DateTime::MaxTicks, 0},
+        {0, Least, 0, DateTime::MaxTicks},
+        {100, -300, 0, 400},
+        {DateTime::MaxTicks - 5, 10, DateTime::MaxTicks, DateTime::MaxTicks - 15},
+        {March1st2024, Hour, March1st2024 + Hour, March1st2024 - Hour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " and " + std::to_string(c.span));
+        const DateTime start(c.start, DateTimeKind::Utc);
+        EXPECT_EQ((start + DateTime::Ticks(c.span)).TicksCount(), c.plus);
+        EXPECT_EQ((start - DateTime::Ticks(c.span)).TicksCount(), c.minus);
+        EXPECT_EQ((start + DateTime::Ticks(c.span)).Kind(), DateTimeKind::Utc);
+    }
 }

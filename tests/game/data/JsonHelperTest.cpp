@@ -9,7 +9,7 @@ struct Entry {
     std::string name;
     int count = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Entry, name, count)
+KELO_SAVED_RECORD(Entry, name, count)
 } // namespace
 
 TEST(JsonHelperTest, ReadsAnArrayOfRecords) {
@@ -21,5 +21,8 @@ TEST(JsonHelperTest, ReadsAnArrayOfRecords) {
     engine::LogCapture log;
     EXPECT_TRUE(JsonHelper::getJsonArray<Entry>("{not an array").empty());
     EXPECT_TRUE(JsonHelper::getJsonArray<Entry>("{\"name\":\"a\"}").empty());
-    EXPECT_EQ(log.Lines().size(), 2u);
+    // Numbers the fields cannot hold.
+    EXPECT_TRUE(JsonHelper::getJsonArray<Entry>(R"([{"name":"a","count":1e300}])").empty());
+    EXPECT_TRUE(JsonHelper::getJsonArray<int>("[1, 4294967296]").empty());
+    EXPECT_EQ(log.Lines().size(), 4u);
 }
