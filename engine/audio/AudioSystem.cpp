@@ -161,8 +161,9 @@ void AudioSystem::BeginFrame() {
 }
 
 void AudioSystem::EndOfFrame() {
-    const std::vector<AudioSource*> playing = tracked;
-    for (AudioSource* s : playing) s->RefreshSpatialGain();
+    // Walks a copy: a refresh may untrack its source.
+    refreshing.assign(tracked.begin(), tracked.end());
+    for (AudioSource* s : refreshing) s->RefreshSpatialGain();
 }
 
 void AudioSystem::Track(AudioSource* source) {

@@ -85,6 +85,7 @@ private:
     uint32_t device = 0;
     int outputRate = 48000;
     std::vector<AudioSource*> tracked;
+    std::vector<AudioSource*> refreshing; // a copy of `tracked` kept between frames
     std::vector<AudioListener*> listeners;
 };
 

@@ -326,9 +326,9 @@ void CollisionWorld::Contacts(const CollisionShape& shape, const Pose& pose, con
 
 void CollisionWorld::Overlaps(const CollisionShape& shape, const Pose& pose, const QueryFilter& filter,
                               std::vector<Body*>& result) const {
-    std::vector<Contact> contacts;
-    Contacts(shape, pose, filter, contacts);
-    for (const auto& c : contacts)
+    overlapContacts.clear();
+    Contacts(shape, pose, filter, overlapContacts);
+    for (const auto& c : overlapContacts)
         if (std::find(result.begin(), result.end(), c.body) == result.end()) result.push_back(c.body);
 }
 

@@ -109,6 +109,8 @@ private:
     struct Native;
     std::unique_ptr<Native> native;
     std::vector<std::unique_ptr<Body>> bodies;
+    // Kept between calls so a steady trigger check allocates nothing (main thread only).
+    mutable std::vector<Contact> overlapContacts;
 };
 
 } // namespace engine::physics

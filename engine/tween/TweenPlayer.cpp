@@ -329,7 +329,7 @@ bool TweenPlayer::Apply(TweenData& t, float e) {
         case RotateMode::LocalAxisAdd: q = t.startRotation * math::Euler(t.endEuler * e); break;
         case RotateMode::WorldAxisAdd: q = math::Euler(t.endEuler * e) * t.startRotation; break;
         }
-        WriteRotation(t, glm::normalize(q));
+        WriteRotation(t, q); // the transform normalizes what it is given
         return true;
     }
     case Kind::Path: return ApplyPath(t, e);
