@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -66,6 +68,14 @@ engine::GameObject* BuildLand(int pieces) {
     return land;
 }
 
+// A land is unloaded long after it was placed, when its memory has left the caches: a sweep
+// through a buffer larger than the last-level cache puts both land sizes on the same footing.
+void EvictCaches() {
+    static std::vector<uint8_t> sweep(64u << 20);
+    for (size_t i = 0; i < sweep.size(); i += 64) sweep[i] = uint8_t(sweep[i] + 1);
+    benchmark::DoNotOptimize(sweep.data());
+}
+
 void BM_UnloadLand(benchmark::State& state) {
     engine::ResetEngine();
     auto& app = engine::Application::Instance();
@@ -74,6 +84,7 @@ void BM_UnloadLand(benchmark::State& state) {
         state.PauseTiming();
         engine::GameObject* land = BuildLand(pieces);
         app.Step(1.0f / 60.0f);
+        EvictCaches();
         state.ResumeTiming();
         engine::Destroy(land);
         app.Step(1.0f / 60.0f);

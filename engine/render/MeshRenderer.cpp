@@ -3,12 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 
-#include <algorithm>
+#include "engine/core/ComponentRegistry.h"
 
 namespace engine {
 namespace {
-std::vector<MeshRenderer*>& Registry() {
-    static std::vector<MeshRenderer*> all;
+ComponentRegistry<MeshRenderer>& Registry() {
+    static ComponentRegistry<MeshRenderer> all;
     return all;
 }
 uint64_t registryVersion = 1;
@@ -46,17 +46,17 @@ Bounds MeshRenderer::WorldBounds() const {
     return mesh->LocalBounds().Transformed(t.LocalToWorldMatrix());
 }
 
-const std::vector<MeshRenderer*>& MeshRenderer::All() { return Registry(); }
+const std::vector<MeshRenderer*>& MeshRenderer::All() { return Registry().Items(); }
 
 uint64_t MeshRenderer::RegistryVersion() { return registryVersion; }
 
 void MeshRenderer::OnEnable() {
-    Registry().push_back(this);
+    Registry().Add(this, registrySlot);
     ++registryVersion;
 }
 
 void MeshRenderer::OnDisable() {
-    std::erase(Registry(), this);
+    Registry().Remove(registrySlot);
     ++registryVersion;
 }
 

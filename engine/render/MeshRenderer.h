@@ -55,6 +55,7 @@ private:
     std::shared_ptr<Material> shared;
     bool instanced = false;
     bool receiveShadows = true;
+    size_t registrySlot = 0;
 };
 
 ENGINE_SERIALIZABLE(MeshRenderer);

@@ -71,8 +71,9 @@ struct SpriteVertex {
 struct Batch {
     std::shared_ptr<Material> material;
     bool shadows = true;
-    std::vector<MeshRenderer*> members;
+    std::vector<MeshRenderer*> members; // a member that left is null until the next gather ends
     bool dirty = true;
+    bool holes = false;
     GpuMesh gpu;
     Bounds bounds;
 };
@@ -88,6 +89,7 @@ struct Track {
     int still = 0;
     bool batched = false;
     BatchKey key{};
+    size_t memberSlot = 0; // in its batch's members
     uint64_t frameSeen = 0;
 };
 
@@ -363,8 +365,10 @@ struct Renderer::Impl {
     void RemoveFromBatch(MeshRenderer* r, Track& t) {
         if (!t.batched) return;
         auto it = batches.find(t.key);
-        if (it != batches.end()) {
-            std::erase(it->second.members, r);
+        // A hole, closed once per gather: a land of N pieces leaves in N steps, not N squared.
+        if (it != batches.end() && t.memberSlot < it->second.members.size() && it->second.members[t.memberSlot] == r) {
+            it->second.members[t.memberSlot] = nullptr;
+            it->second.holes = true;
             it->second.dirty = true;
         }
         t.batched = false;
@@ -407,6 +411,7 @@ struct Renderer::Impl {
                     b.material = material;
                     b.shadows = t.shadows;
                 }
+                t.memberSlot = b.members.size();
                 b.members.push_back(r);
                 b.dirty = true;
                 t.batched = true;
@@ -425,6 +430,7 @@ struct Renderer::Impl {
         }
         for (auto it = batches.begin(); it != batches.end();) {
             Batch& b = it->second;
+            if (b.holes) CloseHoles(b);
             if (b.members.empty()) {
                 DeleteMesh(b.gpu);
                 it = batches.erase(it);
@@ -436,6 +442,17 @@ struct Renderer::Impl {
         std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.material < b.material; });
         std::sort(transparent.begin(), transparent.end(),
                   [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    }
+
+    void CloseHoles(Batch& b) {
+        size_t kept = 0;
+        for (MeshRenderer* m : b.members) {
+            if (!m) continue;
+            if (auto tr = tracks.find(m); tr != tracks.end()) tr->second.memberSlot = kept;
+            b.members[kept++] = m;
+        }
+        b.members.resize(kept);
+        b.holes = false;
     }
 
     void Rebuild(Batch& b) {

@@ -1,17 +1,17 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include <algorithm>
+#include "engine/core/ComponentRegistry.h"
 
 namespace engine {
 namespace {
-std::vector<SpriteRenderer*>& Registry() {
-    static std::vector<SpriteRenderer*> all;
+ComponentRegistry<SpriteRenderer>& Registry() {
+    static ComponentRegistry<SpriteRenderer> all;
     return all;
 }
 } // namespace
 
-const std::vector<SpriteRenderer*>& SpriteRenderer::All() { return Registry(); }
-void SpriteRenderer::OnEnable() { Registry().push_back(this); }
-void SpriteRenderer::OnDisable() { std::erase(Registry(), this); }
+const std::vector<SpriteRenderer*>& SpriteRenderer::All() { return Registry().Items(); }
+void SpriteRenderer::OnEnable() { Registry().Add(this, registrySlot); }
+void SpriteRenderer::OnDisable() { Registry().Remove(registrySlot); }
 
 } // namespace engine

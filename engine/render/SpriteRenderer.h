@@ -42,6 +42,7 @@ private:
     bool flipY = false;
     bool billboard = false;
     int sortingOrder = 0;
+    size_t registrySlot = 0;
 };
 
 } // namespace engine

@@ -141,7 +141,7 @@ TEST_F(PlayerTest, AnOrdinaryJumpLandsSoftlyAtAboutItsTakeOffHeight) {
         Step(kFrame);
         top = std::max(top, Height());
     }
-    // v² / 2g with the default tuning: 8² / 50 = 1.28 m.
+    // v² / 2g with the shipped tuning: 8² / 50 = 1.28 m.
     EXPECT_NEAR(top, configs->NormalJumpForce * configs->NormalJumpForce / (2 * configs->Gravity), 0.15f);
     EXPECT_EQ(deaths, 0);
 }
@@ -351,6 +351,20 @@ TEST_P(PlayerAtFrameRate, WalkingIntoALedgeClimbsOntoIt) {
     EXPECT_NEAR(Height(), 2.0f, 0.1f);
     EXPECT_GT(player->transform().Position().z, 2.0f);
     EXPECT_TRUE(player->isGrounded);
+}
+
+TEST_P(PlayerAtFrameRate, AClimbNeverSinksIntoTheFloorFirst) {
+    for (float top : {1.0f, 1.3f, 2.0f}) {
+        SCOPED_TRACE(top);
+        SetUp();
+        Box("Block", {0, top / 2, 3}, {6, top, 2});
+        float lowest = Height();
+        WalkForward(1.5f, [&] {
+            if (player->IsClimbing()) lowest = std::min(lowest, Height());
+            return false;
+        });
+        EXPECT_GT(lowest, -0.01f);
+    }
 }
 
 TEST_P(PlayerAtFrameRate, AWallOutOfReachIsNotClimbed) {
