@@ -7,6 +7,6 @@ namespace KeloExtension {
 
 void DelayCaller::ResetNextTime() { nextTime = engine::Time::ScaledTime() + timeDelay; }
 
-void DelayCaller::Describe(engine::FieldList& f) { f.field("timeDelay", &DelayCaller::timeDelay); }
+void DelayCaller::Describe(engine::FieldList& f) { f.field("timeDelay", &DelayCaller::timeDelay).Range(0, engine::MaxContentSeconds); }
 
 } // namespace KeloExtension
