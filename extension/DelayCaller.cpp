@@ -7,6 +7,12 @@ namespace KeloExtension {
 
 void DelayCaller::ResetNextTime() { nextTime = engine::Time::ScaledTime() + timeDelay; }
 
-void DelayCaller::Describe(engine::FieldList& f) { f.field("timeDelay", &DelayCaller::timeDelay).Range(0, engine::MaxContentSeconds); }
+// "nextTime": the game clock at which a new gate first opens (0, at once, by default).
+void DelayCaller::Describe(engine::FieldList& f) {
+    f.field("timeDelay", &DelayCaller::timeDelay)
+        .Range(0, engine::MaxContentSeconds)
+        .field("nextTime", &DelayCaller::nextTime)
+        .Range(0, engine::MaxContentSeconds);
+}
 
 } // namespace KeloExtension

@@ -36,6 +36,8 @@ public:
     // Pixels per canvas unit, from the CanvasScaler on the same object (1 without one).
     float ScaleFactor() const;
     bool IsRootCanvas() const;
+    // Settles the order of root canvases with equal sort orders: earlier enabled draws first.
+    uint64_t EnableSequence() const { return enableSequence; }
 
     // Enabled root canvases of active objects, bottom first.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();

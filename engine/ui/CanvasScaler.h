@@ -32,6 +32,9 @@ public:
     float scaleFactor = 1;
 
     float ComputeScaleFactor(Vector2 screenSize) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 ENGINE_SERIALIZABLE(CanvasScaler);
 

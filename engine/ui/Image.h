@@ -59,6 +59,9 @@ public:
     void BuildTriangles(std::vector<Vertex>& out) const;
 
 private:
+    // The shape over the rect's layout, before its rotation.
+    void BuildLayoutTriangles(const UIRect& r, std::vector<Vertex>& out) const;
+
     float fillAmount = 1;
 };
 ENGINE_SERIALIZABLE(Image);
