@@ -13,6 +13,7 @@
 #include "engine/platform/PlatformEvents.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Physics.h"
+#include "engine/profile/Profiler.h"
 #include "engine/render/DropShadow.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/SqlitePreferenceStore.h"
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--stats", settings.statsOverlay, "Show the frame statistics overlay (F3 toggles it)");
     cli.add_flag("--gles", settings.gles, "Draw through OpenGL ES 3.0, as on a phone");
     cli.add_flag("--check-content", checkContent, "Load every content file, report problems and exit");
+    std::string traceFile;
+    int traceFrames = 300;
+    cli.add_option("--trace", traceFile, "Write a Chrome trace (JSON) of the first frames to FILE");
+    cli.add_option("--trace-frames", traceFrames, "Frames the trace covers")->check(CLI::PositiveNumber)->capture_default_str();
     CLI11_PARSE(cli, argc, argv);
 
     engine::LogLevel level;
@@ -81,7 +86,10 @@ int main(int argc, char** argv) {
     });
     if (!GameScene::Load()) return 1;
     KeloExtension::GameExtensions::OnGameStart();
+    engine::Profiler::Instance().StartTrace(traceFile, traceFrames);
     const int code = platform.Run();
+    // A run shorter than the trace still writes what it recorded.
+    engine::Profiler::Instance().FinishTrace();
     engine::Log::Info("skyclimb: ran " + std::to_string(engine::Time::FrameCount()) + " frames");
     engine::AudioSystem::Get().CloseDevice();
     engine::ResetEngine();
