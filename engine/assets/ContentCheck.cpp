@@ -2,8 +2,10 @@
 
 #include "engine/assets/ResourceCache.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
+#include "engine/render/ImageFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +13,19 @@
 
 namespace engine {
 namespace {
+
+const std::vector<std::string> kPictures = {".png", ".jpg", ".jpeg", ".tga"};
+const std::vector<std::string> kSounds = {".wav", ".ogg"};
+
+bool OneOf(const std::string& extension, const std::vector<std::string>& extensions) {
+    return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
+}
+
+// A decoder's "<full path>: reason" as the reason alone: the error names the file already.
+std::string ReasonOf(const std::string& error, const std::string& file) {
+    const std::string prefix = file + ": ";
+    return error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error;
+}
 
 std::vector<ContentRule>& Rules() {
     static std::vector<ContentRule> rules;
@@ -31,19 +46,28 @@ int RunContentCheck(const std::string& contentFolder) {
         std::fprintf(stderr, "content check: no content folder at %s\n", contentFolder.c_str());
         return 1;
     }
-    std::vector<std::string> paths;
+    std::vector<std::string> paths, media;
+    std::vector<ContentError> errors;
     for (auto it = fs::recursive_directory_iterator(contentFolder, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        std::string relative = fs::relative(it->path(), contentFolder, ec).generic_string();
-        paths.push_back(relative.substr(0, relative.size() - 5));
+        const std::string relative = it->path().lexically_relative(contentFolder).generic_string();
+        const std::string extension = it->path().extension().string();
+        std::error_code linkError;
+        if (it->is_symlink(linkError) && !Resources::LiesInside(contentFolder, it->path().string())) {
+            errors.push_back(ContentError{relative, "", "a link that leads outside the content folder"});
+            continue;
+        }
+        const bool content = extension == ".json" || OneOf(extension, kPictures) || OneOf(extension, kSounds);
+        if (!content || !it->is_regular_file()) continue;
+        if (extension == ".json") paths.push_back(relative.substr(0, relative.size() - extension.size()));
+        else media.push_back(relative);
     }
     std::sort(paths.begin(), paths.end());
+    std::sort(media.begin(), media.end());
 
     std::string previousFolder = Resources::ContentFolder();
     ResetEngine();
     Resources::SetContentFolder(contentFolder);
-    std::vector<ContentError> errors;
     {
         LogCapture quiet; // each error is printed once below, not also through the log
         std::vector<ContentError> broken;
@@ -52,11 +76,19 @@ int RunContentCheck(const std::string& contentFolder) {
             if (!loaded.valid || !loaded.root) continue;
             for (const ContentRule& rule : Rules()) rule(path + ".json", *loaded.root, broken);
         }
-        errors = Resources::AllErrors();
+        std::vector<ContentError> loadErrors = Resources::AllErrors();
+        errors.insert(errors.end(), loadErrors.begin(), loadErrors.end());
         errors.insert(errors.end(), broken.begin(), broken.end());
+        // Pictures and sounds are decoded, so a truncated or mislabelled file shows here too.
+        for (const std::string& relative : media) {
+            const std::string file = (fs::path(contentFolder) / relative).string();
+            const std::string extension = fs::path(relative).extension().string();
+            std::string error = OneOf(extension, kPictures) ? ImageFile::Load(file).error : AudioClip::Load(file).error;
+            if (!error.empty()) errors.push_back(ContentError{relative, "", ReasonOf(error, file)});
+        }
     }
     for (const ContentError& error : errors) std::fprintf(stderr, "%s\n", error.Message().c_str());
-    std::printf("content check: %zu files, %zu errors\n", paths.size(), errors.size());
+    std::printf("content check: %zu files, %zu errors\n", paths.size() + media.size(), errors.size());
     ResetEngine();
     Resources::SetContentFolder(previousFolder);
     return errors.empty() ? 0 : 1;

@@ -1,5 +1,6 @@
-// Loads every template and data asset under a content folder and reports each problem found,
-// for `skyclimb --check-content` and the test suite.
+// Loads every template and data asset under a content folder, decodes every picture and sound,
+// refuses links that lead out of the folder, and reports each problem found, for
+// `skyclimb --check-content` and the test suite.
 #pragma once
 
 #include "engine/assets/ContentError.h"

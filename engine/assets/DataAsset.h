@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class LoadContext;
+
 class DataAsset : public Object {
 public:
     DataAsset() = default;
@@ -22,6 +24,11 @@ public:
         assetName = std::move(name);
         assetPath = std::move(path);
     }
+
+    // Checks what no single field can (a rule across fields or across assets) once every field
+    // has read without error; reports through `context.Error`, which fails the load. Assets this
+    // one refers to have loaded, except those still loading further up the chain that led here.
+    virtual void Validate(LoadContext& context) const { (void)context; }
 
 private:
     std::string assetName;

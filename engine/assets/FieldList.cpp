@@ -1,9 +1,38 @@
 #include "engine/assets/FieldList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace engine {
+namespace {
+
+std::string NumberText(double value) {
+    char buffer[32];
+    const bool whole = std::fabs(value) < 1e15 && value == std::floor(value);
+    std::snprintf(buffer, sizeof buffer, whole ? "%.0f" : "%.9g", value);
+    return buffer;
+}
+
+// Every number in `value` (itself, or inside its arrays) within [min, max]; otherwise an error at
+// the first that is not.
+bool InRange(ContentNode value, LoadContext& context, double min, double max) {
+    if (value.IsNumber()) {
+        const double n = value.AsNumber();
+        if (n >= min && n <= max) return true;
+        context.Error("value " + NumberText(n) + " is out of range (" + NumberText(min) + " to " + NumberText(max) + ")");
+        return false;
+    }
+    if (value.Kind() != ContentKind::Array) return true;
+    for (size_t i = 0; i < value.Size(); ++i) {
+        LoadContext::Scope at(context, i);
+        if (!InRange(value.At(i), context, min, max)) return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void FieldList::ReadObject(void* object, ContentNode node, LoadContext& context, std::string_view typeName,
                            std::initializer_list<std::string_view> skip) const {
@@ -15,11 +44,32 @@ void FieldList::ReadObject(void* object, ContentNode node, LoadContext& context,
             context.Error("unknown field '" + std::string(member) + "' for " + std::string(typeName));
             return;
         }
+        if (!InRange(value, context, field->min, field->max)) return;
         field->read(object, value, context);
     });
 }
 
 namespace detail {
+
+bool ReadFinite(ContentNode v, LoadContext& c, double& out) {
+    const double value = v.AsNumber();
+    if (!std::isfinite(value)) {
+        c.Error("value " + NumberText(value) + " is not a finite number");
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool ReadFinite(ContentNode v, LoadContext& c, float& out) {
+    const double value = v.AsNumber();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+        c.Error("value " + NumberText(value) + " is not a finite number of single precision");
+        return false;
+    }
+    out = static_cast<float>(value);
+    return true;
+}
 
 void WrongKind(LoadContext& context, const char* expected, ContentNode value) {
     context.Error(std::string("wrong kind of value: expected ") + expected + ", found " + value.KindName());
@@ -78,12 +128,12 @@ bool ReadNumbers(ContentNode v, LoadContext& c, float* out, size_t minCount, siz
     }
     for (size_t i = 0; i < v.Size(); ++i) {
         ContentNode n = v.At(i);
+        LoadContext::Scope at(c, i);
         if (!n.IsNumber()) {
-            LoadContext::Scope at(c, i);
             WrongKind(c, "a number", n);
             return false;
         }
-        out[i] = static_cast<float>(n.AsNumber());
+        if (!ReadFinite(n, c, out[i])) return false;
     }
     count = v.Size();
     return true;
@@ -131,7 +181,7 @@ void ContentReader<ResourcePath>::Read(ResourcePath& out, ContentNode v, LoadCon
     std::string path = v.AsString();
     if (path.empty()) return;
     static const std::vector<std::string> extensions = {".png", ".jpg", ".tga", ".wav", ".ogg", ".ttf", ".json"};
-    if (!c.ResourceFileExists(path, extensions)) return c.Error("missing asset '" + path + "'");
+    if (std::string why = c.CheckResourceFile(path, extensions); !why.empty()) return c.Error(why);
     out.path = std::move(path);
 }
 

@@ -30,6 +30,13 @@
 // State behind accessors is declared with the getter and setter instead of a member:
 //   f.property("size", &BoxCollider::Size, &BoxCollider::SetSize);
 // `null` (or "" for references) means none.
+//
+// Every number must be finite in the field's type. A field whose numbers have a narrower valid
+// range says so after its declaration; the range holds for a number, each number of a vector or
+// colour, and each number of an array:
+//   f.field("duration", &ParticleSettings::duration).Range(0.001f, 3600.0f)
+//    .property("size", &BoxCollider::Size, &BoxCollider::SetSize).Range(0, math::WorldExtent);
+// An enumeration given as an integer must be one of its type's values.
 #pragma once
 
 #include "engine/assets/ContentNode.h"
@@ -63,6 +70,9 @@ struct FieldInfo {
     std::string name;
     // `object` is the owner as `Object*` for components and data assets, else the record itself.
     std::function<void(void* object, ContentNode value, LoadContext& context)> read;
+    // The valid range of the field's numbers (both ends included).
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
 };
 
 class FieldList {
@@ -89,6 +99,13 @@ public:
                                        ContentReader<V>::Read(read, value, context);
                                        if (context.Errors().size() == errorsBefore) (owner->*setter)(std::move(read));
                                    }});
+        return *this;
+    }
+
+    // Narrows the valid numbers of the field declared last.
+    FieldList& Range(double min, double max) {
+        fields.back().min = min;
+        fields.back().max = max;
         return *this;
     }
 
@@ -157,11 +174,18 @@ struct ContentReader<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_
     }
 };
 
+namespace detail {
+// A content number as a float, or an error when it does not fit one (1e39 is no float).
+bool ReadFinite(ContentNode v, LoadContext& c, float& out);
+bool ReadFinite(ContentNode v, LoadContext& c, double& out);
+} // namespace detail
+
 template <class T>
 struct ContentReader<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Read(T& out, ContentNode v, LoadContext& c) {
         if (!v.IsNumber()) return detail::WrongKind(c, "a number", v);
-        out = static_cast<T>(v.AsNumber());
+        T value{};
+        if (detail::ReadFinite(v, c, value)) out = value;
     }
 };
 
@@ -176,32 +200,35 @@ struct ContentReader<std::string> {
 template <class E>
 concept HasEnumNames = std::is_enum_v<E> && requires(E e) { EnumNames(e); };
 
+// An enumeration read from content lists its values, `EnumNames(E)` beside the enum, returning
+// pairs of name and value, so that both a name and an integer can be checked against them.
 template <class E>
 struct ContentReader<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static_assert(HasEnumNames<E>, "an enumeration read from content needs EnumNames");
     static void Read(E& out, ContentNode v, LoadContext& c) {
-        using U = std::underlying_type_t<E>;
+        std::string known;
+        for (const auto& [name, value] : EnumNames(E{})) known += (known.empty() ? "" : ", ") + std::string(name);
         if (v.Kind() == ContentKind::Integer) {
-            U raw{};
-            ContentReader<U>::Read(raw, v, c);
-            out = static_cast<E>(raw);
-            return;
-        }
-        if constexpr (HasEnumNames<E>) {
-            if (v.Kind() == ContentKind::String) {
-                std::string text = v.AsString(), known;
-                for (const auto& [name, value] : EnumNames(E{})) {
-                    if (text == name) {
-                        out = value;
-                        return;
-                    }
-                    known += (known.empty() ? "" : ", ") + std::string(name);
+            const int64_t raw = v.AsInteger();
+            for (const auto& [name, value] : EnumNames(E{})) {
+                if (static_cast<int64_t>(value) == raw) {
+                    out = value;
+                    return;
                 }
-                return c.Error("unknown value '" + text + "' (one of " + known + ")");
             }
-            return detail::WrongKind(c, "an enumeration name or integer", v);
-        } else {
-            return detail::WrongKind(c, "an integer", v);
+            return c.Error("value " + std::to_string(raw) + " is not one of " + known);
         }
+        if (v.Kind() == ContentKind::String) {
+            const std::string text = v.AsString();
+            for (const auto& [name, value] : EnumNames(E{})) {
+                if (text == name) {
+                    out = value;
+                    return;
+                }
+            }
+            return c.Error("unknown value '" + text + "' (one of " + known + ")");
+        }
+        return detail::WrongKind(c, "an enumeration name or integer", v);
     }
 };
 

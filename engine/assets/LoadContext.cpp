@@ -1,6 +1,7 @@
 #include "engine/assets/LoadContext.h"
 
 #include "engine/assets/ResourceCache.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -55,8 +56,11 @@ GameObject* LoadContext::LoadTemplate(std::string_view resourcePath) {
     return loaded.root;
 }
 
-bool LoadContext::ResourceFileExists(std::string_view resourcePath, const std::vector<std::string>& extensions) const {
-    return ResourceCache::Instance().FileExists(resourcePath, extensions);
+std::string LoadContext::CheckResourceFile(std::string_view resourcePath,
+                                           const std::vector<std::string>& extensions) const {
+    std::string error;
+    if (!Resources::LocateFile(Resources::ContentFolder(), resourcePath, extensions, error).empty()) return {};
+    return error.empty() ? "missing asset " + Quoted(resourcePath) : error;
 }
 
 void LoadContext::RunDeferred() {

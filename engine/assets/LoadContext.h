@@ -44,8 +44,9 @@ public:
     // Another asset, through the shared cache; an error is recorded here when it does not load.
     DataAsset* LoadData(std::string_view resourcePath);
     GameObject* LoadTemplate(std::string_view resourcePath);
-    // Whether a file (of any kind) exists at the resource path, with one of the given extensions.
-    bool ResourceFileExists(std::string_view resourcePath, const std::vector<std::string>& extensions) const;
+    // Why no file (of any kind) can be read at the resource path with one of the given
+    // extensions; empty when one can.
+    std::string CheckResourceFile(std::string_view resourcePath, const std::vector<std::string>& extensions) const;
 
     // While a template is read: its root and the object whose component is being read.
     GameObject* TemplateRoot() const { return templateRoot; }

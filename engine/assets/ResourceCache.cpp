@@ -30,6 +30,7 @@ struct ResourceCache::Entry {
 struct ResourceCache::Parsed {
     std::string file;     // relative to the content folder, for messages
     bool missing = false;
+    std::string refused;  // why the file may not be read
     std::string error;    // unreadable or not JSON
     Json document;
 };
@@ -85,12 +86,33 @@ void ReadComponent(GameObject& object, ContentNode node, LoadContext& c) {
     if (added && !enabled) added->SetEnabled(false);
 }
 
+// Bounds on one template's tree: deeper nesting would overflow the stack of the builder (and of
+// every walk over the tree after it), more objects would exhaust memory and time.
+constexpr int kMaxTemplateDepth = 64;
+constexpr int kMaxTemplateObjects = 10000;
+// Files whose loading loads the next (a template naming a template naming ...), for the stack.
+constexpr int kMaxNestedLoads = 128;
+
+struct TreeBudget {
+    int objects = 0;
+    bool reported = false;
+};
+
 GameObject* BuildObject(ContentNode node, Transform* parent, LoadContext& c, const std::string& defaultName,
-                        const std::function<void(GameObject*)>& created) {
+                        const std::function<void(GameObject*)>& created, TreeBudget& budget, int depth = 1) {
     if (node.Kind() != ContentKind::Object) {
         detail::WrongKind(c, "an object", node);
         return nullptr;
     }
+    if (depth > kMaxTemplateDepth || budget.objects >= kMaxTemplateObjects) {
+        if (!budget.reported)
+            c.Error(depth > kMaxTemplateDepth
+                        ? "objects nested deeper than " + std::to_string(kMaxTemplateDepth) + " levels"
+                        : "more than " + std::to_string(kMaxTemplateObjects) + " objects in one template");
+        budget.reported = true;
+        return nullptr;
+    }
+    ++budget.objects;
     std::string name = defaultName;
     if (auto n = node.Member("name")) {
         LoadContext::Scope at(c, "name");
@@ -125,7 +147,7 @@ GameObject* BuildObject(ContentNode node, Transform* parent, LoadContext& c, con
             if (value.Kind() != ContentKind::Array) return detail::WrongKind(c, "an array", value);
             for (size_t i = 0; i < value.Size(); ++i) {
                 LoadContext::Scope item(c, i);
-                BuildObject(value.At(i), &object->transform(), c, "GameObject", {});
+                BuildObject(value.At(i), &object->transform(), c, "GameObject", {}, budget, depth + 1);
             }
         } else {
             c.Error("unknown field '" + std::string(member) +
@@ -154,14 +176,6 @@ GameObject* ResourceCache::Holder() {
     return holder.Get();
 }
 
-bool ResourceCache::FileExists(std::string_view path, const std::vector<std::string>& extensions) const {
-    if (!Resources::CheckPath(path).empty()) return false;
-    std::error_code ec;
-    for (const std::string& ext : extensions)
-        if (std::filesystem::is_regular_file(contentFolder + "/" + std::string(path) + ext, ec)) return true;
-    return false;
-}
-
 ResourceCache::Loaded ResourceCache::Result(const Entry& e) const {
     Loaded out;
     switch (e.state) {
@@ -185,9 +199,11 @@ ResourceCache::Loaded ResourceCache::Result(const Entry& e) const {
 std::shared_ptr<ResourceCache::Parsed> ResourceCache::ReadAndParse(const std::string& folder, const std::string& path) {
     auto parsed = std::make_shared<Parsed>();
     parsed->file = path + ".json";
-    std::ifstream in(folder + "/" + parsed->file, std::ios::binary);
-    if (!in) {
-        parsed->missing = true;
+    const std::string file = Resources::LocateFile(folder, path, {".json"}, parsed->refused);
+    std::ifstream in;
+    if (!file.empty()) in.open(file, std::ios::binary);
+    if (file.empty() || !in) {
+        parsed->missing = parsed->refused.empty();
         return parsed;
     }
     std::stringstream text;
@@ -204,7 +220,14 @@ ResourceCache::Loaded ResourceCache::Load(std::string_view path) {
     if (auto it = entries.find(path); it != entries.end()) return Result(*it->second);
     std::string bad = Resources::CheckPath(path);
     if (!bad.empty()) return Loaded{false, nullptr, nullptr, bad};
-    return Build(std::string(path), *ReadAndParse(contentFolder, std::string(path)));
+    if (nestedLoads >= kMaxNestedLoads)
+        return Loaded{false, nullptr, nullptr,
+                      "'" + std::string(path) + "' is loaded through more than " + std::to_string(kMaxNestedLoads) +
+                          " files that each load the next"};
+    ++nestedLoads;
+    Loaded loaded = Build(std::string(path), *ReadAndParse(contentFolder, std::string(path)));
+    --nestedLoads;
+    return loaded;
 }
 
 ResourceCache::Loaded ResourceCache::Build(const std::string& path, const Parsed& parsed) {
@@ -217,7 +240,9 @@ ResourceCache::Loaded ResourceCache::Build(const std::string& path, const Parsed
         return Result(e);
     }
     LoadContext c(parsed.file);
-    if (!parsed.error.empty()) {
+    if (!parsed.refused.empty()) {
+        c.ErrorAt("", parsed.refused);
+    } else if (!parsed.error.empty()) {
         c.ErrorAt("", "not valid JSON: " + parsed.error);
     } else if (!parsed.document.is_object()) {
         c.ErrorAt("", "the file must hold a JSON object (a template or a data asset)");
@@ -239,12 +264,16 @@ ResourceCache::Loaded ResourceCache::Build(const std::string& path, const Parsed
         if (e.data) {
             const TypeInfo* info = TypeRegistry::Find(node.Member("type")->AsString());
             info->fields->ReadObject(static_cast<Object*>(e.data.get()), node, c, info->name, {"type"});
+            if (!c.HasErrors()) e.data->Validate(c);
         } else if (!node.Member("type")) {
-            GameObject* root = BuildObject(node, &Holder()->transform(), c, StemOf(path), [&](GameObject* made) {
-                e.root = made;
-                c.SetTemplate(made);
-            });
-            (void)root;
+            TreeBudget budget;
+            BuildObject(
+                node, &Holder()->transform(), c, StemOf(path),
+                [&](GameObject* made) {
+                    e.root = made;
+                    c.SetTemplate(made);
+                },
+                budget);
             c.RunDeferred();
         }
     }

@@ -23,7 +23,6 @@ public:
 
     Loaded Load(std::string_view path);
     std::shared_ptr<detail::PendingLoad> LoadAsync(std::string_view path);
-    bool FileExists(std::string_view path, const std::vector<std::string>& extensions) const;
 
     void SetContentFolder(std::string folder) { contentFolder = std::move(folder); }
     const std::string& ContentFolder() const { return contentFolder; }
@@ -51,6 +50,7 @@ private:
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> entries;
     std::vector<std::shared_ptr<detail::PendingLoad>> pending;
     Ref<GameObject> holder;
+    int nestedLoads = 0; // loads in progress on the stack, each started by the one before
 };
 
 } // namespace engine

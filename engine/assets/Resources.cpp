@@ -2,6 +2,9 @@
 
 #include "engine/assets/ResourceCache.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace engine {
 
 namespace detail {
@@ -31,6 +34,33 @@ std::string Resources::CheckPath(std::string_view path) {
     }
     return {};
 }
+std::string Resources::LocateFile(const std::string& folder, std::string_view path,
+                                  const std::vector<std::string>& extensions, std::string& error) {
+    namespace fs = std::filesystem;
+    error = CheckPath(path);
+    if (!error.empty()) return {};
+    std::error_code ec;
+    for (const std::string& extension : extensions) {
+        const std::string relative = std::string(path) + extension;
+        const fs::path file = fs::path(folder) / relative;
+        if (!fs::is_regular_file(file, ec)) continue;
+        if (!LiesInside(folder, file.string())) {
+            error = "'" + relative + "' leads outside the content folder (through a link)";
+            return {};
+        }
+        return file.string();
+    }
+    return {};
+}
+
+bool Resources::LiesInside(const std::string& folder, const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code rootError, fileError;
+    const fs::path root = fs::canonical(folder, rootError), target = fs::canonical(file, fileError);
+    if (rootError || fileError) return false;
+    return std::mismatch(root.begin(), root.end(), target.begin(), target.end()).first == root.end();
+}
+
 std::vector<ContentError> Resources::Errors(std::string_view path) { return ResourceCache::Instance().Errors(path); }
 std::vector<ContentError> Resources::AllErrors() { return ResourceCache::Instance().AllErrors(); }
 void Resources::UnloadAll() { ResourceCache::Instance().Clear(); }

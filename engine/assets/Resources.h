@@ -83,6 +83,14 @@ public:
     // parts, and no empty, '.' or '..' part, so that it never leaves the content folder. Every
     // loader of content files checks its paths with this.
     static std::string CheckPath(std::string_view path);
+    // The file of the resource at `path` in `folder`: the first of `path` + each extension that
+    // is a file. Empty when there is none, and also, with `error` saying why, when the path is bad
+    // or the file lies outside the folder (reached through a link). Every loader of content files
+    // finds its files with this; safe on any thread.
+    static std::string LocateFile(const std::string& folder, std::string_view path,
+                                  const std::vector<std::string>& extensions, std::string& error);
+    // Whether `file` (a file or folder), with every link on its way followed, lies inside `folder`.
+    static bool LiesInside(const std::string& folder, const std::string& file);
 
     // T: GameObject (a template's root), a component type (that component of a template's root)
     // or a data asset type. None when the file is missing, has errors or holds something else.

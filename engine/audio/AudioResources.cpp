@@ -4,7 +4,6 @@
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -32,11 +31,10 @@ std::shared_ptr<AudioClip> AudioResources::LoadClip(std::string_view path) {
 std::shared_ptr<AudioClip> AudioResources::TryLoadClip(std::string_view path, std::string& error) {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    if (error = Resources::CheckPath(path); !error.empty()) return nullptr;
-    const std::string base = Resources::ContentFolder() + "/" + std::string(path);
-    const std::string file = std::filesystem::exists(base + ".wav") || !std::filesystem::exists(base + ".ogg")
-                                 ? base + ".wav"
-                                 : base + ".ogg";
+    std::string file = Resources::LocateFile(Resources::ContentFolder(), path, {".wav", ".ogg"}, error);
+    if (!error.empty()) return nullptr;
+    // With neither file, the loader names the missing WAV file.
+    if (file.empty()) file = Resources::ContentFolder() + "/" + std::string(path) + ".wav";
     AudioClip::LoadResult loaded = AudioClip::Load(file);
     if (!loaded.clip) {
         error = loaded.error;

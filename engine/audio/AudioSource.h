@@ -11,12 +11,19 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Component.h"
 
+#include <array>
+#include <utility>
 #include <memory>
 #include <vector>
 
 namespace engine {
 
 enum class AudioRolloffMode { Logarithmic = 0, Linear = 1, Custom = 2 };
+
+inline auto EnumNames(AudioRolloffMode) {
+    using E = AudioRolloffMode;
+    return std::array<std::pair<const char*, E>, 3>{{{"Logarithmic", E::Logarithmic}, {"Linear", E::Linear}, {"Custom", E::Custom}}};
+}
 
 class AudioSource : public Component {
 public:

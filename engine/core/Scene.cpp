@@ -268,6 +268,7 @@ GameObject* Scene::CloneObject(const GameObject& src, Transform* parentCopy, Clo
     if (parentCopy) {
         t.parent = parentCopy;
         parentCopy->children.push_back(&t);
+        Transform::HierarchyChanged();
     }
     t.SetLocalPositionAndRotation(src.transformData.LocalPosition(), src.transformData.LocalRotation());
     t.SetLocalScale(src.transformData.LocalScale());
@@ -301,6 +302,7 @@ GameObject* Scene::Instantiate(const GameObject& original, Transform* parent, bo
         Quaternion q = original.transformData.Rotation();
         t.parent = parent;
         parent->children.push_back(&t);
+        Transform::HierarchyChanged();
         t.MarkDirty();
         if (worldPositionStays) {
             t.SetPosition(p);

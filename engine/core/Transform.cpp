@@ -7,7 +7,11 @@
 namespace engine {
 namespace {
 uint64_t gWorldVersionCounter = 0;
+uint64_t gHierarchyVersion = 0;
 }
+
+uint64_t Transform::HierarchyVersion() { return gHierarchyVersion; }
+void Transform::HierarchyChanged() { ++gHierarchyVersion; }
 
 void Transform::MarkDirty() {
     worldVersion = ++gWorldVersionCounter;
@@ -148,6 +152,7 @@ void Transform::DetachFromParent() {
     // From the back: a tree is taken apart last child first, which makes that constant time.
     siblings.erase(std::prev(std::find(siblings.rbegin(), siblings.rend(), this).base()));
     parent = nullptr;
+    ++gHierarchyVersion;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -160,6 +165,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent = newParent;
     if (parent) parent->children.push_back(this);
+    ++gHierarchyVersion;
     if (worldPositionStays) {
         if (parent) {
             localPosition = parent->InverseTransformPoint(p);
@@ -196,6 +202,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    ++gHierarchyVersion;
 }
 
 void Transform::SetAsLastSibling() {

@@ -78,12 +78,16 @@ public:
 
     // Bumped whenever the world pose of this transform changes, by its own edit or an ancestor's.
     uint64_t WorldVersion() const { return worldVersion; }
+    // Bumped whenever any transform gains, loses or reorders children: unchanged means every
+    // parent and sibling order is as it was.
+    static uint64_t HierarchyVersion();
 
 private:
     friend class Scene;
     friend class GameObject;
     void MarkDirty();
     void UpdateWorld() const;
+    static void HierarchyChanged();
     void DetachFromParent();
 
     GameObject* owner;

@@ -34,6 +34,9 @@ inline constexpr float Pi = 3.14159265358979323846f;
 inline constexpr float Deg2Rad = Pi / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / Pi;
 inline constexpr float Epsilon = 1e-6f;
+// How far from the origin any part of the world may lie, in metres: positions and sizes past it
+// lose the precision that collision and drawing need.
+inline constexpr float WorldExtent = 100000.0f;
 
 inline constexpr Vector3 Zero{0, 0, 0};
 inline constexpr Vector3 One{1, 1, 1};

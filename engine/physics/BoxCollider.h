@@ -12,7 +12,7 @@ public:
 
     static void Describe(FieldList& f) {
         Collider::Describe(f);
-        f.property("size", &BoxCollider::Size, &BoxCollider::SetSize);
+        f.property("size", &BoxCollider::Size, &BoxCollider::SetSize).Range(0, math::WorldExtent);
     }
 
 protected:

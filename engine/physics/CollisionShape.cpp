@@ -18,6 +18,12 @@ struct CollisionShape::MeshData {
 CollisionShape::CollisionShape(ShapeKind k, btCollisionShape* s) : kind(k), shape(s) {}
 CollisionShape::~CollisionShape() = default;
 
+namespace {
+// A length that Bullet can build a shape of: sizes come from content and from scales multiplied
+// down a hierarchy, which can leave them non-finite or past the world.
+float Extent(float length) { return std::isfinite(length) ? std::clamp(length, 1e-4f, math::WorldExtent) : 1e-4f; }
+} // namespace
+
 btCollisionShape* CollisionShape::Native() const { return shape.get(); }
 
 bool CollisionShape::IsConvex() const { return shape->isConvex(); }
@@ -27,9 +33,11 @@ btConvexShape* CollisionShape::Convex() const {
 }
 
 std::unique_ptr<CollisionShape> CollisionShape::Box(const Vector3& halfExtents) {
-    constexpr float kMaxTileHalf = 16.0f;
-    btVector3 he(std::max(halfExtents.x, 1e-4f), std::max(halfExtents.y, 1e-4f),
-                 std::max(halfExtents.z, 1e-4f));
+    // Tiles keep GJK precise on long boxes; past a few hundred of them, larger tiles are better
+    // than a box that takes seconds and gigabytes to build.
+    constexpr float kTileHalf = 16.0f;
+    constexpr int kMaxTiles = 512;
+    btVector3 he(Extent(halfExtents.x), Extent(halfExtents.y), Extent(halfExtents.z));
     auto makeBox = [](const btVector3& e) {
         auto* box = new btBoxShape(e);
         // A small margin keeps edges sharp (the default rounds them by 4 cm) while GJK stays robust.
@@ -37,8 +45,11 @@ std::unique_ptr<CollisionShape> CollisionShape::Box(const Vector3& halfExtents) 
         return box;
     };
     int n[3];
+    for (float tileHalf = kTileHalf;; tileHalf *= 2) {
+        for (int axis = 0; axis < 3; ++axis) n[axis] = std::max(1, int(std::ceil(he[axis] / tileHalf)));
+        if (int64_t{n[0]} * n[1] * n[2] <= kMaxTiles) break;
+    }
     Vector3 extents(float(he.x()), float(he.y()), float(he.z()));
-    for (int axis = 0; axis < 3; ++axis) n[axis] = std::max(1, int(std::ceil(he[axis] / kMaxTileHalf)));
     if (n[0] * n[1] * n[2] == 1) {
         auto single = std::unique_ptr<CollisionShape>(new CollisionShape(ShapeKind::Box, makeBox(he)));
         single->extents = extents;
@@ -61,15 +72,15 @@ std::unique_ptr<CollisionShape> CollisionShape::Box(const Vector3& halfExtents) 
 }
 
 std::unique_ptr<CollisionShape> CollisionShape::Sphere(float radius) {
-    radius = std::max(radius, 1e-4f);
+    radius = Extent(radius);
     auto result = std::unique_ptr<CollisionShape>(new CollisionShape(ShapeKind::Sphere, new btSphereShape(radius)));
     result->extents = {radius, radius, radius};
     return result;
 }
 
 std::unique_ptr<CollisionShape> CollisionShape::Capsule(float radius, float height) {
-    radius = std::max(radius, 1e-4f);
-    float cylinder = std::max(height - 2 * radius, 0.0f);
+    radius = Extent(radius);
+    float cylinder = std::max(Extent(height) - 2 * radius, 0.0f);
     auto result =
         std::unique_ptr<CollisionShape>(new CollisionShape(ShapeKind::Capsule, new btCapsuleShape(radius, cylinder)));
     result->extents = {radius, cylinder * 0.5f, radius};

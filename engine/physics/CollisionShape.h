@@ -18,7 +18,9 @@ enum class ShapeKind { Box, Sphere, Capsule, Mesh };
 class CollisionShape {
 public:
     // Boxes larger than 32 m along an axis are built from tiles: contact and sweep precision
-    // against one huge box is poor in single precision.
+    // against one huge box is poor in single precision. At most 512 tiles: a larger box gets
+    // larger tiles. Lengths (here and below) are kept within 0.1 mm and `math::WorldExtent`;
+    // one that is not finite counts as 0.1 mm.
     static std::unique_ptr<CollisionShape> Box(const Vector3& halfExtents);
     static std::unique_ptr<CollisionShape> Sphere(float radius);
     // Upright capsule along y; `height` is the full height with both caps, raised to 2 × radius.

@@ -38,7 +38,9 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) Spawn();
+    // Never more than there is room for: a huge count costs no more than a full effect.
+    const int room = settings.maxParticles - static_cast<int>(particles.size());
+    for (int i = 0; i < std::min(count, room); ++i) Spawn();
 }
 
 void ParticleSystem::Spawn() {
@@ -79,14 +81,24 @@ void ParticleSystem::Update() {
     const float dt = settings.unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     if (playing) {
         cycleTime += dt;
-        pending += settings.rateOverTime * dt;
+        // Kept below what fits an int: beyond a full effect more particles change nothing.
+        pending = std::min(pending + std::max(0.0f, settings.rateOverTime) * dt,
+                           static_cast<float>(std::max(0, settings.maxParticles)) + 1.0f);
         const int n = static_cast<int>(pending);
         pending -= static_cast<float>(n);
         Emit(n);
-        while (playing && settings.duration > 0 && cycleTime >= settings.duration) {
+        if (settings.duration > 0 && cycleTime >= settings.duration) {
             if (settings.looping) {
-                cycleTime -= settings.duration;
-                Emit(settings.burstCount);
+                // Whole cycles at once: a cycle far shorter than the frame would otherwise loop
+                // for ever once the subtraction stops changing the time.
+                const float cycles = std::floor(cycleTime / settings.duration);
+                cycleTime = std::max(0.0f, cycleTime - cycles * settings.duration);
+                if (cycleTime >= settings.duration) cycleTime = 0;
+                if (settings.burstCount > 0) {
+                    const int room = std::max(0, settings.maxParticles - static_cast<int>(particles.size()));
+                    const int bursts = static_cast<int>(std::min(cycles, static_cast<float>(room / settings.burstCount + 1)));
+                    for (int i = 0; i < bursts; ++i) Emit(settings.burstCount);
+                }
             } else {
                 playing = false;
             }

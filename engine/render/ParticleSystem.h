@@ -25,6 +25,9 @@ inline auto EnumNames(ParticleShape) {
 }
 
 struct ParticleSettings {
+    // The most particles one effect may hold, emit at once or emit per second.
+    static constexpr int MaxParticles = 10000;
+
     float duration = 1.0f;           // seconds of one emission cycle
     bool looping = true;
     bool playOnAwake = true;
@@ -47,14 +50,17 @@ struct ParticleSettings {
 
     static void Describe(FieldList& f) {
         using S = ParticleSettings;
-        f.field("duration", &S::duration).field("looping", &S::looping).field("playOnAwake", &S::playOnAwake)
-            .field("lifetime", &S::lifetime).field("speed", &S::speed).field("size", &S::size)
-            .field("sizeAtEnd", &S::sizeAtEnd).field("startColor", &S::startColor).field("endColor", &S::endColor)
-            .field("gravityModifier", &S::gravityModifier).field("drag", &S::drag)
-            .field("rateOverTime", &S::rateOverTime).field("burstCount", &S::burstCount).field("shape", &S::shape)
-            .field("shapeRadius", &S::shapeRadius).field("coneAngle", &S::coneAngle)
+        f.field("duration", &S::duration).Range(0.01, 3600).field("looping", &S::looping)
+            .field("playOnAwake", &S::playOnAwake)
+            .field("lifetime", &S::lifetime).Range(0, 3600).field("speed", &S::speed).Range(-1000, 1000)
+            .field("size", &S::size).Range(0, 1000).field("sizeAtEnd", &S::sizeAtEnd).Range(0, 1000)
+            .field("startColor", &S::startColor).field("endColor", &S::endColor)
+            .field("gravityModifier", &S::gravityModifier).Range(-100, 100).field("drag", &S::drag).Range(0, 100)
+            .field("rateOverTime", &S::rateOverTime).Range(0, MaxParticles)
+            .field("burstCount", &S::burstCount).Range(0, MaxParticles).field("shape", &S::shape)
+            .field("shapeRadius", &S::shapeRadius).Range(0, 1000).field("coneAngle", &S::coneAngle).Range(0, 180)
             .field("worldSpace", &S::worldSpace).field("unscaledTime", &S::unscaledTime)
-            .field("maxParticles", &S::maxParticles);
+            .field("maxParticles", &S::maxParticles).Range(0, MaxParticles);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/render/Font.h"
+#include "engine/render/TextAnchor.h"
 
 #include <array>
 #include <string>
@@ -13,17 +14,6 @@
 #include <vector>
 
 namespace engine {
-
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-
-inline auto EnumNames(TextAnchor) {
-    using A = TextAnchor;
-    return std::array<std::pair<const char*, A>, 9>{{{"UpperLeft", A::UpperLeft}, {"UpperCenter", A::UpperCenter},
-                                                     {"UpperRight", A::UpperRight}, {"MiddleLeft", A::MiddleLeft},
-                                                     {"MiddleCenter", A::MiddleCenter}, {"MiddleRight", A::MiddleRight},
-                                                     {"LowerLeft", A::LowerLeft}, {"LowerCenter", A::LowerCenter},
-                                                     {"LowerRight", A::LowerRight}}};
-}
 
 inline auto EnumNames(TextAlignment) {
     return std::array<std::pair<const char*, TextAlignment>, 3>{

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRaycastList.h"
 #include "engine/ui/UISystem.h"
 #include "engine/platform/Screen.h"
 
@@ -48,9 +49,13 @@ void Canvas::Awake() {
 void Canvas::OnEnable() {
     enableSequence = nextSequence++;
     EnabledCanvases().push_back(this);
+    UIRaycastList::MarkChanged();
 }
 
-void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+void Canvas::OnDisable() {
+    std::erase(EnabledCanvases(), this);
+    UIRaycastList::MarkChanged();
+}
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;

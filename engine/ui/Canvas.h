@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <array>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,6 +16,11 @@ namespace engine {
 class Graphic;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+inline auto EnumNames(RenderMode) {
+    using E = RenderMode;
+    return std::array<std::pair<const char*, E>, 3>{{{"ScreenSpaceOverlay", E::ScreenSpaceOverlay}, {"ScreenSpaceCamera", E::ScreenSpaceCamera}, {"WorldSpace", E::WorldSpace}}};
+}
 
 class Canvas : public Component {
 public:
@@ -29,6 +36,8 @@ public:
     // Pixels per canvas unit, from the CanvasScaler on the same object (1 without one).
     float ScaleFactor() const;
     bool IsRootCanvas() const;
+    // Settles the order of root canvases with equal sort orders: earlier enabled draws first.
+    uint64_t EnableSequence() const { return enableSequence; }
 
     // Enabled root canvases of active objects, bottom first.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIRaycastList.h"
 
 namespace engine {
 namespace {
@@ -38,5 +39,9 @@ bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
     WalkGroups(object, [&](const CanvasGroup& g) { return allowed = g.blocksRaycasts; });
     return allowed;
 }
+
+void CanvasGroup::OnEnable() { UIRaycastList::MarkChanged(); }
+
+void CanvasGroup::OnDisable() { UIRaycastList::MarkChanged(); }
 
 } // namespace engine

@@ -26,6 +26,10 @@ public:
     static float GroupAlpha(const GameObject& object);
     static bool AllowsInteraction(const GameObject& object);
     static bool AllowsRaycasts(const GameObject& object);
+
+    // Which groups are enabled changes what touches can find.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 ENGINE_SERIALIZABLE(CanvasGroup);
 

@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include "engine/ui/UIRaycastList.h"
+
 #include <cmath>
 
 namespace engine {
@@ -13,5 +15,9 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screenSize) const {
     float logHeight = std::log2(screenSize.y / referenceResolution.y);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
+
+void CanvasScaler::OnEnable() { UIRaycastList::MarkChanged(); }
+
+void CanvasScaler::OnDisable() { UIRaycastList::MarkChanged(); }
 
 } // namespace engine

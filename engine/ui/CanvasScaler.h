@@ -7,9 +7,17 @@
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
+#include <array>
+#include <utility>
+
 namespace engine {
 
 enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+
+inline auto EnumNames(ScaleMode) {
+    using E = ScaleMode;
+    return std::array<std::pair<const char*, E>, 2>{{{"ConstantPixelSize", E::ConstantPixelSize}, {"ScaleWithScreenSize", E::ScaleWithScreenSize}}};
+}
 
 class CanvasScaler : public Component {
 public:
@@ -24,6 +32,9 @@ public:
     float scaleFactor = 1;
 
     float ComputeScaleFactor(Vector2 screenSize) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 ENGINE_SERIALIZABLE(CanvasScaler);
 

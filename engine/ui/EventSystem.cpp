@@ -1,9 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UIRaycastList.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -29,21 +28,7 @@ void EventSystem::OnDisable() {
     CancelAllPointers();
 }
 
-Graphic* EventSystem::RaycastTop(Vector2 screenPoint) {
-    std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
-    std::vector<Graphic*> graphics;
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        graphics.clear();
-        (*it)->CollectGraphics(graphics);
-        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
-            Graphic* graphic = *g;
-            if (!graphic->raycastTarget) continue;
-            if (!CanvasGroup::AllowsRaycasts(graphic->gameObject())) continue;
-            if (graphic->IsRaycastHit(screenPoint)) return graphic;
-        }
-    }
-    return nullptr;
-}
+Graphic* EventSystem::RaycastTop(Vector2 screenPoint) { return UIRaycastList::Instance().RaycastTop(screenPoint); }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     auto it = pointers.find(pointerId);

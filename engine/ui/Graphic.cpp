@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRaycastList.h"
 
 namespace engine {
 
@@ -12,6 +13,10 @@ RectTransform& Graphic::rectTransform() const { return RectOf(gameObject()); }
 Canvas* Graphic::canvas() const { return rectTransform().RootCanvas(); }
 
 void Graphic::Awake() { RectOf(gameObject()); }
+
+void Graphic::OnEnable() { UIRaycastList::MarkChanged(); }
+
+void Graphic::OnDisable() { UIRaycastList::MarkChanged(); }
 
 Color Graphic::DrawColor() const {
     Color c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
@@ -24,14 +29,14 @@ std::optional<UIRect> Graphic::ClipRect() const {
     for (Transform* t = transform().Parent(); t; t = t->Parent()) {
         auto* mask = t->gameObject().GetComponent<RectMask2D>();
         if (!mask || !mask->Enabled()) continue;
-        UIRect r = RectOf(t->gameObject()).ScreenRect();
+        UIRect r = RectOf(t->gameObject()).ScreenBounds();
         clip = clip ? clip->Intersect(r) : r;
     }
     return clip;
 }
 
 bool Graphic::IsRaycastHit(Vector2 screenPoint) const {
-    if (!rectTransform().ScreenRect().Contains(screenPoint)) return false;
+    if (!Covers(rectTransform().ScreenPlacement(), screenPoint)) return false;
     auto clip = ClipRect();
     return !clip || clip->Contains(screenPoint);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRect.h"
 
 #include <optional>
@@ -11,7 +12,6 @@
 namespace engine {
 
 class Canvas;
-class RectTransform;
 
 class Graphic : public Component {
 public:
@@ -29,10 +29,19 @@ public:
 
     // The clip of every mask above this graphic, in screen pixels; none when unmasked.
     std::optional<UIRect> ClipRect() const;
-    // Whether a touch at this screen point lands on this graphic.
-    virtual bool IsRaycastHit(Vector2 screenPoint) const;
+    // Whether a touch at this screen point lands on this graphic: inside its rect as rotated on
+    // screen, and inside the masks above it.
+    bool IsRaycastHit(Vector2 screenPoint) const;
+    // Whether a rect placed so covers a screen point, rotations included.
+    static bool Covers(const RectTransform::Placement& placed, Vector2 screenPoint) {
+        Vector2 layout;
+        return placed.frame.Unapply(screenPoint, layout) && placed.screen.Contains(layout);
+    }
 
     void Awake() override;
+    // Enabling and disabling a graphic changes what touches can find.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Color tint = Color::White();

@@ -37,7 +37,14 @@ void Image::SetNativeSize() {
 }
 
 void Image::BuildTriangles(std::vector<Vertex>& out) const {
-    const UIRect r = rectTransform().ScreenRect();
+    const RectTransform::Placement placed = rectTransform().ScreenPlacement();
+    const size_t first = out.size();
+    BuildLayoutTriangles(placed.screen, out);
+    if (!placed.frame.identity)
+        for (size_t i = first; i < out.size(); ++i) out[i].position = placed.frame.Apply(out[i].position);
+}
+
+void Image::BuildLayoutTriangles(const UIRect& r, std::vector<Vertex>& out) const {
     const Vector4 uv = sprite ? sprite->uv : Vector4(0, 0, 1, 1);
     auto vertex = [&](Vector2 p) {
         Vector2 f{r.size.x > 0 ? (p.x - r.min.x) / r.size.x : 0, r.size.y > 0 ? (p.y - r.min.y) / r.size.y : 0};

@@ -7,12 +7,24 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteField.h"
 
+#include <array>
+#include <utility>
 #include <memory>
 
 namespace engine {
 
 enum class ImageType { Simple = 0, Filled = 3 };
+
+inline auto EnumNames(ImageType) {
+    using E = ImageType;
+    return std::array<std::pair<const char*, E>, 2>{{{"Simple", E::Simple}, {"Filled", E::Filled}}};
+}
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+
+inline auto EnumNames(FillMethod) {
+    using E = FillMethod;
+    return std::array<std::pair<const char*, E>, 5>{{{"Horizontal", E::Horizontal}, {"Vertical", E::Vertical}, {"Radial90", E::Radial90}, {"Radial180", E::Radial180}, {"Radial360", E::Radial360}}};
+}
 // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial90: the corner 0 bottom-left,
 // 1 top-left, 2 top-right, 3 bottom-right. Radial180: the edge 0 bottom, 1 left, 2 top, 3 right.
 // Radial360: the start 0 bottom, 1 right, 2 top, 3 left.
@@ -47,6 +59,9 @@ public:
     void BuildTriangles(std::vector<Vertex>& out) const;
 
 private:
+    // The shape over the rect's layout, before its rotation.
+    void BuildLayoutTriangles(const UIRect& r, std::vector<Vertex>& out) const;
+
     float fillAmount = 1;
 };
 ENGINE_SERIALIZABLE(Image);

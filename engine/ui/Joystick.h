@@ -9,12 +9,20 @@
 #include "engine/core/Object.h"
 #include "engine/ui/EventHandlers.h"
 
+#include <array>
+#include <utility>
+
 namespace engine {
 
 class Canvas;
 class RectTransform;
 
 enum class AxisOptions { Both = 0, Horizontal = 1, Vertical = 2 };
+
+inline auto EnumNames(AxisOptions) {
+    using E = AxisOptions;
+    return std::array<std::pair<const char*, E>, 3>{{{"Both", E::Both}, {"Horizontal", E::Horizontal}, {"Vertical", E::Vertical}}};
+}
 
 class Joystick : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
 public:

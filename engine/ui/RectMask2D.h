@@ -10,6 +10,8 @@ namespace engine {
 class RectMask2D : public Component {
 public:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 ENGINE_SERIALIZABLE(RectMask2D);
 

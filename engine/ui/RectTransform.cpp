@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIRaycastList.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {
@@ -38,40 +39,70 @@ RectTransform* RectTransform::ParentRect() const {
     return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
 }
 
-RectTransform::Placement RectTransform::Place() const {
-    const Vector3 ownScale3 = transform().LocalScale();
-    const Vector2 ownScale{ownScale3.x, ownScale3.y};
-    RectTransform* parent = ParentRect();
-    if (!parent) {
-        // A root: a canvas covers the screen; any other root rect sits on the screen at scale 1.
-        float factor = 1.0f;
-        if (auto* canvas = gameObject().GetComponent<Canvas>()) {
-            factor = canvas->ScaleFactor();
-            return {{{0, 0}, ScreenSizeVector()}, {factor, factor}};
-        }
-        Placement screen{{{0, 0}, ScreenSizeVector()}, {1, 1}};
-        Vector2 anchorLo = screen.screen.min + anchorMin * screen.screen.size;
-        Vector2 anchorHi = screen.screen.min + anchorMax * screen.screen.size;
-        Vector2 size = (anchorHi - anchorLo) + sizeDelta;
-        Vector2 pivotPos = anchorLo + (anchorHi - anchorLo) * pivot + anchoredPosition;
-        Vector2 scaled = size * ownScale;
-        return {{pivotPos - pivot * scaled, scaled}, ownScale};
+RectTransform::Placement RectTransform::ScreenPlacement() const {
+    Placement out;
+    if (RectTransform* parent = ParentRect()) {
+        const Placement p = parent->ScreenPlacement();
+        PlaceUnder(&p, nullptr, out);
+    } else if (auto* canvas = GetComponent<Canvas>()) {
+        const float factor = canvas->ScaleFactor();
+        PlaceUnder(nullptr, &factor, out);
+    } else {
+        PlaceUnder(nullptr, nullptr, out);
     }
-    Placement p = parent->Place();
-    Vector2 anchorLo = p.screen.min + anchorMin * p.screen.size;
-    Vector2 anchorHi = p.screen.min + anchorMax * p.screen.size;
-    Vector2 size = (anchorHi - anchorLo) + sizeDelta * p.scale;
-    Vector2 pivotPos = anchorLo + (anchorHi - anchorLo) * pivot + anchoredPosition * p.scale;
-    Vector2 scaled = size * ownScale;
-    return {{pivotPos - pivot * scaled, scaled}, p.scale * ownScale};
+    return out;
 }
 
-UIRect RectTransform::ScreenRect() const { return Place().screen; }
+void RectTransform::PlaceUnder(const Placement* parent, const float* canvasScale, Placement& out) const {
+    // Written member by member: this runs for every rect a touch looks at, and building the
+    // result as a temporary costs more than the arithmetic.
+    if (!parent) {
+        const Vector2 screen = ScreenSizeVector();
+        if (canvasScale) {
+            // A root canvas covers the screen.
+            out.screen = {{0, 0}, screen};
+            out.scale = {*canvasScale, *canvasScale};
+            out.frame = {};
+            return;
+        }
+        // Any other root rect sits on the screen at scale 1.
+        const Placement onScreen{{{0, 0}, screen}, {1, 1}, {}};
+        PlaceUnder(&onScreen, nullptr, out);
+        return;
+    }
+    const Transform& t = transform();
+    const Vector3 ownScale3 = t.LocalScale();
+    const Vector2 ownScale{ownScale3.x, ownScale3.y};
+    const Vector2 anchorLo = parent->screen.min + anchorMin * parent->screen.size;
+    const Vector2 anchorHi = parent->screen.min + anchorMax * parent->screen.size;
+    const Vector2 size = (anchorHi - anchorLo) + sizeDelta * parent->scale;
+    const Vector2 pivotPos = anchorLo + (anchorHi - anchorLo) * pivot + anchoredPosition * parent->scale;
+    const Vector2 scaled = size * ownScale;
+    out.screen.min = pivotPos - pivot * scaled;
+    out.screen.size = scaled;
+    out.scale = parent->scale * ownScale;
+    const Quaternion q = t.LocalRotation();
+    if (q.x != 0 || q.y != 0 || q.z != 0) {
+        const glm::mat3 turn = glm::mat3_cast(q);
+        out.frame = parent->frame.Then(UIFrame::About(pivotPos, glm::mat2(turn[0][0], turn[0][1], turn[1][0], turn[1][1])));
+    } else if (parent->frame.identity) {
+        out.frame.identity = true;
+    } else {
+        out.frame = parent->frame;
+    }
+}
 
-Vector2 RectTransform::ScreenScale() const { return Place().scale; }
+UIRect RectTransform::ScreenRect() const { return ScreenPlacement().screen; }
+
+UIRect RectTransform::ScreenBounds() const {
+    const Placement p = ScreenPlacement();
+    return p.frame.Bounds(p.screen);
+}
+
+Vector2 RectTransform::ScreenScale() const { return ScreenPlacement().scale; }
 
 Vector2 RectTransform::Size() const {
-    Placement p = Place();
+    Placement p = ScreenPlacement();
     return {p.scale.x != 0 ? p.screen.size.x / p.scale.x : 0, p.scale.y != 0 ? p.screen.size.y / p.scale.y : 0};
 }
 
@@ -81,20 +112,22 @@ UIRect RectTransform::LocalRect() const {
 }
 
 Vector2 RectTransform::PivotScreenPosition() const {
-    UIRect r = ScreenRect();
-    return r.min + pivot * r.size;
+    const Placement p = ScreenPlacement();
+    return p.frame.Apply(p.screen.min + pivot * p.screen.size);
 }
 
 Vector2 RectTransform::ScreenToLocalPoint(Vector2 screenPoint) const {
-    Placement p = Place();
-    Vector2 pivotPos = p.screen.min + pivot * p.screen.size;
-    Vector2 scale{p.scale.x != 0 ? p.scale.x : 1, p.scale.y != 0 ? p.scale.y : 1};
-    return (screenPoint - pivotPos) / scale;
+    const Placement p = ScreenPlacement();
+    const Vector2 pivotPos = p.screen.min + pivot * p.screen.size;
+    Vector2 layout;
+    if (!p.frame.Unapply(screenPoint, layout)) return {0, 0};
+    const Vector2 scale{p.scale.x != 0 ? p.scale.x : 1, p.scale.y != 0 ? p.scale.y : 1};
+    return (layout - pivotPos) / scale;
 }
 
 Vector2 RectTransform::LocalToScreenPoint(Vector2 localPoint) const {
-    Placement p = Place();
-    return p.screen.min + pivot * p.screen.size + localPoint * p.scale;
+    const Placement p = ScreenPlacement();
+    return p.frame.Apply(p.screen.min + pivot * p.screen.size + localPoint * p.scale);
 }
 
 Vector2 RectTransform::AnchoredPositionForParentPoint(Vector2 parentLocalPoint) const {
@@ -114,6 +147,8 @@ void RectTransform::SetPivotScreenPosition(Vector2 screenPoint) {
     }
     anchoredPosition = AnchoredPositionForParentPoint(parent->ScreenToLocalPoint(screenPoint));
 }
+
+void RectTransform::OnDestroy() { UIRaycastList::MarkChanged(); }
 
 Canvas* RectTransform::RootCanvas() const {
     Canvas* found = nullptr;

@@ -1,11 +1,13 @@
 // Where a UI element sits inside its parent rect: anchors (fractions of the parent), a pivot
 // (fraction of itself), a size beyond the anchors and an offset of the pivot from the anchors.
-// It lives beside the object's Transform, whose local scale scales the rect about its pivot.
-// An object with a root Canvas covers the whole screen in canvas units.
+// It lives beside the object's Transform, whose local scale scales the rect about its pivot and
+// whose local rotation turns it (and everything below it) about its pivot. An object with a root
+// Canvas covers the whole screen in canvas units.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/ui/UIFrame.h"
 #include "engine/ui/UIRect.h"
 
 #include <string>
@@ -36,8 +38,24 @@ public:
     void SetSizeWithCurrentAnchors(int axis, float size);
 
     RectTransform* ParentRect() const;
-    // The rect on screen, in pixels, with every scale up to the canvas applied.
+
+    // Where a rect lies on the screen: its layout rect in pixels with every scale up to the canvas
+    // applied, as it would be if nothing were rotated, the pixels per unit of its own space, and
+    // the frame that turns the layout onto the screen.
+    struct Placement {
+        UIRect screen;
+        Vector2 scale{1, 1};
+        UIFrame frame;
+    };
+    Placement ScreenPlacement() const;
+    // This rect's placement, into `out`, when its parent rect's is `parent` (null for a root
+    // rect); a root with a canvas covers the screen at `canvasScale` pixels per unit.
+    void PlaceUnder(const Placement* parent, const float* canvasScale, Placement& out) const;
+
+    // The layout rect on screen (the rect on screen when nothing above it is rotated).
     UIRect ScreenRect() const;
+    // The axis-aligned box the rect covers on screen, rotations included.
+    UIRect ScreenBounds() const;
     // Pixels per unit of this rect's own space along x and y.
     Vector2 ScreenScale() const;
     // Width and height in the rect's own units.
@@ -57,12 +75,8 @@ public:
     // The root canvas this rect is drawn in, or null.
     Canvas* RootCanvas() const;
 
-private:
-    struct Placement {
-        UIRect screen;
-        Vector2 scale{1, 1};
-    };
-    Placement Place() const;
+    // Touches must not find a graphic through a rect that is gone.
+    void OnDestroy() override;
 };
 ENGINE_SERIALIZABLE(RectTransform);
 

@@ -10,9 +10,17 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 
+#include <array>
+#include <utility>
+
 namespace engine {
 
 enum class MovementType { Unrestricted = 0, Clamped = 2 };
+
+inline auto EnumNames(MovementType) {
+    using E = MovementType;
+    return std::array<std::pair<const char*, E>, 2>{{{"Unrestricted", E::Unrestricted}, {"Clamped", E::Clamped}}};
+}
 
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:

@@ -10,9 +10,17 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 
+#include <array>
+#include <utility>
+
 namespace engine {
 
 enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3 };
+
+inline auto EnumNames(Transition) {
+    using E = Transition;
+    return std::array<std::pair<const char*, E>, 4>{{{"None", E::None}, {"ColorTint", E::ColorTint}, {"SpriteSwap", E::SpriteSwap}, {"Animation", E::Animation}}};
+}
 
 struct ColorBlock {
     Color normalColor{1, 1, 1, 1};

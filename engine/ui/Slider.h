@@ -7,9 +7,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
+#include <array>
+#include <utility>
+
 namespace engine {
 
 enum class SliderDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+
+inline auto EnumNames(SliderDirection) {
+    using E = SliderDirection;
+    return std::array<std::pair<const char*, E>, 4>{{{"LeftToRight", E::LeftToRight}, {"RightToLeft", E::RightToLeft}, {"BottomToTop", E::BottomToTop}, {"TopToBottom", E::TopToBottom}}};
+}
 
 class Slider : public Selectable, public IDragHandler {
 public:

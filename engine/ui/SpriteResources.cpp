@@ -32,15 +32,8 @@ std::shared_ptr<Sprite> SpriteResources::LoadSprite(std::string_view path) {
 std::shared_ptr<Sprite> SpriteResources::TryLoadSprite(std::string_view path, std::string& error) {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    if (error = Resources::CheckPath(path); !error.empty()) return nullptr;
-    const std::string base = Resources::ContentFolder() + "/" + std::string(path);
-    std::string file;
-    std::error_code ec;
-    for (const char* extension : {".png", ".jpg", ".jpeg", ".tga"})
-        if (std::filesystem::is_regular_file(base + extension, ec)) {
-            file = base + extension;
-            break;
-        }
+    const std::string file = Resources::LocateFile(Resources::ContentFolder(), path, {".png", ".jpg", ".jpeg", ".tga"}, error);
+    if (!error.empty()) return nullptr;
     if (file.empty()) {
         error = "missing picture '" + std::string(path) + "' (no .png, .jpg, .jpeg or .tga file)";
         return nullptr;

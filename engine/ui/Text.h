@@ -3,19 +3,26 @@
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/Graphic.h"
 
+#include <array>
+#include <utility>
 #include <string>
 
 namespace engine {
 
-enum class TextAnchor {
-    UpperLeft = 0, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
-};
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+
+inline auto EnumNames(HorizontalWrapMode) {
+    using M = HorizontalWrapMode;
+    return std::array<std::pair<const char*, M>, 2>{{{"Wrap", M::Wrap}, {"Overflow", M::Overflow}}};
+}
+inline auto EnumNames(VerticalWrapMode) {
+    using M = VerticalWrapMode;
+    return std::array<std::pair<const char*, M>, 2>{{{"Truncate", M::Truncate}, {"Overflow", M::Overflow}}};
+}
 
 class Text : public Graphic {
 public:

@@ -1,6 +1,5 @@
 #include "engine/ui/UIDrawList.h"
 
-#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIComponentKind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,9 +170,9 @@ const std::string& Wrap(Scratch& s, const Font& font, const std::string& text, f
 // Lays the text's glyphs out into `s.pending`; `clip` becomes the text's own clip.
 void AddText(Scratch& s, const Text& text, Color color, const Font& font, std::optional<UIRect>& clip) {
     if (text.text().empty() || text.fontSize <= 0 || font.PixelHeight() <= 0) return;
-    const RectTransform& rect = text.rectTransform();
-    const UIRect r = rect.ScreenRect();
-    const float scale = text.fontSize * rect.ScreenScale().y / font.PixelHeight();
+    const RectTransform::Placement placed = text.rectTransform().ScreenPlacement();
+    const UIRect& r = placed.screen;
+    const float scale = text.fontSize * placed.scale.y / font.PixelHeight();
     if (scale <= 0) return;
     const int anchor = static_cast<int>(text.alignment);
     const int column = anchor % 3, row = anchor / 3;
@@ -186,7 +186,11 @@ void AddText(Scratch& s, const Text& text, Color color, const Font& font, std::o
     const float blockW = size.x * scale, blockH = size.y * scale;
     const float left = r.min.x + (r.size.x - blockW) * (column * 0.5f);
     const float top = r.Max().y - (r.size.y - blockH) * (row * 0.5f);
-    if (text.verticalOverflow == VerticalWrapMode::Truncate) clip = clip ? clip->Intersect(r) : r;
+    if (text.verticalOverflow == VerticalWrapMode::Truncate) {
+        const UIRect box = placed.frame.Bounds(r);
+        clip = clip ? clip->Intersect(box) : box;
+    }
+    const size_t first = s.pending.size();
     for (const GlyphQuad& g : s.glyphs) {
         float x0 = left + g.x0 * scale, x1 = left + g.x1 * scale;
         float y0 = top - g.y0 * scale, y1 = top - g.y1 * scale;
@@ -195,6 +199,8 @@ void AddText(Scratch& s, const Text& text, Color color, const Font& font, std::o
                                            UIVertex{{x1, y0}, {g.u1, g.v0}, color},
                                            UIVertex{{x0, y0}, {g.u0, g.v0}, color}});
     }
+    if (!placed.frame.identity)
+        for (size_t i = first; i < s.pending.size(); ++i) s.pending[i].position = placed.frame.Apply(s.pending[i].position);
 }
 
 // The batch the pending quads go to: the latest of this canvas with their texture and clip, when
@@ -214,25 +220,6 @@ size_t ChooseBatch(Scratch& s, std::vector<UIDrawBatch>& out, size_t& used, size
     batch.clip = clip;
     batch.quads.clear();
     return used++;
-}
-
-// What a component is to the walk. Found once per component type: a dynamic cast for every
-// component of every object, every frame, would cost more than the rest of the build.
-enum TypeFlag : uint8_t { IsGraphic = 1, IsImage = 2, IsText = 4, IsGroup = 8, IsMask = 16 };
-
-uint8_t FlagsOf(const Component& c) {
-    static std::vector<std::pair<const ComponentType*, uint8_t>> known;
-    const ComponentType* type = &c.Type();
-    for (const auto& [t, flags] : known)
-        if (t == type) return flags;
-    uint8_t flags = 0;
-    if (dynamic_cast<const Graphic*>(&c)) flags |= IsGraphic;
-    if (dynamic_cast<const Image*>(&c)) flags |= IsImage;
-    if (dynamic_cast<const Text*>(&c)) flags |= IsText;
-    if (dynamic_cast<const CanvasGroup*>(&c)) flags |= IsGroup;
-    if (dynamic_cast<const RectMask2D*>(&c)) flags |= IsMask;
-    known.emplace_back(type, flags);
-    return flags;
 }
 
 // Calls `visit` with each `T` of an object holding `count` of them, as GetComponents lists them
@@ -267,7 +254,7 @@ struct Holds {
 Holds HoldsOf(const GameObject& object) {
     Holds h;
     for (const auto& c : object.Components()) {
-        const uint8_t flags = FlagsOf(*c);
+        const uint16_t flags = UIKindOf(*c);
         h.graphics += (flags & IsGraphic) != 0;
         h.groups += (flags & IsGroup) != 0;
         h.masks += (flags & IsMask) != 0;
@@ -280,7 +267,8 @@ bool PushMask(Scratch& s, Transform& t, const Holds& holds) {
     if (holds.masks == 0) return false;
     auto* mask = t.gameObject().GetComponent<RectMask2D>();
     if (!mask || !mask->Enabled()) return false;
-    s.maskRects.push_back(RectOf(t.gameObject()).ScreenRect());
+    // A scissor cannot turn: a rotated mask clips to the box around it.
+    s.maskRects.push_back(RectOf(t.gameObject()).ScreenBounds());
     return true;
 }
 
@@ -311,7 +299,7 @@ void Draw(Pass& pass, Graphic& g) {
     if (clip && (clip->size.x <= 0 || clip->size.y <= 0)) return;
     std::shared_ptr<Texture> texture;
     s.pending.clear();
-    const uint8_t flags = FlagsOf(g);
+    const uint16_t flags = UIKindOf(g);
     if (flags & IsImage) {
         const auto& image = static_cast<const Image&>(g);
         texture = image.sprite ? image.sprite->texture : nullptr;

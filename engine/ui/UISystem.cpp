@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UIRaycastList.h"
 #include "engine/ui/UIRenderPass.h"
 
 namespace engine {
@@ -58,7 +59,7 @@ void UISystem::ReadEngineInput(std::vector<QueuedPointer>& events) {
 void UISystem::Reset() {
     queued.clear();
     lastMouse = {0, 0};
-    
+    UIRaycastList::Instance().Reset();
 }
 
 } // namespace engine

@@ -1,12 +1,19 @@
 // The mixer channels the game's sounds are routed to. The value names are part of saved keys.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace KeloExtension::Audio {
 
 enum class AudioMixerGroupType : int32_t { Master = 0, BgMusic = 1, SFX = 2 };
+
+inline auto EnumNames(AudioMixerGroupType) {
+    using E = AudioMixerGroupType;
+    return std::array<std::pair<const char*, E>, 3>{{{"Master", E::Master}, {"BgMusic", E::BgMusic}, {"SFX", E::SFX}}};
+}
 
 inline constexpr int AudioMixerGroupTypeCount = 3;
 

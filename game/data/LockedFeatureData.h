@@ -31,6 +31,9 @@ public:
     // their own `Own`), stores owned and raises `OnOwned`.
     virtual void Own();
 
+    // A record that owns (or unlocks) itself through its chains would own for ever.
+    void Validate(engine::LoadContext& context) const override;
+
     static void Describe(engine::FieldList& f) {
         BaseData::Describe(f);
         f.field("DefaultUnlocked", &LockedFeatureData::DefaultUnlocked)

@@ -4,11 +4,19 @@
 
 #include "engine/math/Math.h"
 
+#include <array>
+#include <utility>
+
 namespace engine {
 class Camera;
 }
 
 enum class AutoSizeMatchType { Width = 0, Height = 1 };
+
+inline auto EnumNames(AutoSizeMatchType) {
+    using E = AutoSizeMatchType;
+    return std::array<std::pair<const char*, E>, 2>{{{"Width", E::Width}, {"Height", E::Height}}};
+}
 
 namespace CameraExtension {
 

@@ -2,6 +2,7 @@
 // forward axis (and optionally floats).
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 
 class EnvironmentForceC : public engine::Component {
@@ -10,4 +11,10 @@ public:
     bool removePlayerGravity = false;
 
     void OnTriggerStay(engine::Collider& other) override;
+
+    static void Describe(engine::FieldList& f) {
+        f.field("constForce", &EnvironmentForceC::constForce)
+            .field("removePlayerGravity", &EnvironmentForceC::removePlayerGravity);
+    }
 };
+ENGINE_SERIALIZABLE(EnvironmentForceC);

@@ -147,7 +147,6 @@ bool PlayerC::IsOnFace(const RaycastHit& hit) const {
     RaycastHit face;
     if (!engine::Physics::Raycast(hit.point + hit.normal * 0.05f, -hit.normal, face, 0.1f, Configs().GroundLayer))
         return false;
-
     return glm::dot(face.normal, hit.normal) > 0.99f; // a sweep's normal is good to a few degrees
 }
 

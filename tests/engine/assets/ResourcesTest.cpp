@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 
@@ -52,6 +53,7 @@ public:
     void Awake() override { awoke = true; }
     static void Describe(engine::FieldList& f) {
         f.field("speed", &Pointer::speed)
+            .Range(-100, 100)
             .field("offset", &Pointer::offset)
             .field("target", &Pointer::target)
             .field("buddy", &Pointer::buddy)
@@ -116,6 +118,28 @@ struct BadCase {
 
 class ResourcesErrorTest : public ResourcesTest, public ::testing::WithParamInterface<BadCase> {};
 
+// Generated content for the table below, kept alive for the whole run.
+const char* Keep(std::string text) {
+    static std::deque<std::string> kept;
+    return kept.emplace_back(std::move(text)).c_str();
+}
+
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// A template whose objects nest `depth` levels (the root is level 1).
+std::string NestedTemplate(int depth) { return Repeat(R"({"children": [)", depth - 1) + "{}" + Repeat("]}", depth - 1); }
+
+// A template with a root and `children` children.
+std::string WideTemplate(int children) {
+    std::string list;
+    for (int i = 0; i < children; ++i) list += i ? ", {}" : "{}";
+    return R"({"children": [)" + list + "]}";
+}
+
 TEST_P(ResourcesErrorTest, BadContentFailsWithFilePathAndReason) {
     Write("Datas/Soup", R"({"type": "RecipeData", "ID": "soup"})");
     Write("Prefabs/Bad", GetParam().file);
@@ -150,13 +174,105 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"OutOfRange", R"({"type": "RecipeData", "servings": 3000000000})", "servings", "out of range"},
         BadCase{"BadEnumName", R"({"type": "RecipeData", "flavour": "Sour"})", "flavour",
                 "unknown value 'Sour' (one of Plain, Spicy)"},
-        BadCase{"NotJson", R"({"components": [)", "", "not valid JSON"}),
+        BadCase{"NotJson", R"({"components": [)", "", "not valid JSON"},
+        BadCase{"EnumIntegerNotAValue", R"({"type": "RecipeData", "flavour": 99})", "flavour",
+                "value 99 is not one of Plain, Spicy"},
+        BadCase{"NumberPastAFloat", R"({"type": "RecipeData", "heat": {"min": 1e39}})", "heat.min",
+                "value 1e+39 is not a finite number"},
+        BadCase{"VectorNumberPastAFloat", R"({"components": [{"type": "Pointer", "offset": [0, -1e39, 0]}]})",
+                "components[0].offset[1]", "value -1e+39 is not a finite number"},
+        BadCase{"NumberOutOfTheFieldsRange", R"({"components": [{"type": "Pointer", "speed": 250}]})",
+                "components[0].speed", "value 250 is out of range (-100 to 100)"},
+        BadCase{"NestedTooDeep", Keep(NestedTemplate(65)), Keep(Repeat("children[0].", 63) + "children[0]"),
+                "objects nested deeper than 64 levels"},
+        BadCase{"TooManyObjects", Keep(WideTemplate(10000)), "children[9999]",
+                "more than 10000 objects in one template"},
+        BadCase{"ParticleBurstTooLarge",
+                R"({"components": [{"type": "ParticleSystem", "settings": {"burstCount": 2000000000}}]})",
+                "components[0].settings.burstCount", "value 2000000000 is out of range (0 to 10000)"},
+        BadCase{"ParticleRateTooLarge",
+                R"({"components": [{"type": "ParticleSystem", "settings": {"rateOverTime": 1e30}}]})",
+                "components[0].settings.rateOverTime", "value 1e+30 is out of range (0 to 10000)"},
+        BadCase{"ParticleCycleTooShort",
+                R"({"components": [{"type": "ParticleSystem", "settings": {"duration": 1e-30}}]})",
+                "components[0].settings.duration", "value 1e-30 is out of range (0.01 to 3600)"},
+        BadCase{"BoxPastTheWorld", R"({"components": [{"type": "BoxCollider", "size": [1, 1e38, 1]}]})",
+                "components[0].size[1]", "value 1e+38 is out of range (0 to 100000)"},
+        BadCase{"NegativeBox", R"({"components": [{"type": "BoxCollider", "size": [-2, 1, 1]}]})",
+                "components[0].size[0]", "value -2 is out of range (0 to 100000)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResourcesTest, MissingFileLoadsAsNoneAndLogsWhy) {
     engine::LogCapture log;
     EXPECT_EQ(engine::Resources::Load<RecipeData>("Datas/Nothing"), nullptr);
     EXPECT_TRUE(log.Contains("missing asset 'Datas/Nothing'"));
+}
+
+TEST_F(ResourcesTest, TemplatesAtTheLimitsStillLoad) {
+    Write("Prefabs/Deep", NestedTemplate(64));
+    Write("Prefabs/Wide", WideTemplate(9999));
+    EXPECT_NE(engine::Resources::Load<engine::GameObject>("Prefabs/Deep"), nullptr);
+    EXPECT_NE(engine::Resources::Load<engine::GameObject>("Prefabs/Wide"), nullptr);
+}
+
+TEST_F(ResourcesTest, AChainOfFilesEachLoadingTheNextIsCutOffWithItsReason) {
+    constexpr int kFiles = 200;
+    for (int i = 0; i < kFiles; ++i)
+        Write("Datas/R" + std::to_string(i), R"({"type": "RecipeData", "sides": ["Datas/R)" + std::to_string(i + 1) + R"("]})");
+    Write("Datas/R" + std::to_string(kFiles), R"({"type": "RecipeData"})");
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Resources::Load<RecipeData>("Datas/R0"), nullptr);
+    auto errors = engine::Resources::Errors("Datas/R127");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].path, "sides[0]");
+    EXPECT_NE(errors[0].reason.find("'Datas/R128' is loaded through more than 128 files"), std::string::npos)
+        << errors[0].reason;
+}
+
+TEST_F(ResourcesTest, ALinkLeadingOutOfTheContentFolderIsRefusedInLoadingAndInTheCheck) {
+    const std::filesystem::path outside = folder.string() + "_outside";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "Secret.json") << R"({"type": "RecipeData", "ID": "secret"})";
+    std::filesystem::create_directories(folder / "Datas");
+    std::filesystem::create_symlink(outside / "Secret.json", folder / "Datas/Secret.json");
+    std::filesystem::create_directory_symlink(outside, folder / "Elsewhere");
+    Write("Datas/Inside", R"({"type": "RecipeData", "ID": "inside"})");
+    std::filesystem::create_symlink(folder / "Datas/Inside.json", folder / "Datas/Alias.json");
+
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(engine::Resources::Load<RecipeData>("Datas/Secret"), nullptr);
+        EXPECT_EQ(engine::Resources::Load<RecipeData>("Elsewhere/Secret"), nullptr);
+        ASSERT_EQ(engine::Resources::Errors("Datas/Secret").size(), 1u);
+        EXPECT_EQ(engine::Resources::Errors("Datas/Secret")[0].reason,
+                  "'Datas/Secret.json' leads outside the content folder (through a link)");
+        ASSERT_NE(engine::Resources::Load<RecipeData>("Datas/Alias"), nullptr);  // a link within the folder is fine
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(engine::RunContentCheck(folder.string()), 1);
+    std::string printed = testing::internal::GetCapturedStderr();
+    std::filesystem::remove_all(outside);
+    EXPECT_NE(printed.find("Datas/Secret.json: (root): a link that leads outside the content folder"), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("Elsewhere: (root): a link that leads outside the content folder"), std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.find("Alias"), std::string::npos) << printed;
+}
+
+TEST_F(ResourcesTest, ContentCheckDecodesPicturesAndSounds) {
+    std::filesystem::copy_file(std::string(SKYCLIMB_CONTENT_DIR) + "/Sounds/click.wav", folder / "Good.wav");
+    auto writeBytes = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    };
+    // A PNG cut off after its signature and header chunk, and a WAV that is only noise.
+    writeBytes("Cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 29));
+    writeBytes("Noise.wav", "RIFX this is no sound at all, only some bytes");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(engine::RunContentCheck(folder.string()), 1);
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("Cut.png: (root): "), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Noise.wav: (root): "), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Good.wav"), std::string::npos) << printed;
 }
 
 TEST_F(ResourcesTest, LoadOfTheWrongTypeIsNone) {

@@ -1,6 +1,10 @@
 #include "engine/physics/CollisionWorld.h"
 
+#include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 using namespace engine;
 using namespace engine::physics;
@@ -108,6 +112,35 @@ TEST_F(WorldWithFloor, RaysFromJustAboveASurfaceHitItAndRaysLeavingItDoNot) {
         EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
     }
     EXPECT_FALSE(world.Raycast({1, 0, 1}, {0, 1, 0}, 5, QueryFilter{}, hit)) << "head room above a ledge";
+}
+
+TEST(CollisionShapeTest, AHugeBoxIsBuiltFromAFewHundredTilesAndStillAnswersRays) {
+    CollisionWorld world;
+    std::unique_ptr<CollisionShape> huge = CollisionShape::Box({3200, 3200, 3200});
+    ASSERT_TRUE(huge->Native()->isCompound());
+    EXPECT_LE(static_cast<btCompoundShape*>(huge->Native())->getNumChildShapes(), 512);
+    world.Add(*huge, Pose{{0, 0, 0}}, BodyDesc{});
+    WorldHit hit;
+    ASSERT_TRUE(world.Raycast({100, 4000, -50}, {0, -1, 0}, 1000, QueryFilter{}, hit));
+    EXPECT_NEAR(hit.point.y, 3200.0f, 0.05f);
+}
+
+TEST(CollisionShapeTest, LengthsThatAreNotFiniteOrPastTheWorldBuildBoundedShapes) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (const Vector3& half : {Vector3{1e38f, 1, 1}, Vector3{nan, 1, 1}, Vector3{inf, -inf, 1}}) {
+        std::unique_ptr<CollisionShape> box = CollisionShape::Box(half);
+        btVector3 min, max;
+        box->Native()->getAabb(btTransform::getIdentity(), min, max);
+        EXPECT_LE(max.x(), math::WorldExtent + 1);
+        EXPECT_TRUE(std::isfinite(min.y()) && std::isfinite(max.y()));
+    }
+    for (float length : {nan, inf, 1e38f}) {
+        btVector3 min, max;
+        CollisionShape::Sphere(length)->Native()->getAabb(btTransform::getIdentity(), min, max);
+        EXPECT_TRUE(std::isfinite(max.x()) && max.x() <= math::WorldExtent + 1);
+        CollisionShape::Capsule(length, length)->Native()->getAabb(btTransform::getIdentity(), min, max);
+        EXPECT_TRUE(std::isfinite(max.y()) && max.y() <= math::WorldExtent + 1);
+    }
 }
 
 // Rays must land on the faces they cross, not a hair inside or beside them: probes near a box's

@@ -77,4 +77,27 @@ TEST_F(ParticleSystemTest, EmissionStopsAtTheParticleLimit) {
     EXPECT_EQ(ps->ParticleCount(), 5);
 }
 
+TEST_F(ParticleSystemTest, ExtremeSettingsFillTheEffectAndReturnWithinTheFrame) {
+    struct Case {
+        float duration, rate;
+        int burst;
+    };
+    for (Case c : {Case{1e-30f, 0, 0}, Case{1e-30f, 0, 3}, Case{1, 1e30f, 0}, Case{1e-7f, 1e30f, 2000000000}}) {
+        auto* ps = Make(false);
+        ps->settings.duration = c.duration;
+        ps->settings.looping = true;
+        ps->settings.rateOverTime = c.rate;
+        ps->settings.burstCount = c.burst;
+        ps->settings.maxParticles = 100;
+        ps->Emit(2000000000);
+        EXPECT_EQ(ps->ParticleCount(), 100);
+        ps->Stop(true);
+        ps->Play();
+        Run(3);
+        EXPECT_TRUE(ps->IsPlaying());
+        EXPECT_EQ(ps->ParticleCount(), c.rate > 0 || c.burst > 0 ? 100 : 0);
+        engine::DestroyImmediate(GameObject);
+    }
+}
+
 } // namespace

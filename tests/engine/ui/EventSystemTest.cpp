@@ -6,6 +6,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
+#include <cmath>
+#include <functional>
+#include <random>
+
 using namespace engine;
 using testsupport::UIFixture;
 
@@ -42,6 +46,110 @@ TEST_F(UIFixture, TouchGoesToTheTopMostGraphicThatTakesTouches) {
     Tap({300, 300});
     EXPECT_EQ(log.clicks.size(), 4u);
     EXPECT_NE(EventSystem::RaycastTop({300, 300}), nullptr);
+}
+
+// A square turned 45 degrees catches touches on its diamond, and an arm on its right edge turns
+// with it: the corners of the upright square miss, the tips of the diamond hit.
+TEST_F(UIFixture, ATurnedGraphicCatchesTouchesOnItsTurnedShape) {
+    Image* square = MakeImage("Square", canvas->transform(), {300, 300}, {100, 100});
+    auto* arm = RectTransform::CreateObject("Arm", &square->rectTransform());
+    arm->anchorMin = arm->anchorMax = {1, 0.5f};
+    arm->anchoredPosition = {20, 0};
+    arm->sizeDelta = {40, 20};
+    Image* armImage = arm->gameObject().AddComponent<Image>();
+    square->transform().SetLocalEulerAngles({0, 0, 45});
+    const float armAt = 300 + 70 * std::sqrt(0.5f);
+    const std::pair<Vector2, Graphic*> cases[] = {
+        {{300, 300}, square},
+        {{345, 255}, nullptr},   // the upright square's corner, outside the diamond
+        {{255, 345}, nullptr},
+        {{365, 300}, square},    // past the upright square's edge, inside the diamond's tip
+        {{300, 235}, square},
+        {{armAt, armAt}, armImage},
+        {{380, 300}, nullptr},   // where the upright arm would be
+    };
+    for (const auto& [at, expected] : cases)
+        EXPECT_EQ(EventSystem::RaycastTop(at), expected) << at.x << "," << at.y;
+
+    square->transform().SetLocalEulerAngles({0, 90, 0}); // edge-on: nothing to touch
+    EXPECT_EQ(EventSystem::RaycastTop({300, 300}), nullptr);
+}
+
+// The graphic under a point found the long way: every root canvas from the top, its graphics
+// from the last drawn, each asked on its own.
+Graphic* TopByWalking(Vector2 at) {
+    std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        std::vector<Graphic*> graphics;
+        (*c)->CollectGraphics(graphics);
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
+            if ((*g)->raycastTarget && CanvasGroup::AllowsRaycasts((*g)->gameObject()) && (*g)->IsRaycastHit(at)) return *g;
+    }
+    return nullptr;
+}
+
+// Whatever changes between two touches (in the same frame or not), the graphic found under a
+// finger is the one the hierarchy says is there.
+TEST_F(UIFixture, TouchesFindWhatTheHierarchyShowsAfterEveryChange) {
+    Canvas* high = MakeCanvas("High", 1);
+    std::vector<RectTransform*> rects;
+    std::mt19937 rng(7);
+    auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+    auto number = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    auto parentOf = [&]() -> Transform& {
+        const size_t i = pick(rects.size() + 2);
+        return i == 0 ? canvas->transform() : i == 1 ? high->transform() : rects[i - 2]->transform();
+    };
+    auto add = [&] {
+        Image* image = MakeImage("Piece", parentOf(), {number(0, 700), number(0, 1200)}, {number(20, 300), number(20, 300)});
+        rects.push_back(&image->rectTransform());
+    };
+    for (int i = 0; i < 12; ++i) add();
+    const std::function<void(RectTransform&)> edits[] = {
+        [&](RectTransform& r) { r.anchoredPosition += Vector2{number(-80, 80), number(-80, 80)}; },
+        [&](RectTransform& r) { r.sizeDelta = {number(10, 400), number(10, 400)}; },
+        [&](RectTransform& r) { r.transform().SetLocalEulerAngles({0, 0, number(-180, 180)}); },
+        [&](RectTransform& r) { r.transform().SetLocalScale({number(0.5f, 2), number(0.5f, 2), 1}); },
+        [&](RectTransform& r) { r.gameObject().SetActive(!r.gameObject().ActiveSelf()); },
+        [&](RectTransform& r) { r.gameObject().GetComponent<Image>()->SetEnabled(!r.gameObject().GetComponent<Image>()->Enabled()); },
+        [&](RectTransform& r) { r.gameObject().GetComponent<Image>()->raycastTarget ^= true; },
+        [&](RectTransform& r) { r.transform().SetAsFirstSibling(); },
+        [&](RectTransform& r) { r.transform().SetParent(&parentOf(), false); },
+        [&](RectTransform& r) {
+            auto* group = r.gameObject().GetComponent<CanvasGroup>();
+            if (!group) group = r.gameObject().AddComponent<CanvasGroup>();
+            group->blocksRaycasts = !group->blocksRaycasts;
+            group->ignoreParentGroups = pick(2) == 0;
+        },
+        [&](RectTransform& r) {
+            if (auto* mask = r.gameObject().GetComponent<RectMask2D>()) mask->SetEnabled(!mask->Enabled());
+            else r.gameObject().AddComponent<RectMask2D>();
+        },
+        [&](RectTransform&) { high->sortingOrder = -high->sortingOrder; },
+        [&](RectTransform&) { add(); },
+        [&](RectTransform& r) {
+            Destroy(&r.gameObject());
+            Step();
+            rects.clear();
+            for (Transform* t : {&canvas->transform(), &high->transform()})
+                for (Image* image : t->gameObject().GetComponentsInChildren<Image>(true)) rects.push_back(&image->rectTransform());
+        },
+    };
+    int hits = 0;
+    for (int round = 0; round < 300; ++round) {
+        Ref<RectTransform> edited = rects[pick(rects.size())];
+        edits[pick(std::size(edits))](*edited);
+        if (rects.empty()) add();
+        for (int probe = 0; probe < 21; ++probe) {
+            const Vector2 at = probe % 3 == 0 ? Vector2{number(0, 720), number(0, 1280)}
+                               : probe % 3 == 1 || !edited ? rects[pick(rects.size())]->PivotScreenPosition()
+                                                           : edited->PivotScreenPosition();
+            Graphic* expected = TopByWalking(at);
+            ASSERT_EQ(EventSystem::RaycastTop(at), expected) << "round " << round << " at " << at.x << "," << at.y;
+            hits += expected != nullptr;
+        }
+    }
+    EXPECT_GT(hits, 500) << "many probes land on something";
 }
 
 TEST_F(UIFixture, ClickNeedsTheFingerLiftedOverThePressedButton) {

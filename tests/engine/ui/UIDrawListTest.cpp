@@ -347,3 +347,50 @@ TEST_F(UIFixture, TextIsLaidOutWrappedAndAlignedInItsRect) {
 }
 
 } // namespace
+
+namespace {
+
+// A panel with an image, a child image off its edge and a label, each in its own colour: turning
+// the panel turns every vertex of all three about the panel's pivot.
+TEST_F(UIFixture, TurnedRectsDrawTurnedWithEverythingOnThem) {
+    Image* panel = MakeImage("Panel", canvas->transform(), {300, 400}, {200, 100});
+    panel->color = {1.0f / 255, 1, 1, 1};
+    auto* arm = RectTransform::CreateObject("Arm", &panel->rectTransform());
+    arm->anchorMin = arm->anchorMax = {1, 0.5f};
+    arm->anchoredPosition = {30, 0};
+    arm->sizeDelta = {40, 20};
+    arm->gameObject().AddComponent<Image>()->color = {2.0f / 255, 1, 1, 1};
+    auto* label = RectTransform::CreateObject("Label", &panel->rectTransform());
+    label->StretchToParent();
+    Text* text = label->gameObject().AddComponent<Text>();
+    text->SetText("Spin");
+    text->color = {3.0f / 255, 1, 1, 1};
+
+    auto byColour = [] {
+        std::vector<UIDrawBatch> batches;
+        UIDrawList::Build(batches);
+        std::map<int, std::vector<Vector2>> drawn;
+        for (const UIDrawBatch& b : batches)
+            for (const UIVertex& v : b.quads) drawn[static_cast<int>(v.color.r * 255.0f + 0.5f)].push_back(v.position);
+        return drawn;
+    };
+    const auto flat = byColour();
+    ASSERT_EQ(flat.size(), 3u);
+    panel->transform().SetLocalEulerAngles({0, 0, 30});
+    const auto turned = byColour();
+    ASSERT_EQ(turned.size(), 3u);
+    const float c = std::cos(30 * math::Deg2Rad), s = std::sin(30 * math::Deg2Rad);
+    const Vector2 pivot{300, 400};
+    for (const auto& [colour, vertices] : flat) {
+        SCOPED_TRACE(colour);
+        ASSERT_EQ(turned.at(colour).size(), vertices.size());
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            const Vector2 d = vertices[i] - pivot;
+            const Vector2 expected = pivot + Vector2{c * d.x - s * d.y, s * d.x + c * d.y};
+            EXPECT_NEAR(turned.at(colour)[i].x, expected.x, 1e-3f);
+            EXPECT_NEAR(turned.at(colour)[i].y, expected.y, 1e-3f);
+        }
+    }
+}
+
+} // namespace
