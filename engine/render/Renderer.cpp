@@ -749,7 +749,7 @@ struct Renderer::Impl {
             if (ps->texture.get() == t) return ps->texture;
         for (SpriteRenderer* s : SpriteRenderer::All())
             if (s->Sprite().get() == t) return s->Sprite();
-        if (auto font = Font::Default(); font && font->Atlas().get() == t) return font->Atlas();
+        if (std::shared_ptr<Texture> atlas = Font::FindAtlas(t)) return atlas;
         return white;
     }
 
