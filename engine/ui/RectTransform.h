@@ -19,7 +19,7 @@ class Canvas;
 class RectTransform : public Component {
 public:
     static void Describe(engine::FieldList& f) {
-        f.field("anchorMin", &RectTransform::anchorMin).field("anchorMax", &RectTransform::anchorMax).field("pivot", &RectTransform::pivot).field("sizeDelta", &RectTransform::sizeDelta).field("anchoredPosition", &RectTransform::anchoredPosition);
+        f.field("anchorMin", &RectTransform::anchorMin).Range(-engine::math::WorldExtent, engine::math::WorldExtent).field("anchorMax", &RectTransform::anchorMax).Range(-engine::math::WorldExtent, engine::math::WorldExtent).field("pivot", &RectTransform::pivot).Range(-engine::math::WorldExtent, engine::math::WorldExtent).field("sizeDelta", &RectTransform::sizeDelta).Range(-engine::math::WorldExtent, engine::math::WorldExtent).field("anchoredPosition", &RectTransform::anchoredPosition).Range(-engine::math::WorldExtent, engine::math::WorldExtent);
     }
 
     // A new active UI object with a RectTransform, under `parent` when given.
