@@ -564,7 +564,19 @@ struct Renderer::Impl {
             }
             DrawOne(item);
         }
+        BindVertexArray(0);
+    }
+
+    // After the sky, so what shows through them is there to blend with.
+    void DrawTransparentMeshes(const Matrix4& viewProj, const Vector3& cameraPos) {
         if (!transparent.empty()) {
+            const Frustum frustum(viewProj);
+            SetupLit(viewProj, cameraPos);
+            Enable(DEPTH_TEST);
+            DepthFunc(LESS);
+            Enable(CULL_FACE);
+            CullFace(BACK);
+            FrontFace(CW);
             Enable(BLEND);
             BlendFunc(SRC_ALPHA, ONE_MINUS_SRC_ALPHA);
             DepthMask(FALSE_);
@@ -958,6 +970,7 @@ void Renderer::DrawFrame() {
         r.Gather(cameraPos);
         r.DrawMeshes(viewProj, cameraPos);
         if (sky) r.DrawSky(*camera, aspect);
+        r.DrawTransparentMeshes(viewProj, cameraPos);
         r.GatherQuads(*camera);
         r.DrawQuads(viewProj);
     }
