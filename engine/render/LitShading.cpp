@@ -8,6 +8,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/SkyPass.h"
 #include "engine/render/Texture.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -19,7 +20,8 @@ namespace engine {
 using namespace gl;
 
 bool LitShading::Initialise(std::string& error) {
-    return program.Compile(context.gles, shaders::LitVertex, shaders::LitFragment, error);
+    const std::string fragment = std::string(shaders::SkyColor) + shaders::LitFragment;
+    return program.Compile(context.gles, shaders::LitVertex, fragment.c_str(), error);
 }
 
 void LitShading::Release() { program.Release(); }
@@ -45,6 +47,12 @@ void LitShading::Begin(const FrameView& view) {
     const Color fog = RenderSettings::FogColor();
     Uniform3f(lit["uFogColor"], fog.r, fog.g, fog.b);
     Uniform3f(lit["uFog"], RenderSettings::FogStartDistance(), RenderSettings::FogEndDistance(), RenderSettings::Fog() ? 1.0f : 0.0f);
+    // The sky's cubemaps sit after the surface texture; they are named even without a sky, so no
+    // two samplers of different kinds share a unit.
+    Uniform1i(lit["uSkyTex"], 1);
+    Uniform1i(lit["uSkyTex2"], 2);
+    Uniform1f(lit["uSkyFog"], view.sky ? 1.0f : 0.0f);
+    if (view.sky) SkyPass::BindSky(context, lit, 1);
 
     std::array<Vector4, 4> groundPoints{}, info{};
     int count = 0;

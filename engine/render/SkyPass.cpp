@@ -15,7 +15,8 @@ namespace engine {
 using namespace gl;
 
 bool SkyPass::Initialise(std::string& error) {
-    if (!program.Compile(context.gles, shaders::SkyVertex, shaders::SkyFragment, error)) return false;
+    const std::string fragment = std::string(shaders::SkyColor) + shaders::SkyFragment;
+    if (!program.Compile(context.gles, shaders::SkyVertex, fragment.c_str(), error)) return false;
     std::vector<float> vertices;
     const MeshData box = PrimitiveMesh::Box({2, 2, 2});
     AppendVertices(vertices, box, nullptr);
@@ -28,8 +29,7 @@ void SkyPass::Release() {
     cube.Release();
 }
 
-void SkyPass::Draw(const FrameView& view) {
-    if (!view.camera || !view.sky) return;
+void SkyPass::BindSky(RenderContext& context, ShaderProgram& program, int firstUnit) {
     const std::shared_ptr<Material>& material = RenderSettings::Skybox();
     if (!material) return;
     static const int tex = Material::PropertyToID("_Tex"), tex2 = Material::PropertyToID("_Tex2"),
@@ -38,21 +38,26 @@ void SkyPass::Draw(const FrameView& view) {
         std::shared_ptr<Texture> t = material->GetTexture(id);
         return t && t->Kind() == TextureKind::Cubemap ? t : context.defaultSky;
     };
+    ActiveTexture(TEXTURE0 + static_cast<GLenum>(firstUnit));
+    BindTexture(TEXTURE_CUBE_MAP, context.gpu.TextureFor(cubemap(tex)));
+    ActiveTexture(TEXTURE0 + static_cast<GLenum>(firstUnit + 1));
+    BindTexture(TEXTURE_CUBE_MAP, context.gpu.TextureFor(cubemap(tex2)));
+    ActiveTexture(TEXTURE0);
+    Uniform1i(program["uSkyTex"], firstUnit);
+    Uniform1i(program["uSkyTex2"], firstUnit + 1);
+    Uniform1f(program["uSkyBlend"], material->GetFloat(blend, 0.0f));
+    const Color t = material->GetColor(tint, Color::White());
+    Uniform4f(program["uSkyTint"], t.r, t.g, t.b, t.a);
+}
+
+void SkyPass::Draw(const FrameView& view) {
+    if (!view.camera || !view.sky || !RenderSettings::Skybox()) return;
     UseProgram(program.Id());
     Matrix4 viewRot = view.camera->ViewMatrix();
     viewRot[3] = Vector4(0, 0, 0, 1);
     const Matrix4 vp = view.camera->ProjectionMatrix(view.aspect) * viewRot;
     UniformMatrix4fv(program["uViewRotProj"], 1, FALSE_, glm::value_ptr(vp));
-    ActiveTexture(TEXTURE0);
-    BindTexture(TEXTURE_CUBE_MAP, context.gpu.TextureFor(cubemap(tex)));
-    ActiveTexture(TEXTURE0 + 1);
-    BindTexture(TEXTURE_CUBE_MAP, context.gpu.TextureFor(cubemap(tex2)));
-    ActiveTexture(TEXTURE0);
-    Uniform1i(program["uTex"], 0);
-    Uniform1i(program["uTex2"], 1);
-    Uniform1f(program["uBlend"], material->GetFloat(blend, 0.0f));
-    const Color t = material->GetColor(tint, Color::White());
-    Uniform4f(program["uTint"], t.r, t.g, t.b, t.a);
+    BindSky(context, program, 0);
     Enable(DEPTH_TEST);
     DepthFunc(LEQUAL);
     DepthMask(FALSE_);

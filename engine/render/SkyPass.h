@@ -18,6 +18,10 @@ public:
     void Draw(const FrameView& view) override;
     void Release() override;
 
+    // Binds the sky material's two cubemaps to texture units `firstUnit` and the next, with the
+    // blend and tint, for a program that reads `SkyColor`.
+    static void BindSky(RenderContext& context, ShaderProgram& program, int firstUnit);
+
 private:
     RenderContext& context;
     ShaderProgram program;
