@@ -31,8 +31,8 @@ void GoBackGUIC::OnBackPressed() {
         return;
     }
     engine::Ref<GoBackGUIC> self(this);
-    AdvertSeam::ShowReward(ID, [self] {
-        if (self) self->OnClickBackButton();
+    AdvertSeam::ShowRewardedVideo(ID, [self](bool watched) {
+        if (watched && self) self->OnClickBackButton();
     });
 }
 
