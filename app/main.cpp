@@ -15,6 +15,7 @@
 #include "engine/platform/PlatformEvents.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Physics.h"
+#include "engine/profile/Profiler.h"
 #include "engine/render/DropShadow.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/SqlitePreferenceStore.h"
@@ -89,6 +90,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--stats", settings.statsOverlay, "Show the frame statistics overlay (F3 toggles it)");
     cli.add_flag("--gles", settings.gles, "Draw through OpenGL ES 3.0, as on a phone");
     cli.add_flag("--check-content", checkContent, "Load every content file, report problems and exit");
+    std::string traceFile;
+    int traceFrames = 300;
+    cli.add_option("--trace", traceFile, "Write a Chrome trace (JSON) of the first frames to FILE");
+    cli.add_option("--trace-frames", traceFrames, "Frames the trace covers")->check(CLI::PositiveNumber)->capture_default_str();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -110,6 +115,8 @@ int main(int argc, char** argv) {
     // Found out now, not after a whole session is played.
     if (!recordPath.empty() && !std::ofstream(recordPath))
         return UsageError("cannot write the recording to '" + recordPath + "'");
+    if (!traceFile.empty() && !std::ofstream(traceFile))
+        return UsageError("cannot write the trace to '" + traceFile + "'");
     engine::Log::SetLevel(level);
     engine::AppPaths::SetContentDir(contentDir);
     if (!dataDir.empty()) engine::AppPaths::SetDataDir(dataDir);
@@ -145,7 +152,10 @@ int main(int argc, char** argv) {
     KeloExtension::GameExtensions::OnGameStart();
     if (replay) engine::Input::StartReplay(std::move(*replay));
     if (!recordPath.empty()) engine::Input::StartRecording(recordPath);
+    engine::Profiler::Instance().StartTrace(traceFile, traceFrames);
     const int code = platform.Run();
+    // A run shorter than the trace still writes what it recorded.
+    engine::Profiler::Instance().FinishTrace();
     engine::Log::Info("skyclimb: ran " + std::to_string(engine::Time::FrameCount()) + " frames" + PlayerPositionText());
     engine::AudioSystem::Get().CloseDevice();
     engine::ResetEngine();

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/profile/Profiler.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/LitShading.h"
@@ -177,6 +178,8 @@ void Renderer::DrawFrame() {
         r.batcher.Gather(view.cameraPos);
         ++r.frame;
     }
+    // Kept in step every frame: an engine reset turns the profiler off.
+    Profiler::Instance().SetSummaryEnabled(r.screen.overlay);
     for (RenderPass* pass : r.passes) pass->Draw(view);
     BindFramebuffer(FRAMEBUFFER, 0);
     stats.cpuMilliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -226,7 +229,10 @@ void Renderer::ClearScreenClip() { impl->screen.ClearClip(); }
 
 const RenderStats& Renderer::Stats() const { return impl->context.stats; }
 bool Renderer::StatsOverlay() const { return impl->screen.overlay; }
-void Renderer::SetStatsOverlay(bool value) { impl->screen.overlay = value; }
+void Renderer::SetStatsOverlay(bool value) {
+    impl->screen.overlay = value;
+    Profiler::Instance().SetSummaryEnabled(value);
+}
 
 void Renderer::Reset() { impl->batcher.Release(); }
 

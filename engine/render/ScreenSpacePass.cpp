@@ -1,5 +1,6 @@
 #include "engine/render/ScreenSpacePass.h"
 
+#include "engine/profile/Profiler.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Texture.h"
@@ -91,8 +92,15 @@ void ScreenSpacePass::DrawOverlay(const FrameView& view) {
     std::snprintf(line, sizeof line, "%.1f fps  %.2f ms\n%d draw calls  %d triangles\n%d batches (%d objects), %d single",
                   static_cast<double>(stats.fps), static_cast<double>(stats.frameMilliseconds), stats.drawCalls, stats.triangles,
                   stats.staticBatches, stats.batchedRenderers, stats.individualRenderers);
+    std::string text = line;
+    // The frame split by system, slowest first, two to a line.
+    const std::vector<Profiler::SystemTime>& split = Profiler::Instance().Summary();
+    for (size_t i = 0; i < split.size() && i < 12; ++i) {
+        std::snprintf(line, sizeof line, "%s%s %.2f ms", i % 2 == 0 ? "\n" : "   ", split[i].name, split[i].milliseconds);
+        text += line;
+    }
     Vector2 size;
-    const std::vector<GlyphQuad> glyphs = font->Layout(line, TextAlignment::Left, size);
+    const std::vector<GlyphQuad> glyphs = font->Layout(text, TextAlignment::Left, size);
     const float scale = std::max(0.35f, static_cast<float>(view.height) / 2400.0f);
     const float margin = 12.0f * scale * 2.0f, pad = 10.0f * scale;
     const float top = static_cast<float>(view.height) - margin;
