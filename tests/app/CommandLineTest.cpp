@@ -38,9 +38,9 @@ struct GameRun {
     }
 };
 
-GameRun Skyclimb(const std::string& arguments) {
+GameRun Shell(const std::string& command) {
     GameRun run;
-    FILE* pipe = popen((std::string("'") + SKYCLIMB_BINARY + "' " + arguments + " 2>&1").c_str(), "r");
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
@@ -55,6 +55,8 @@ std::string Quoted(const std::filesystem::path& path) {
     quoted += "'";
     return quoted;
 }
+
+GameRun Skyclimb(const std::string& arguments) { return Shell(Quoted(SKYCLIMB_BINARY) + " " + arguments); }
 
 TEST(CommandLineTest, AMistakeIsOneClearLineAndExitCodeTwo) {
     testsupport::TempDir dir;
@@ -133,6 +135,25 @@ TEST(CommandLineTest, ARecordedSessionReplaysToTheSamePlace) {
     ASSERT_NE(recorded.PlayerPosition(), "") << recorded.output;
     EXPECT_EQ(replayed.PlayerPosition(), recorded.PlayerPosition());
     EXPECT_NE(standing.PlayerPosition(), recorded.PlayerPosition()) << "the recorded keys moved the player";
+}
+
+TEST(CommandLineTest, AnInstalledTreeRunsWhereverItIsMovedWithItsOwnContent) {
+    testsupport::TempDir dir;
+    const GameRun install = Shell(Quoted(SKYCLIMB_CMAKE) + " --install " + Quoted(SKYCLIMB_BUILD_DIR) +
+                                  " --prefix " + Quoted(dir.Path() / "installed"));
+    ASSERT_EQ(install.exitCode, 0) << install.output;
+    std::filesystem::rename(dir.Path() / "installed", dir.Path() / "moved");
+    const std::filesystem::path game = dir.Path() / "moved/bin/skyclimb";
+    const std::string content = (dir.Path() / "moved/share/skyclimb/content").string();
+
+    const GameRun help = Shell(Quoted(game) + " --help");
+    EXPECT_NE(help.output.find("DIR=" + content), std::string::npos) << "its own content, not the source tree's\n"
+                                                                     << help.output;
+    const GameRun check = Shell(Quoted(game) + " --check-content");
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    const GameRun play = Shell(Quoted(game) + " --headless --frames 10 --data-dir " + Quoted(dir.Path() / "data"));
+    EXPECT_EQ(play.exitCode, 0) << play.output;
+    EXPECT_NE(play.output.find("skyclimb: ran 10 frames"), std::string::npos) << play.output;
 }
 
 } // namespace
