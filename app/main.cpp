@@ -4,62 +4,131 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecording.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Physics.h"
+#include "engine/profile/Profiler.h"
 #include "engine/render/DropShadow.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "extension/GameExtensions.h"
 #include "game/flow/GameScene.h"
+#include "game/player/PlayerC.h"
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
+#include <fstream>
+#include <limits>
+#include <optional>
 #include <string>
+
+namespace {
+
+// A mistake on the command line is one line on stderr and exit code 2.
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "skyclimb: %s\n", message.c_str());
+    return 2;
+}
+
+// A seed is a whole number that fits 64 bits; left to itself, the parser would wrap "-1" round and
+// cut numbers that are too large.
+const CLI::Validator WholeSeed(
+    [](std::string& text) -> std::string {
+        uint64_t value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return {};
+        return "'" + text + "' is not a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max());
+    },
+    "SEED");
+
+// Where the player ended, so that two runs of one recording can be compared.
+std::string PlayerPositionText() {
+    const PlayerC* player = engine::Scene::Active().FindObjectOfType<PlayerC>();
+    if (!player) return "";
+    const engine::Vector3 p = player->transform().Position();
+    char text[96];
+    std::snprintf(text, sizeof text, "; player at (%.9g, %.9g, %.9g)", p.x, p.y, p.z);
+    return text;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Skyclimb: climb a long vertical course of worlds without falling."};
     engine::PlatformSettings settings;
-    std::string contentDir = SKYCLIMB_CONTENT_DIR;
+    // Content beside the executable or under its install prefix; a development build falls back
+    // on the source tree's.
+    std::string contentDir = engine::AppPaths::FindContentDir(engine::AppPaths::ExecutableDir(), SKYCLIMB_SOURCE_CONTENT_DIR);
     std::string dataDir;
     std::string logLevel = "info";
+    std::string recordPath;
+    std::string replayPath;
     uint64_t seed = engine::Random::DefaultSeed;
     bool checkContent = false;
     std::string servicesFile;
     cli.add_flag("--headless", settings.headless, "Run without a window or sound, on a virtual clock");
-    cli.add_option("--frames", settings.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", settings.frames, "Stop after this many frames")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     cli.add_option("--screenshot", settings.screenshot, "Write a PNG of the last frame to FILE (works headless)");
     cli.add_option("--data-dir", dataDir, "Folder for saved progress and settings");
-    cli.add_option("--content-dir", contentDir, "Folder of the game's content")->capture_default_str();
-    cli.add_option("--seed", seed, "Seed of the game's random numbers")->capture_default_str();
+    cli.add_option("--content-dir", contentDir, "Folder of the game's content")
+        ->check(CLI::ExistingDirectory)->capture_default_str();
+    cli.add_option("--seed", seed, "Seed of the game's random numbers")->check(WholeSeed)->capture_default_str();
     cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")->capture_default_str();
+    cli.add_option("--record", recordPath, "Record the input and frame times to FILE, written when the game quits");
+    cli.add_option("--replay", replayPath, "Replay the input and frame times recorded in FILE (headless: then stop)")
+        ->check(CLI::ExistingFile);
     cli.add_flag("--stats", settings.statsOverlay, "Show the frame statistics overlay (F3 toggles it)");
     cli.add_flag("--gles", settings.gles, "Draw through OpenGL ES 3.0, as on a phone");
     cli.add_flag("--check-content", checkContent, "Load every content file, report problems and exit");
     cli.add_option("--services", servicesFile,
                    "Settings file of the platform services (SDK keys, service addresses); default: services.json "
                    "in the data folder. SKYCLIMB_* environment variables win over it");
-    CLI11_PARSE(cli, argc, argv);
+    std::string traceFile;
+    int traceFrames = 300;
+    cli.add_option("--trace", traceFile, "Write a Chrome trace (JSON) of the first frames to FILE");
+    cli.add_option("--trace-frames", traceFrames, "Frames the trace covers")->check(CLI::PositiveNumber)->capture_default_str();
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return cli.exit(e); // --help
+        return UsageError(e.what());
+    }
 
     engine::LogLevel level;
-    if (!engine::Log::ParseLevel(logLevel, level)) {
-        std::fprintf(stderr, "skyclimb: unknown log level '%s' (debug, info, warning, error, off)\n", logLevel.c_str());
-        return 2;
+    if (!engine::Log::ParseLevel(logLevel, level))
+        return UsageError("unknown log level '" + logLevel + "' (debug, info, warning, error, off)");
+    if (contentDir.empty())
+        return UsageError("no content folder beside the executable or under its install prefix; give one with --content-dir");
+    std::optional<engine::InputRecording> replay;
+    if (!replayPath.empty()) {
+        engine::InputRecording::LoadResult loaded = engine::InputRecording::Load(replayPath);
+        if (!loaded.recording) return UsageError("cannot replay " + loaded.error);
+        replay = std::move(loaded.recording);
     }
+    // Found out now, not after a whole session is played.
+    if (!recordPath.empty() && !std::ofstream(recordPath))
+        return UsageError("cannot write the recording to '" + recordPath + "'");
+    if (!traceFile.empty() && !std::ofstream(traceFile))
+        return UsageError("cannot write the trace to '" + traceFile + "'");
     engine::Log::SetLevel(level);
     engine::AppPaths::SetContentDir(contentDir);
     if (!dataDir.empty()) engine::AppPaths::SetDataDir(dataDir);
     if (checkContent) return engine::RunContentCheck(contentDir);
-    // A headless run without a frame count runs two seconds of game time.
-    if (settings.headless && settings.frames < 0) settings.frames = 120;
+    // A headless run without a frame count runs its replay, or else two seconds of game time.
+    if (settings.headless && settings.frames < 0)
+        settings.frames = replay ? static_cast<int>(replay->frames.size()) : 120;
 
     engine::ResetEngine();
     engine::Random::SetSeed(seed);
@@ -91,8 +160,13 @@ int main(int argc, char** argv) {
     });
     if (!GameScene::Load()) return 1;
     KeloExtension::GameExtensions::OnGameStart();
+    if (replay) engine::Input::StartReplay(std::move(*replay));
+    if (!recordPath.empty()) engine::Input::StartRecording(recordPath);
+    engine::Profiler::Instance().StartTrace(traceFile, traceFrames);
     const int code = platform.Run();
-    engine::Log::Info("skyclimb: ran " + std::to_string(engine::Time::FrameCount()) + " frames");
+    // A run shorter than the trace still writes what it recorded.
+    engine::Profiler::Instance().FinishTrace();
+    engine::Log::Info("skyclimb: ran " + std::to_string(engine::Time::FrameCount()) + " frames" + PlayerPositionText());
     engine::AudioSystem::Get().CloseDevice();
     engine::ResetEngine();
     return code;

@@ -3,6 +3,7 @@
 // plain colour, or show a sprite of their own texture under the font's labels.
 #include "AllocationCounter.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
@@ -23,6 +24,7 @@ namespace {
 
 void BuildScreen(bool sprites = false) {
     engine::ResetEngine();
+    engine::Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR); // the labels' font
     std::shared_ptr<engine::Sprite> sprite;
     if (sprites) {
         sprite = std::make_shared<engine::Sprite>();

@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/core/Time.h"
+#include "engine/profile/ProfileScope.h"
 
 namespace engine {
 int Animator::StringToHash(std::string_view name) {
@@ -153,7 +154,10 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
     }
 }
 
-void Animator::Update() { Advance(Time::DeltaTime()); }
+void Animator::Update() {
+    ProfileScope profileScope("Animation");
+    Advance(Time::DeltaTime());
+}
 
 void Animator::Advance(float dt) {
     if (!controller) return;

@@ -1,5 +1,7 @@
 #include "engine/anim/BipedIK.h"
 
+#include "engine/profile/ProfileScope.h"
+
 namespace engine {
 namespace {
 
@@ -10,6 +12,7 @@ float SafeAcos(float v) { return std::acos(math::Clamp(v, -1.0f, 1.0f)); }
 Transform* BipedIK::Bone(const std::string& name) const { return transform().FindInDescendants(name); }
 
 void BipedIK::LateUpdate() {
+    ProfileScope profileScope("Animation");
     Solve(leftHand);
     Solve(rightHand);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/profile/ProfileScope.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,7 @@ bool FootGrounder::ResolveBones() {
 }
 
 void FootGrounder::LateUpdate() {
+    ProfileScope profileScope("Animation");
     if (!ResolveBones()) return;
     Transform* h = &hipsBone->transform();
     Transform* l = &leftBone->transform();

@@ -31,6 +31,7 @@ public:
     void Clear();
 
     int Order() const override { return -1000; }
+    const char* ProfileName() const override { return "Loading"; }
     void BeginFrame() override;
     void Reset() override { Clear(); }
 

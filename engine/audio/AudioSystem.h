@@ -60,6 +60,7 @@ public:
     AudioListener* Listener() const { return listeners.empty() ? nullptr : listeners.back(); }
 
     int Order() const override { return -900; }
+    const char* ProfileName() const override { return "Audio"; }
     void BeginFrame() override;
     void EndOfFrame() override;
     void OnApplicationPause(bool paused) override;

@@ -4,6 +4,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/profile/ProfileScope.h"
 
 #include <algorithm>
 
@@ -34,6 +35,16 @@ std::vector<FrameSystem*> Application::SortedSystems() const {
 }
 
 void Application::Step(float unscaledDeltaSeconds) {
+    Profiler& profiler = Profiler::Instance();
+    profiler.BeginFrame();
+    {
+        ProfileScope frame("Frame");
+        RunFrame(unscaledDeltaSeconds);
+    }
+    profiler.EndFrame();
+}
+
+void Application::RunFrame(float unscaledDeltaSeconds) {
     Time::State& t = Time::state;
     double unscaled = std::max(0.0f, unscaledDeltaSeconds);
     double scaled = std::min<double>(unscaled, t.maximumDelta) * t.timeScale;
@@ -51,7 +62,14 @@ void Application::Step(float unscaledDeltaSeconds) {
         frameOrderStale = false;
     }
     const std::vector<FrameSystem*>& ordered = frameOrder;
-    for (FrameSystem* s : ordered) s->BeginFrame();
+    // Each system's hook is timed under the system's name.
+    auto run = [&](void (FrameSystem::*hook)()) {
+        for (FrameSystem* s : ordered) {
+            ProfileScope scope(s->ProfileName());
+            (s->*hook)();
+        }
+    };
+    run(&FrameSystem::BeginFrame);
 
     // Fixed steps catch up with the scaled clock; at most a handful per frame after a hitch.
     t.fixedAccumulator += scaled;
@@ -61,22 +79,37 @@ void Application::Step(float unscaledDeltaSeconds) {
         t.fixedAccumulator -= t.fixedDelta;
         t.fixedTime += t.fixedDelta;
         t.inFixedStep = true;
-        scene.RunStarts();
-        scene.RunFixedUpdate();
-        for (FrameSystem* s : ordered) s->FixedStep();
+        {
+            ProfileScope scope("FixedUpdate");
+            scene.RunStarts();
+            scene.RunFixedUpdate();
+        }
+        run(&FrameSystem::FixedStep);
         t.inFixedStep = false;
         ++steps;
     }
     if (steps == maxSteps) t.fixedAccumulator = std::min<double>(t.fixedAccumulator, t.fixedDelta);
 
-    scene.RunStarts();
-    scene.RunUpdate();
-    RoutineScheduler::Instance().Tick();
-    for (FrameSystem* s : ordered) s->AfterRoutines();
-    scene.RunLateUpdate();
-    scene.ProcessDestroys();
-    for (FrameSystem* s : ordered) s->EndOfFrame();
-    for (FrameSystem* s : ordered) s->Render();
+    {
+        ProfileScope scope("Update");
+        scene.RunStarts();
+        scene.RunUpdate();
+    }
+    {
+        ProfileScope scope("Routines");
+        RoutineScheduler::Instance().Tick();
+    }
+    run(&FrameSystem::AfterRoutines);
+    {
+        ProfileScope scope("LateUpdate");
+        scene.RunLateUpdate();
+    }
+    {
+        ProfileScope scope("Destroys");
+        scene.ProcessDestroys();
+    }
+    run(&FrameSystem::EndOfFrame);
+    run(&FrameSystem::Render);
 }
 
 void Application::Run(int frames, float dt) {

@@ -44,6 +44,7 @@ public:
 
 private:
     Application() = default;
+    void RunFrame(float unscaledDeltaSeconds);
     std::vector<FrameSystem*> SortedSystems() const;
 
     std::vector<FrameSystem*> systems;

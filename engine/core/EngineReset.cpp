@@ -7,6 +7,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/profile/Profiler.h"
 
 #include <vector>
 
@@ -30,6 +31,7 @@ void ResetEngine() {
     Time::Reset();
     Random::SetSeed(Random::DefaultSeed);
     Application::Instance().ResetState();
+    Profiler::Instance().Reset();
 }
 
 } // namespace engine

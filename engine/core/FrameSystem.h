@@ -15,6 +15,8 @@ class FrameSystem {
 public:
     virtual ~FrameSystem();
     virtual int Order() const { return 0; }
+    // The system's name in the profiler's split of the frame.
+    virtual const char* ProfileName() const { return "Engine"; }
     virtual void BeginFrame() {}
     virtual void FixedStep() {}
     virtual void AfterRoutines() {}

@@ -61,7 +61,6 @@ bool Log::ParseLevel(std::string_view text, LogLevel& out) {
 void Log::SetSink(Sink sink) { gSink = std::move(sink); }
 
 std::string Log::RenderColourTags(std::string_view line, bool ansi) {
-    if (!ansi) return std::string(line);
     std::string out;
     out.reserve(line.size() + 16);
     constexpr std::string_view open = "<color=#";
@@ -79,14 +78,15 @@ std::string Log::RenderColourTags(std::string_view line, bool ansi) {
                 rgb[c] = hi * 16 + lo;
             }
             if (valid) {
-                out += "\x1b[38;2;" + std::to_string(rgb[0]) + ";" + std::to_string(rgb[1]) + ";" +
-                       std::to_string(rgb[2]) + "m";
+                if (ansi)
+                    out += "\x1b[38;2;" + std::to_string(rgb[0]) + ";" + std::to_string(rgb[1]) + ";" +
+                           std::to_string(rgb[2]) + "m";
                 i += open.size() + 7;
                 continue;
             }
         }
         if (line.compare(i, close.size(), close) == 0) {
-            out += "\x1b[0m";
+            if (ansi) out += "\x1b[0m";
             i += close.size();
             continue;
         }

@@ -29,7 +29,8 @@ public:
     // Replaces the terminal sink (tests capture lines this way); an empty sink restores it.
     static void SetSink(Sink sink);
 
-    // "<color=#RRGGBB>text</color>" tags become ANSI colours when `ansi` is true, else stay as text.
+    // "<color=#RRGGBB>text</color>" tags become ANSI colours when `ansi` is true, else are removed
+    // (a log file or a pipe gets plain text). Anything that is not a well-formed tag stays.
     static std::string RenderColourTags(std::string_view line, bool ansi);
 };
 

@@ -89,6 +89,7 @@ public:
     static std::optional<float> NextReplayDeltaTime();
 
     int Order() const override { return -1000; }
+    const char* ProfileName() const override { return "Input"; }
     void BeginFrame() override;
     void EndOfFrame() override;
     void OnQuit() override;

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/KinematicCapsule.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/profile/ProfileScope.h"
 
 namespace engine {
 
@@ -47,6 +48,7 @@ void CharacterController::OnEnable() {
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
     if (!IsActiveAndEnabled()) return CollisionFlags::None;
+    ProfileScope scope("Physics");
     PhysicsWorld& physicsWorld = PhysicsWorld::Instance();
     physicsWorld.SyncTransforms();
     physics::KinematicCapsule& capsule = Motor();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/profile/ProfileScope.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,7 @@ Transform* RaycastHit::transform() const { return collider ? &collider->transfor
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       uint32_t layerMask) {
+    ProfileScope scope("Physics");
     PhysicsWorld& world = PhysicsWorld::Instance();
     world.SyncTransforms();
     physics::WorldHit found;
@@ -40,6 +42,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                          float maxDistance, uint32_t layerMask) {
+    ProfileScope scope("Physics");
     PhysicsWorld& world = PhysicsWorld::Instance();
     world.SyncTransforms();
     physics::WorldHit found;
@@ -50,6 +53,7 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& centre, float radius, uint32_t layerMask,
                                               bool includeTriggers) {
+    ProfileScope scope("Physics");
     PhysicsWorld& world = PhysicsWorld::Instance();
     world.SyncTransforms();
     auto sphere = physics::CollisionShape::Sphere(radius);

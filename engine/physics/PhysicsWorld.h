@@ -34,6 +34,7 @@ public:
 
     // After tweens and other fixed-step movers.
     int Order() const override { return 100; }
+    const char* ProfileName() const override { return "Physics"; }
     void FixedStep() override;
     void Reset() override;
 

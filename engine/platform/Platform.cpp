@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/GlWindow.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/Screen.h"
@@ -130,7 +131,7 @@ int Platform::RunHeadless() {
         // Only the last frame is drawn: the picture is what it shows.
         const bool last = settings.frames >= 0 && frame == settings.frames - 1;
         if (picture && last) app.AddSystem(*renderer);
-        app.Step(settings.headlessDelta);
+        app.Step(Input::NextReplayDeltaTime().value_or(settings.headlessDelta));
         if (picture && last) app.RemoveSystem(*renderer);
     }
     const bool saved = FinishScreenshot();
@@ -160,9 +161,10 @@ int Platform::RunWindowed() {
             else SDL_EnableScreenSaver();
         }
         const Uint64 now = SDL_GetPerformanceCounter();
-        const float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+        const float measured = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
-        app.Step(dt);
+        // A replay steps the recorded frame times, so that it runs exactly as the recording did.
+        app.Step(Input::NextReplayDeltaTime().value_or(measured));
         window->SwapBuffers();
         ++frame;
 

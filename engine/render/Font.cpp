@@ -1,5 +1,6 @@
 #include "engine/render/Font.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
 #include <stb_truetype.h>
@@ -27,14 +28,48 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
 
 } // namespace
 
-std::shared_ptr<Font> Font::Default() {
-    static std::shared_ptr<Font> font = [] {
-        std::string error;
-        auto f = Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 48.0f, &error);
-        if (!f) Log::Error("Font: " + error);
-        return f;
-    }();
+namespace {
+
+constexpr float Heights[] = {Font::DefaultHeight, 96, 144};
+
+// Every bake asked for so far, a miss included, so a missing font is reported once per folder.
+struct Bake {
+    std::string folder;
+    float height;
+    std::shared_ptr<Font> font;
+};
+std::vector<Bake>& Bakes() {
+    static std::vector<Bake> bakes;
+    return bakes;
+}
+
+} // namespace
+
+std::span<const float> Font::BakedHeights() { return Heights; }
+
+std::shared_ptr<Font> Font::Default() { return Default(DefaultHeight); }
+
+std::shared_ptr<Font> Font::Default(float pixelHeight) {
+    float height = Heights[std::size(Heights) - 1];
+    for (float h : Heights)
+        if (h >= pixelHeight) {
+            height = h;
+            break;
+        }
+    const std::string& folder = Resources::ContentFolder();
+    for (const Bake& b : Bakes())
+        if (b.height == height && b.folder == folder) return b.font;
+    std::string error;
+    std::shared_ptr<Font> font = Load(folder + "/" + DefaultPath, height, &error);
+    if (!font) Log::Error("Font: " + error);
+    Bakes().push_back({folder, height, font});
     return font;
+}
+
+std::shared_ptr<Texture> Font::FindAtlas(const Texture* texture) {
+    for (const Bake& b : Bakes())
+        if (b.font && b.font->Atlas().get() == texture) return b.font->Atlas();
+    return nullptr;
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& path, float pixelHeight, std::string* error) {
@@ -49,25 +84,33 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float pixelHeight, std
         if (error) *error = "not a TrueType font: " + path;
         return nullptr;
     }
-    constexpr int atlasWidth = 1024, atlasHeight = 512;
-    std::vector<unsigned char> coverage(static_cast<size_t>(atlasWidth * atlasHeight));
-    std::vector<stbtt_bakedchar> baked(CharCount);
-    // The baker answers the first row it left free, or how many glyphs fitted (negative) when
-    // they did not all fit; then the rest of `baked` is unset.
-    const int freeRow = stbtt_BakeFontBitmap(data.data(), 0, pixelHeight, coverage.data(), atlasWidth, atlasHeight,
-                                             static_cast<int>(FirstChar), static_cast<int>(CharCount), baked.data());
     // The white block is aligned to its own size, so the smaller mip levels keep a white texel.
     constexpr int whiteSize = 8;
-    const int whiteRow = (std::max(freeRow, 0) + whiteSize - 1) / whiteSize * whiteSize;
-    if (freeRow <= 0 || whiteRow + whiteSize > atlasHeight) {
-        if (error) *error = "font atlas too small for " + path;
-        return nullptr;
+    // The smallest atlas the glyphs fit in, from 1024 x 512 up, doubling each side in turn.
+    int atlasWidth = 1024, atlasHeight = 512, whiteRow = 0;
+    std::vector<unsigned char> coverage;
+    std::vector<stbtt_bakedchar> baked(CharCount);
+    for (;;) {
+        coverage.assign(static_cast<size_t>(atlasWidth) * static_cast<size_t>(atlasHeight), 0);
+        // The baker answers the first row it left free, or how many glyphs fitted (negative) when
+        // they did not all fit; then the rest of `baked` is unset.
+        const int freeRow = stbtt_BakeFontBitmap(data.data(), 0, pixelHeight, coverage.data(), atlasWidth, atlasHeight,
+                                                 static_cast<int>(FirstChar), static_cast<int>(CharCount), baked.data());
+        whiteRow = (std::max(freeRow, 0) + whiteSize - 1) / whiteSize * whiteSize;
+        if (freeRow > 0 && whiteRow + whiteSize <= atlasHeight) break;
+        if (atlasWidth >= MaxAtlasSide && atlasHeight >= MaxAtlasSide) {
+            if (error) *error = "font atlas too small for " + path + " at " + std::to_string(pixelHeight) + " pixels";
+            return nullptr;
+        }
+        if (atlasHeight < atlasWidth) atlasHeight *= 2;
+        else atlasWidth *= 2;
     }
     for (int y = whiteRow; y < whiteRow + whiteSize; ++y)
-        std::fill_n(coverage.begin() + static_cast<std::ptrdiff_t>(y * atlasWidth), whiteSize, static_cast<unsigned char>(255));
+        std::fill_n(coverage.begin() + static_cast<std::ptrdiff_t>(y) * atlasWidth, whiteSize, static_cast<unsigned char>(255));
     auto font = std::shared_ptr<Font>(new Font());
     font->pixelHeight = pixelHeight;
-    font->whiteUV = {whiteSize * 0.5f / atlasWidth, (static_cast<float>(whiteRow) + whiteSize * 0.5f) / atlasHeight};
+    const auto width = static_cast<float>(atlasWidth), height = static_cast<float>(atlasHeight);
+    font->whiteUV = {whiteSize * 0.5f / width, (static_cast<float>(whiteRow) + whiteSize * 0.5f) / height};
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
@@ -75,8 +118,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float pixelHeight, std
     font->lineHeight = static_cast<float>(ascent - descent + gap) * scale;
     for (const stbtt_bakedchar& b : baked) {
         font->glyphs.push_back({b.xoff, b.yoff, b.xoff + static_cast<float>(b.x1 - b.x0), b.yoff + static_cast<float>(b.y1 - b.y0),
-                                static_cast<float>(b.x0) / atlasWidth, static_cast<float>(b.y0) / atlasHeight,
-                                static_cast<float>(b.x1) / atlasWidth, static_cast<float>(b.y1) / atlasHeight, b.xadvance});
+                                static_cast<float>(b.x0) / width, static_cast<float>(b.y0) / height,
+                                static_cast<float>(b.x1) / width, static_cast<float>(b.y1) / height, b.xadvance});
     }
     // White texels with the glyph coverage as alpha, so text takes any vertex colour.
     std::vector<uint8_t> rgba(coverage.size() * 4);

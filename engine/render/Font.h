@@ -1,12 +1,15 @@
-// A TrueType font baked into one texture atlas (Latin-1), with the layout of a text as textured
-// quads. Used by 3D text, the frame statistics overlay and any screen text. The atlas also holds
-// a small block of opaque white, so plain-colour quads can share a draw call with text.
+// A TrueType font baked at one pixel height into one texture atlas (Latin-1), with the layout of a
+// text as textured quads. Used by 3D text, the frame statistics overlay and any screen text. The
+// atlas also holds a small block of opaque white, so plain-colour quads can share a draw call
+// with text. The game's font ships in its content and is baked at a few heights, so that text
+// of any size is drawn from a bake about as large as it is on screen.
 #pragma once
 
 #include "engine/math/Math.h"
 #include "engine/render/Texture.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +26,19 @@ struct GlyphQuad {
 
 class Font {
 public:
-    // DejaVu Sans from the system's fonts, loaded once; null (after one log line) when missing.
+    static constexpr const char* DefaultPath = "Fonts/DejaVuSans.ttf";
+    static constexpr float DefaultHeight = 48;
+
+    // The content's font (`DefaultPath` in the content folder) baked at `DefaultHeight`, loaded
+    // once per content folder; null (after one log line) when missing.
     static std::shared_ptr<Font> Default();
+    // The content's font baked for text drawn `pixelHeight` pixels tall: the smallest bake at
+    // least that tall, or the largest.
+    static std::shared_ptr<Font> Default(float pixelHeight);
+    // The heights the content's font is baked at, smallest first.
+    static std::span<const float> BakedHeights();
+    // The atlas among the content's loaded bakes that is this texture, or null.
+    static std::shared_ptr<Texture> FindAtlas(const Texture* texture);
     // Null with the reason in `error` when the file cannot be read or is not a font.
     static std::shared_ptr<Font> Load(const std::string& path, float pixelHeight, std::string* error = nullptr);
 
@@ -56,6 +70,7 @@ private:
     Vector2 whiteUV{0, 0};
     std::vector<Glyph> glyphs; // codepoints FirstChar .. FirstChar + count - 1
     std::shared_ptr<Texture> atlas;
+    static constexpr int MaxAtlasSide = 4096;
     static constexpr uint32_t FirstChar = 32;
     static constexpr uint32_t CharCount = 224;
 };

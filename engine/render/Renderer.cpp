@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/profile/Profiler.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CreatePrimitive.h"
 #include "engine/render/DropShadow.h"
@@ -748,7 +749,7 @@ struct Renderer::Impl {
             if (ps->texture.get() == t) return ps->texture;
         for (SpriteRenderer* s : SpriteRenderer::All())
             if (s->Sprite().get() == t) return s->Sprite();
-        if (auto font = Font::Default(); font && font->Atlas().get() == t) return font->Atlas();
+        if (std::shared_ptr<Texture> atlas = Font::FindAtlas(t)) return atlas;
         return white;
     }
 
@@ -791,8 +792,15 @@ struct Renderer::Impl {
         std::snprintf(line, sizeof line, "%.1f fps  %.2f ms\n%d draw calls  %d triangles\n%d batches (%d objects), %d single",
                       static_cast<double>(stats.fps), static_cast<double>(stats.frameMilliseconds), stats.drawCalls,
                       stats.triangles, stats.staticBatches, stats.batchedRenderers, stats.individualRenderers);
+        std::string text = line;
+        // The frame split by system, slowest first, two to a line.
+        const std::vector<Profiler::SystemTime>& split = Profiler::Instance().Summary();
+        for (size_t i = 0; i < split.size() && i < 12; ++i) {
+            std::snprintf(line, sizeof line, "%s%s %.2f ms", i % 2 == 0 ? "\n" : "   ", split[i].name, split[i].milliseconds);
+            text += line;
+        }
         Vector2 size;
-        const std::vector<GlyphQuad> glyphs = font->Layout(line, TextAlignment::Left, size);
+        const std::vector<GlyphQuad> glyphs = font->Layout(text, TextAlignment::Left, size);
         const float scale = std::max(0.35f, static_cast<float>(height) / 2400.0f);
         const float margin = 12.0f * scale * 2.0f, pad = 10.0f * scale;
         const float top = static_cast<float>(height) - margin;
@@ -972,6 +980,8 @@ void Renderer::DrawFrame() {
         }
         r.inScreenPass = false;
     }
+    // Kept in step every frame: an engine reset turns the profiler off.
+    Profiler::Instance().SetSummaryEnabled(r.overlay);
     if (r.overlay) r.DrawOverlay();
     BindFramebuffer(FRAMEBUFFER, 0);
     r.stats.cpuMilliseconds =
@@ -1052,7 +1062,10 @@ void Renderer::ClearScreenClip() {
 
 const RenderStats& Renderer::Stats() const { return impl->stats; }
 bool Renderer::StatsOverlay() const { return impl->overlay; }
-void Renderer::SetStatsOverlay(bool value) { impl->overlay = value; }
+void Renderer::SetStatsOverlay(bool value) {
+    impl->overlay = value;
+    Profiler::Instance().SetSummaryEnabled(value);
+}
 
 void Renderer::Reset() {
     if (impl->ready) impl->ReleaseScene();

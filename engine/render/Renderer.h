@@ -87,6 +87,7 @@ public:
     void SetStatsOverlay(bool value);
 
     int Order() const override { return 1000; }
+    const char* ProfileName() const override { return "Render"; }
     void Reset() override;
 
     // The renderer drawing the game, or null when headless.

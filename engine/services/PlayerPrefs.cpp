@@ -12,6 +12,7 @@ class PreferenceCommitter final : public FrameSystem {
 public:
     // Last, so that what other systems write at the end of the frame is in the same commit.
     int Order() const override { return 1000; }
+    const char* ProfileName() const override { return "Saved values"; }
     void EndOfFrame() override { CommitIfChanged(); }
     void OnApplicationPause(bool paused) override {
         if (paused) CommitIfChanged();

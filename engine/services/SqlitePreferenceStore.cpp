@@ -253,6 +253,12 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
     auto openDatabase = [&](const std::string& name, int flags) {
         const int code = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
         if (code != SQLITE_OK) reason = ErrorText(db, code);
+        // The file comes from outside: triggers or views someone put in it never run with our
+        // statements, which then do exactly what they say.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, BusyTimeoutMs);
         return code;

@@ -19,6 +19,7 @@ public:
 
     // Before the physics sync of the fixed step, so moved colliders are seen in the same step.
     int Order() const override { return -100; }
+    const char* ProfileName() const override { return "Tweens"; }
     void FixedStep() override;
     void AfterRoutines() override;
     void Reset() override;

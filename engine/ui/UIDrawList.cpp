@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,8 +58,21 @@ struct Pass {
     std::vector<UIDrawBatch>& out;
     size_t used = 0;
     size_t canvasFirst = 0;
+    // The default bake: plain colour uses its white block, and small text its glyphs.
     const std::shared_ptr<Font>& font;
+    // The font's bakes, by `Font::BakedHeights`, taken when a text first needs one.
+    std::shared_ptr<Font> bakes[4];
 };
+
+// The bake to draw text `pixels` tall from: the smallest at least that tall (the default when
+// that one cannot be had).
+const Font& FontFor(Pass& pass, float pixels) {
+    const std::span<const float> heights = Font::BakedHeights();
+    size_t i = 0;
+    while (i + 1 < heights.size() && i + 1 < std::size(pass.bakes) && heights[i] < pixels) ++i;
+    if (!pass.bakes[i]) pass.bakes[i] = heights[i] == pass.font->PixelHeight() ? pass.font : Font::Default(heights[i]);
+    return pass.bakes[i] ? *pass.bakes[i] : *pass.font;
+}
 
 Scratch& TheScratch() {
     static Scratch scratch;
@@ -167,13 +181,19 @@ const std::string& Wrap(Scratch& s, const Font& font, const std::string& text, f
     return out;
 }
 
-// Lays the text's glyphs out into `s.pending`; `clip` becomes the text's own clip.
-void AddText(Scratch& s, const Text& text, Color color, const Font& font, std::optional<UIRect>& clip) {
-    if (text.text().empty() || text.fontSize <= 0 || font.PixelHeight() <= 0) return;
+// Lays the text's glyphs out into `s.pending` from the bake that suits its size on screen, whose
+// atlas becomes `texture`; `clip` becomes the text's own clip.
+void AddText(Pass& pass, const Text& text, Color color, std::shared_ptr<Texture>& texture, std::optional<UIRect>& clip) {
+    Scratch& s = pass.s;
+    if (text.text().empty() || text.fontSize <= 0) return;
     const RectTransform::Placement placed = text.rectTransform().ScreenPlacement();
     const UIRect& r = placed.screen;
-    const float scale = text.fontSize * placed.scale.y / font.PixelHeight();
-    if (scale <= 0) return;
+    const float pixels = static_cast<float>(text.fontSize) * placed.scale.y;
+    if (pixels <= 0) return;
+    const Font& font = FontFor(pass, pixels);
+    if (font.PixelHeight() <= 0) return;
+    texture = font.Atlas();
+    const float scale = pixels / font.PixelHeight();
     const int anchor = static_cast<int>(text.alignment);
     const int column = anchor % 3, row = anchor / 3;
     const TextAlignment align = column == 0 ? TextAlignment::Left : column == 1 ? TextAlignment::Center
@@ -306,8 +326,7 @@ void Draw(Pass& pass, Graphic& g) {
         if (!texture && pass.font) texture = pass.font->Atlas();
         AddImage(s, image, color, pass.font.get());
     } else if ((flags & IsText) && pass.font) {
-        texture = pass.font->Atlas();
-        AddText(s, static_cast<const Text&>(g), color, *pass.font, clip);
+        AddText(pass, static_cast<const Text&>(g), color, texture, clip);
     }
     if (s.pending.empty()) return;
     Vector2 lo = s.pending[0].position, hi = lo;

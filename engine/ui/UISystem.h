@@ -18,6 +18,7 @@ public:
     void QueuePointer(int pointerId, Vector2 screenPosition, PointerPhase phase);
 
     int Order() const override { return -900; }
+    const char* ProfileName() const override { return "UI"; }
     void BeginFrame() override;
     void Reset() override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/profile/ProfileScope.h"
 #include "engine/tween/Tweens.h"
 #include "extension/audio/AudioManager.h"
 #include "game/flow/GameplayManagerC.h"
@@ -61,6 +62,7 @@ void PlayerC::OnDestroy() {
 }
 
 void PlayerC::Update() {
+    engine::ProfileScope profileScope("Player");
     if (!graphic) return;
     if (groundParticle) groundParticle->SetActive(isGrounded && isMoving);
     OnUpdateHeight.Invoke(transform().Position().y);

@@ -1,3 +1,5 @@
+#include "engine/assets/Resources.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,6 +8,9 @@ int main(int argc, char** argv) {
     // Tests never open a window or a sound card.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The shipped content, for what the engine itself loads from it (the UI's font) in tests
+    // that set no folder of their own.
+    engine::Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

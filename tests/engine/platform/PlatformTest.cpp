@@ -2,6 +2,7 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/GlWindow.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformEvents.h"
@@ -27,6 +28,11 @@ struct AppWatcher : engine::Component {
 struct QuitWatcher : engine::FrameSystem {
     int quits = 0;
     void OnQuit() override { ++quits; }
+};
+
+struct FrameTimeWatcher : engine::FrameSystem {
+    std::vector<float> deltas;
+    void BeginFrame() override { deltas.push_back(engine::Time::UnscaledDeltaTime()); }
 };
 
 SDL_Event WindowEvent(SDL_WindowEventID id) {
@@ -79,6 +85,29 @@ TEST_F(PlatformTest, HeadlessRunStepsTheAskedFramesOnAVirtualClockAndQuits) {
     EXPECT_NEAR(engine::Time::UnscaledTime(), 0.5, 1e-6);
     EXPECT_EQ(quit.quits, 1) << "quitting tells the systems, so saved values are committed";
     engine::Application::Instance().RemoveSystem(quit);
+}
+
+TEST_F(PlatformTest, AReplayStepsTheRecordedFrameTimesThenTheLoopGoesOnWithItsOwn) {
+    const std::vector<float> recorded = {1.0f / 30, 1.0f / 144, 0.05f, 1.0f / 60};
+    for (const bool headless : {true, false}) {
+        engine::ResetEngine(); // a run ends by quitting the application
+        FrameTimeWatcher watcher;
+        engine::Application::Instance().AddSystem(watcher);
+        engine::InputRecording recording;
+        for (float dt : recorded) recording.frames.push_back({dt, {}});
+        engine::Input::StartReplay(recording);
+        engine::Platform platform({.headless = headless, .frames = 6, .width = 90, .height = 160, .vsync = false});
+        std::string error;
+        ASSERT_TRUE(platform.Open(error)) << error;
+        EXPECT_EQ(platform.Run(), 0);
+        engine::Application::Instance().RemoveSystem(watcher);
+        ASSERT_EQ(watcher.deltas.size(), 6u) << (headless ? "headless" : "windowed");
+        for (size_t i = 0; i < recorded.size(); ++i)
+            EXPECT_EQ(watcher.deltas[i], recorded[i]) << (headless ? "headless" : "windowed") << " frame " << i;
+        if (headless) {
+            EXPECT_EQ(watcher.deltas[4], 1.0f / 60) << "after the replay, the virtual clock's own step";
+        }
+    }
 }
 
 TEST_F(PlatformTest, HeadlessScreenshotWritesAPngOfTheLastFrame) {

@@ -454,3 +454,42 @@ TEST(SqlitePreferenceStoreTest, AReadOnlyStoreIsPlayedWithItsProgressAndNeverWri
         fs::permissions(dir.Path(), fs::perms(0700));
     }
 }
+
+TEST(SqlitePreferenceStoreTest, AStoreSavedByAnEarlierBuildOpensWithEveryValue) {
+    testsupport::TempDir dir;
+    fs::copy_file(fs::path(SKYCLIMB_TEST_FIXTURES) / "saves" / SqlitePreferenceStore::FileName, StoreFile(dir));
+    engine::LogCapture log;
+    auto store = SqlitePreferenceStore::Open(dir.Path());
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(store->GetInt("coin", 0), 1250);
+    EXPECT_EQ(store->GetFloat("fov_seting", 0), 0.75f);
+    EXPECT_EQ(store->GetString("standing_land_id"), "land_03");
+    EXPECT_EQ(store->GetInt("FEATURE_OWNED_skin_ninja", 0), 1);
+    EXPECT_EQ(store->GetString("last_time_login"), "{\"value\":-8584716142854775808}");
+    EXPECT_EQ(store->GetString("TIME_START_COUNT_DOWN_KEYheart"), "2024-10-27T02:30:00.0000000+01:00");
+    EXPECT_EQ(store->GetInt("day_login", 0), 12);
+}
+
+TEST(SqlitePreferenceStoreTest, TriggersPutInTheFileNeverRunWithTheStoresWrites) {
+    testsupport::TempDir dir;
+    {
+        auto store = SqlitePreferenceStore::Open(dir.Path());
+        store->SetInt("coin", 50);
+        store->SetString("standing_land_id", "L4");
+    }
+    RunSql(StoreFile(dir),
+           "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs WHERE key <> NEW.key; END;"
+           "CREATE TRIGGER keep BEFORE DELETE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+    {
+        auto store = SqlitePreferenceStore::Open(dir.Path());
+        ASSERT_TRUE(store->IsOpen());
+        store->SetInt("coin", 60);
+        EXPECT_TRUE(store->Commit());
+        store->DeleteKey("standing_land_id");
+        EXPECT_TRUE(store->Commit());
+        store->SetString("standing_land_id", "L5");
+    }
+    auto store = SqlitePreferenceStore::Open(dir.Path());
+    EXPECT_EQ(store->GetInt("coin", 0), 60);
+    EXPECT_EQ(store->GetString("standing_land_id"), "L5");
+}

@@ -137,9 +137,9 @@ TEST(Ease, EveryCurveMatchesPennersEquations) {
             std::optional<double> given;
             if (shape.overshootOrAmplitude) given = *shape.overshootOrAmplitude;
             for (float t : times) {
-                // Inputs of the two are the same floats; the rest is float rounding.
+                // The same float inputs; what is left is float rounding, a few units in the last place.
                 double expected = Penner(ease, t, given, shape.period);
-                EXPECT_NEAR(tw::Evaluate(ease, t, shape.overshootOrAmplitude, shape.period), expected, 1e-5)
+                EXPECT_NEAR(tw::Evaluate(ease, t, shape.overshootOrAmplitude, shape.period), expected, 1e-6)
                     << tw::EaseName(ease) << " at " << t << " with "
                     << (shape.overshootOrAmplitude ? std::to_string(*shape.overshootOrAmplitude) : "the default")
                     << " and period " << shape.period;

@@ -394,3 +394,38 @@ TEST_F(UIFixture, TurnedRectsDrawTurnedWithEverythingOnThem) {
 }
 
 } // namespace
+
+namespace {
+
+// Text is drawn from a bake about as tall as it is on screen, so a large title gets as many
+// atlas texels per screen pixel as a label does: magnified, a small bake would draw it blurred.
+TEST_F(UIFixture, LargeTextIsDrawnFromALargeEnoughBake) {
+    Screen::SetSize(1080, 1920); // 1.5 canvas units per pixel on the 720 x 1280 layout
+    canvas->gameObject().AddComponent<CanvasScaler>();
+    for (int size : {28, 48, 96}) {
+        SCOPED_TRACE(size);
+        auto* rect = RectTransform::CreateObject("Title", &canvas->transform());
+        rect->sizeDelta = {700, 200};
+        Text* text = rect->gameObject().AddComponent<Text>();
+        text->fontSize = size;
+        text->SetText("Skyclimb");
+        std::vector<UIDrawBatch> batches;
+        UIDrawList::Build(batches);
+        ASSERT_EQ(batches.size(), 1u);
+        const Texture& atlas = *batches[0].texture;
+        float texelsPerPixel = 1e9f;
+        for (size_t q = 0; q + 3 < batches[0].quads.size(); q += 4) {
+            const UIVertex& bottomLeft = batches[0].quads[q];
+            const UIVertex& topRight = batches[0].quads[q + 2];
+            const float height = topRight.position.y - bottomLeft.position.y;
+            if (height < 10) continue;
+            texelsPerPixel = std::min(texelsPerPixel, (bottomLeft.uv.y - topRight.uv.y) * static_cast<float>(atlas.Height()) / height);
+        }
+        EXPECT_GE(texelsPerPixel, 0.99f);
+        EXPECT_LE(texelsPerPixel, 2.0f) << "and not from a needlessly larger one";
+        Destroy(&rect->gameObject());
+        Step();
+    }
+}
+
+} // namespace

@@ -14,7 +14,7 @@ class CourseClimbTest : public testsupport::GameSceneFixture {};
 } // namespace
 
 // The shipped first world can be climbed as a player would: hold forward and keep jumping, and
-// the stairs of each land lead onto the next one; each new land's screen is closed on sight.
+// the stairs of each land lead onto the next one; each screen that pops up on the way is closed on sight.
 TEST_F(CourseClimbTest, HoldingForwardAndJumpingClimbsOntoTheNextLands) {
     StartGame();
     ASSERT_TRUE(RunUntilInitialised());
@@ -24,7 +24,8 @@ TEST_F(CourseClimbTest, HoldingForwardAndJumpingClimbsOntoTheNextLands) {
     for (int i = 0; i < 60 * 40 && Lands()->StandingLand()->ID != world.Datas.back()->ID; ++i) {
         Input::InjectKey(Key::Space, i % 30 == 0);
         Step();
-        if (IsOpen("NewLandGUIC")) KeloExtension::GUI::GUIController::Ins()->Close("NewLandGUIC");
+        for (const char* offer : {"NewLandGUIC", "GiftGUIC"})
+            if (IsOpen(offer)) KeloExtension::GUI::GUIController::Ins()->Close(offer);
     }
     Input::InjectKey(Key::W, false);
     EXPECT_EQ(Lands()->StandingLand()->ID, world.Datas.back()->ID)

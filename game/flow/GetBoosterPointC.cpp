@@ -1,0 +1,2 @@
+// Registers the booster point with the type registry.
+#include "game/flow/GetBoosterPointC.h"

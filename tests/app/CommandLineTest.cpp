@@ -1,0 +1,159 @@
+// Runs the built game as a player or a developer would from a shell, and checks what it prints
+// and how it exits.
+#include "engine/input/InputRecording.h"
+#include "engine/input/Key.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output; // stdout and stderr together, through a pipe (not a terminal)
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        size_t start = 0;
+        while (start < output.size()) {
+            size_t end = output.find('\n', start);
+            if (end == std::string::npos) end = output.size();
+            lines.push_back(output.substr(start, end - start));
+            start = end + 1;
+        }
+        return lines;
+    }
+    // What the last line says after "player at ", or "" when it names no position.
+    std::string PlayerPosition() const {
+        const size_t at = output.rfind("player at ");
+        return at == std::string::npos ? "" : output.substr(at, output.find('\n', at) - at);
+    }
+};
+
+GameRun Shell(const std::string& command) {
+    GameRun run;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+    const int status = pclose(pipe);
+    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    return run;
+}
+
+std::string Quoted(const std::filesystem::path& path) {
+    std::string quoted = "'"; // appended: GCC 12 wrongly warns (-Wrestrict) on "'" + path.string()
+    quoted += path.string();
+    quoted += "'";
+    return quoted;
+}
+
+GameRun Skyclimb(const std::string& arguments) { return Shell(Quoted(SKYCLIMB_BINARY) + " " + arguments); }
+
+TEST(CommandLineTest, AMistakeIsOneClearLineAndExitCodeTwo) {
+    testsupport::TempDir dir;
+    const std::filesystem::path file = dir.Path() / "plain.txt";
+    std::ofstream(file) << "not a folder, not a recording\n";
+    struct Case {
+        std::string arguments;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"--content-dir " + Quoted(dir.Path() / "missing"), "--content-dir: Directory does not exist"},
+        {"--content-dir " + Quoted(file), "--content-dir: Directory is actually a file"},
+        {"--seed -1", "--seed: '-1' is not a whole number from 0 to 18446744073709551615"},
+        {"--seed 18446744073709551616", "is not a whole number from 0 to 18446744073709551615"},
+        {"--seed 12x", "is not a whole number"},
+        {"--frames -1", "--frames: Value -1 not in range 0 to 2147483647"},
+        {"--log-level loud", "unknown log level 'loud'"},
+        {"--replay " + Quoted(dir.Path() / "missing.rec"), "--replay: File does not exist"},
+        {"--replay " + Quoted(file), "cannot replay " + file.string() + ":1: not an input recording"},
+        {"--record " + Quoted(dir.Path() / "missing" / "x.rec"), "cannot write the recording"},
+        {"--no-such-option", "not expected: --no-such-option"},
+    };
+    for (const Case& c : cases) {
+        const GameRun run = Skyclimb("--headless --frames 1 " + c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments << "\n" << run.output;
+        ASSERT_EQ(run.Lines().size(), 1u) << c.arguments << "\n" << run.output;
+        EXPECT_EQ(run.Lines()[0].rfind("skyclimb: ", 0), 0u) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << "\n" << run.output;
+    }
+}
+
+TEST(CommandLineTest, AHeadlessRunEndsWellAndItsLogCarriesNoColourTags) {
+    testsupport::TempDir data;
+    const GameRun run = Skyclimb("--headless --frames 3 --seed 18446744073709551615 --data-dir " + Quoted(data.Path()));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("KeloExtension init game"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("<color"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("</color>"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("skyclimb: ran 3 frames"), std::string::npos) << run.output;
+}
+
+TEST(CommandLineTest, ARecordedSessionReplaysToTheSamePlace) {
+    testsupport::TempDir dir;
+    // The player's hands on the keys: walk forward, turn, jump, at uneven frame times.
+    engine::InputRecording hands;
+    const float frameTimes[] = {1.0f / 30, 1.0f / 144, 1.0f / 60, 0.045f};
+    for (int frame = 0; frame < 90; ++frame) {
+        engine::InputRecording::Frame f{frameTimes[frame % 4], {}};
+        auto key = [&](engine::Key k, bool down) {
+            f.events.push_back({engine::InputEvent::Kind::Key, static_cast<int>(k), down ? 1 : 0});
+        };
+        if (frame == 2) key(engine::Key::W, true);
+        if (frame == 30) key(engine::Key::D, true);
+        if (frame == 45) key(engine::Key::Space, true);
+        if (frame == 47) key(engine::Key::Space, false);
+        if (frame == 60) key(engine::Key::D, false);
+        if (frame == 80) key(engine::Key::W, false);
+        hands.frames.push_back(std::move(f));
+    }
+    const std::filesystem::path handsPath = dir.Path() / "hands.rec", session = dir.Path() / "session.rec";
+    ASSERT_TRUE(hands.Save(handsPath.string()));
+
+    const std::string fresh = " --headless --data-dir ";
+    const GameRun recorded = Skyclimb("--replay " + Quoted(handsPath) + " --record " + Quoted(session) + fresh +
+                                  Quoted(dir.Path() / "a"));
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    const engine::InputRecording::LoadResult loaded = engine::InputRecording::Load(session.string());
+    ASSERT_TRUE(loaded.recording) << loaded.error;
+    ASSERT_EQ(loaded.recording->frames.size(), hands.frames.size()) << "a headless replay runs its frames, then stops";
+    for (size_t i = 0; i < hands.frames.size(); ++i)
+        EXPECT_EQ(loaded.recording->frames[i], hands.frames[i]) << "frame " << i << " steps the recorded time";
+
+    const GameRun replayed = Skyclimb("--replay " + Quoted(session) + fresh + Quoted(dir.Path() / "b"));
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+    const GameRun standing = Skyclimb("--frames 90" + fresh + Quoted(dir.Path() / "c"));
+    ASSERT_NE(recorded.PlayerPosition(), "") << recorded.output;
+    EXPECT_EQ(replayed.PlayerPosition(), recorded.PlayerPosition());
+    EXPECT_NE(standing.PlayerPosition(), recorded.PlayerPosition()) << "the recorded keys moved the player";
+}
+
+TEST(CommandLineTest, AnInstalledTreeRunsWhereverItIsMovedWithItsOwnContent) {
+    testsupport::TempDir dir;
+    const GameRun install = Shell(Quoted(SKYCLIMB_CMAKE) + " --install " + Quoted(SKYCLIMB_BUILD_DIR) +
+                                  " --prefix " + Quoted(dir.Path() / "installed"));
+    ASSERT_EQ(install.exitCode, 0) << install.output;
+    std::filesystem::rename(dir.Path() / "installed", dir.Path() / "moved");
+    const std::filesystem::path game = dir.Path() / "moved/bin/skyclimb";
+    const std::string content = (dir.Path() / "moved/share/skyclimb/content").string();
+
+    const GameRun help = Shell(Quoted(game) + " --help");
+    EXPECT_NE(help.output.find("DIR=" + content), std::string::npos) << "its own content, not the source tree's\n"
+                                                                     << help.output;
+    const GameRun check = Shell(Quoted(game) + " --check-content");
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    const GameRun play = Shell(Quoted(game) + " --headless --frames 10 --data-dir " + Quoted(dir.Path() / "data"));
+    EXPECT_EQ(play.exitCode, 0) << play.output;
+    EXPECT_NE(play.output.find("skyclimb: ran 10 frames"), std::string::npos) << play.output;
+}
+
+} // namespace
