@@ -9,7 +9,10 @@ void DelayCaller::ResetNextTime() { nextTime = engine::Time::ScaledTime() + time
 
 // "nextTime": the game clock at which a new gate first opens (0, at once, by default).
 void DelayCaller::Describe(engine::FieldList& f) {
-    f.field("timeDelay", &DelayCaller::timeDelay).field("nextTime", &DelayCaller::nextTime);
+    f.field("timeDelay", &DelayCaller::timeDelay)
+        .Range(0, engine::MaxContentSeconds)
+        .field("nextTime", &DelayCaller::nextTime)
+        .Range(0, engine::MaxContentSeconds);
 }
 
 } // namespace KeloExtension

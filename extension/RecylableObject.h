@@ -31,7 +31,7 @@ public:
     virtual void OnRecyle() {}
 
     static void Describe(engine::FieldList& f) {
-        f.field("isAutoRecyle", &RecylableObject::isAutoRecyle).field("timeAutoRecyle", &RecylableObject::timeAutoRecyle);
+        f.field("isAutoRecyle", &RecylableObject::isAutoRecyle).field("timeAutoRecyle", &RecylableObject::timeAutoRecyle).Range(0, engine::MaxContentSeconds);
     }
 
 private:

@@ -15,23 +15,6 @@ std::string NumberText(double value) {
     return buffer;
 }
 
-// Every number in `value` (itself, or inside its arrays) within [min, max]; otherwise an error at
-// the first that is not.
-bool InRange(ContentNode value, LoadContext& context, double min, double max) {
-    if (value.IsNumber()) {
-        const double n = value.AsNumber();
-        if (n >= min && n <= max) return true;
-        context.Error("value " + NumberText(n) + " is out of range (" + NumberText(min) + " to " + NumberText(max) + ")");
-        return false;
-    }
-    if (value.Kind() != ContentKind::Array) return true;
-    for (size_t i = 0; i < value.Size(); ++i) {
-        LoadContext::Scope at(context, i);
-        if (!InRange(value.At(i), context, min, max)) return false;
-    }
-    return true;
-}
-
 } // namespace
 
 void FieldList::ReadObject(void* object, ContentNode node, LoadContext& context, std::string_view typeName,
@@ -44,12 +27,33 @@ void FieldList::ReadObject(void* object, ContentNode node, LoadContext& context,
             context.Error("unknown field '" + std::string(member) + "' for " + std::string(typeName));
             return;
         }
-        if (!InRange(value, context, field->min, field->max)) return;
+        if (!detail::InRange(value, context, field->min, field->max)) return;
         field->read(object, value, context);
     });
 }
 
 namespace detail {
+
+bool InRange(ContentNode value, LoadContext& context, double min, double max) {
+    // Two levels of arrays hold every field kind with numbers (a list of vectors); deeper nesting
+    // is left to the field's reader, which refuses it without recursing through it.
+    auto check = [&](auto& self, ContentNode node, int depth) -> bool {
+        if (node.IsNumber()) {
+            const double n = node.AsNumber();
+            if (n >= min && n <= max) return true;
+            context.Error("value " + NumberText(n) + " is out of range (" + NumberText(min) + " to " +
+                          NumberText(max) + ")");
+            return false;
+        }
+        if (node.Kind() != ContentKind::Array || depth == 2) return true;
+        for (size_t i = 0; i < node.Size(); ++i) {
+            LoadContext::Scope at(context, i);
+            if (!self(self, node.At(i), depth + 1)) return false;
+        }
+        return true;
+    };
+    return check(check, value, 0);
+}
 
 bool ReadFinite(ContentNode v, LoadContext& c, double& out) {
     const double value = v.AsNumber();

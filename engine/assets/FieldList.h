@@ -59,6 +59,9 @@ namespace engine {
 
 class FieldList;
 
+// The longest time a content field may set, in seconds: a day.
+inline constexpr double MaxContentSeconds = 86400;
+
 template <class T>
 concept Describable = requires(FieldList& f) { T::Describe(f); };
 
@@ -147,6 +150,9 @@ const FieldList& FieldsOf() {
 
 namespace detail {
 void WrongKind(LoadContext& context, const char* expected, ContentNode value);
+// Whether every number in `value` (itself, or inside its arrays) lies in [min, max]; an error at
+// the first that does not.
+bool InRange(ContentNode value, LoadContext& context, double min, double max);
 // Resolves a reference text to an object; `pick` chooses the object or component on the target.
 void ReadReference(ContentNode value, LoadContext& context, const char* typeName,
                    std::function<Object*(GameObject&, std::string_view componentType, LoadContext&)> pick,

@@ -86,15 +86,15 @@ public:
 
     static void Describe(FieldList& f) {
         f.field("clip", &AudioSource::clip)
-            .field("volume", &AudioSource::volume)
-            .field("pitch", &AudioSource::pitch)
+            .field("volume", &AudioSource::volume).Range(0, 1)
+            .field("pitch", &AudioSource::pitch).Range(-3, 3)
             .field("loop", &AudioSource::loop)
             .field("mute", &AudioSource::mute)
             .field("playOnAwake", &AudioSource::playOnAwake)
-            .field("spatialBlend", &AudioSource::spatialBlend)
+            .field("spatialBlend", &AudioSource::spatialBlend).Range(0, 1)
             .field("rolloffMode", &AudioSource::rolloff)
-            .field("minDistance", &AudioSource::minDistance)
-            .field("maxDistance", &AudioSource::maxDistance);
+            .field("minDistance", &AudioSource::minDistance).Range(0, engine::math::WorldExtent)
+            .field("maxDistance", &AudioSource::maxDistance).Range(0, engine::math::WorldExtent);
     }
 
 private:

@@ -40,7 +40,7 @@ private:
     CameraLens lens;
 
 public:
-    static void Describe(FieldList& f) { f.field("defaultBlendTime", &CameraBrain::defaultBlendTime); }
+    static void Describe(FieldList& f) { f.field("defaultBlendTime", &CameraBrain::defaultBlendTime).Range(0, engine::MaxContentSeconds); }
 };
 ENGINE_SERIALIZABLE(CameraBrain);
 

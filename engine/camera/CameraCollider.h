@@ -23,9 +23,9 @@ public:
 
     static void Describe(FieldList& f) {
         f.field("collideAgainst", &CameraCollider::collideAgainst)
-            .field("radius", &CameraCollider::radius)
-            .field("minimumDistance", &CameraCollider::minimumDistance)
-            .field("recoverySpeed", &CameraCollider::recoverySpeed);
+            .field("radius", &CameraCollider::radius).Range(0, engine::math::WorldExtent)
+            .field("minimumDistance", &CameraCollider::minimumDistance).Range(0, engine::math::WorldExtent)
+            .field("recoverySpeed", &CameraCollider::recoverySpeed).Range(0, engine::math::WorldExtent);
     }
 
 private:

@@ -16,9 +16,9 @@ struct CameraLens {
     float farClipPlane = 500.0f;
 
     static void Describe(FieldList& f) {
-        f.field("fieldOfView", &CameraLens::fieldOfView)
-            .field("nearClipPlane", &CameraLens::nearClipPlane)
-            .field("farClipPlane", &CameraLens::farClipPlane);
+        f.field("fieldOfView", &CameraLens::fieldOfView).Range(1, 179)
+            .field("nearClipPlane", &CameraLens::nearClipPlane).Range(0.0001, engine::math::WorldExtent)
+            .field("farClipPlane", &CameraLens::farClipPlane).Range(0.0001, engine::math::WorldExtent);
     }
 };
 
@@ -29,10 +29,10 @@ struct ThirdPersonFollow {
     float damping = 0.1f;         // seconds to close most of a gap; 0 follows rigidly
 
     static void Describe(FieldList& f) {
-        f.field("shoulderOffset", &ThirdPersonFollow::shoulderOffset)
-            .field("verticalArmLength", &ThirdPersonFollow::verticalArmLength)
-            .field("cameraDistance", &ThirdPersonFollow::cameraDistance)
-            .field("damping", &ThirdPersonFollow::damping);
+        f.field("shoulderOffset", &ThirdPersonFollow::shoulderOffset).Range(-engine::math::WorldExtent, engine::math::WorldExtent)
+            .field("verticalArmLength", &ThirdPersonFollow::verticalArmLength).Range(-engine::math::WorldExtent, engine::math::WorldExtent)
+            .field("cameraDistance", &ThirdPersonFollow::cameraDistance).Range(0, engine::math::WorldExtent)
+            .field("damping", &ThirdPersonFollow::damping).Range(0, engine::MaxContentSeconds);
     }
 };
 

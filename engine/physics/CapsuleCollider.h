@@ -17,9 +17,9 @@ public:
 
     static void Describe(FieldList& f) {
         Collider::Describe(f);
-        f.property("radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius)
-            .property("height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight)
-            .property("direction", &CapsuleCollider::Direction, &CapsuleCollider::SetDirection);
+        f.property("radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius).Range(0, engine::math::WorldExtent)
+            .property("height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight).Range(0, engine::math::WorldExtent)
+            .property("direction", &CapsuleCollider::Direction, &CapsuleCollider::SetDirection).Range(0, 2);
     }
 
 protected:

@@ -54,12 +54,12 @@ public:
 
     static void Describe(FieldList& f) {
         Collider::Describe(f);
-        f.property("height", &CharacterController::Height, &CharacterController::SetHeight)
-            .property("radius", &CharacterController::Radius, &CharacterController::SetRadius)
-            .property("skinWidth", &CharacterController::SkinWidth, &CharacterController::SetSkinWidth)
-            .property("stepOffset", &CharacterController::StepOffset, &CharacterController::SetStepOffset)
-            .property("slopeLimit", &CharacterController::SlopeLimit, &CharacterController::SetSlopeLimit)
-            .property("minMoveDistance", &CharacterController::MinMoveDistance, &CharacterController::SetMinMoveDistance)
+        f.property("height", &CharacterController::Height, &CharacterController::SetHeight).Range(0, engine::math::WorldExtent)
+            .property("radius", &CharacterController::Radius, &CharacterController::SetRadius).Range(0, engine::math::WorldExtent)
+            .property("skinWidth", &CharacterController::SkinWidth, &CharacterController::SetSkinWidth).Range(0, engine::math::WorldExtent)
+            .property("stepOffset", &CharacterController::StepOffset, &CharacterController::SetStepOffset).Range(0, engine::math::WorldExtent)
+            .property("slopeLimit", &CharacterController::SlopeLimit, &CharacterController::SetSlopeLimit).Range(0, 180)
+            .property("minMoveDistance", &CharacterController::MinMoveDistance, &CharacterController::SetMinMoveDistance).Range(0, engine::math::WorldExtent)
             .property("collisionMask", &CharacterController::CollisionMask, &CharacterController::SetCollisionMask);
     }
 

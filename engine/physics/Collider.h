@@ -36,7 +36,7 @@ public:
     void OnDisable() override;
 
     static void Describe(FieldList& f) {
-        f.property("center", &Collider::Center, &Collider::SetCenter)
+        f.property("center", &Collider::Center, &Collider::SetCenter).Range(-engine::math::WorldExtent, engine::math::WorldExtent)
             .property("isTrigger", &Collider::IsTrigger, &Collider::SetIsTrigger);
     }
 

@@ -12,7 +12,7 @@ public:
 
     static void Describe(FieldList& f) {
         Collider::Describe(f);
-        f.property("radius", &SphereCollider::Radius, &SphereCollider::SetRadius);
+        f.property("radius", &SphereCollider::Radius, &SphereCollider::SetRadius).Range(0, engine::math::WorldExtent);
     }
 
 protected:

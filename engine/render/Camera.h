@@ -65,11 +65,11 @@ public:
     void OnDisable() override;
 
     static void Describe(FieldList& f) {
-        f.property("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView)
-            .property("nearClipPlane", &Camera::NearClipPlane, &Camera::SetNearClipPlane)
-            .property("farClipPlane", &Camera::FarClipPlane, &Camera::SetFarClipPlane)
+        f.property("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView).Range(1, 179)
+            .property("nearClipPlane", &Camera::NearClipPlane, &Camera::SetNearClipPlane).Range(0.0001, engine::math::WorldExtent)
+            .property("farClipPlane", &Camera::FarClipPlane, &Camera::SetFarClipPlane).Range(0.0001, engine::math::WorldExtent)
             .property("orthographic", &Camera::Orthographic, &Camera::SetOrthographic)
-            .property("orthographicSize", &Camera::OrthographicSize, &Camera::SetOrthographicSize)
+            .property("orthographicSize", &Camera::OrthographicSize, &Camera::SetOrthographicSize).Range(0, engine::math::WorldExtent)
             .property("clearFlags", &Camera::ClearFlags, &Camera::SetClearFlags)
             .property("backgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor);
     }

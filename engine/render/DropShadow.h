@@ -41,10 +41,10 @@ public:
     void OnDisable() override;
 
     static void Describe(FieldList& f) {
-        f.property("radius", &DropShadow::Radius, &DropShadow::SetRadius)
-            .property("strength", &DropShadow::Strength, &DropShadow::SetStrength)
-            .property("maxDistance", &DropShadow::MaxDistance, &DropShadow::SetMaxDistance)
-            .property("probeHeight", &DropShadow::ProbeHeight, &DropShadow::SetProbeHeight);
+        f.property("radius", &DropShadow::Radius, &DropShadow::SetRadius).Range(0, engine::math::WorldExtent)
+            .property("strength", &DropShadow::Strength, &DropShadow::SetStrength).Range(0, 1)
+            .property("maxDistance", &DropShadow::MaxDistance, &DropShadow::SetMaxDistance).Range(0, engine::math::WorldExtent)
+            .property("probeHeight", &DropShadow::ProbeHeight, &DropShadow::SetProbeHeight).Range(0, engine::math::WorldExtent);
     }
 
 private:

@@ -25,7 +25,7 @@ public:
     void OnDisable() override;
 
     static void Describe(FieldList& f) {
-        f.property("color", &Light::LightColor, &Light::SetLightColor).property("intensity", &Light::Intensity, &Light::SetIntensity);
+        f.property("color", &Light::LightColor, &Light::SetLightColor).property("intensity", &Light::Intensity, &Light::SetIntensity).Range(0, 1000);
     }
 
 private:

@@ -52,7 +52,7 @@ public:
             .property("colors", &MaterialAsset::Colors, &MaterialAsset::SetColors)
             .property("floats", &MaterialAsset::Floats, &MaterialAsset::SetFloats)
             .property("vectors", &MaterialAsset::Vectors, &MaterialAsset::SetVectors)
-            .property("renderQueue", &MaterialAsset::RenderQueue, &MaterialAsset::SetRenderQueue);
+            .property("renderQueue", &MaterialAsset::RenderQueue, &MaterialAsset::SetRenderQueue).Range(0, 5000);
     }
 
 private:

@@ -24,9 +24,9 @@ struct SkyColors {
         f.field("zenith", &SkyColors::zenith)
             .field("horizon", &SkyColors::horizon)
             .field("ground", &SkyColors::ground)
-            .field("sunDirection", &SkyColors::sunDirection)
+            .field("sunDirection", &SkyColors::sunDirection).Range(-1000, 1000)
             .field("sun", &SkyColors::sun)
-            .field("sunStrength", &SkyColors::sunStrength);
+            .field("sunStrength", &SkyColors::sunStrength).Range(0, 1000);
     }
 };
 

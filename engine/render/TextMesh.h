@@ -45,7 +45,7 @@ public:
     static void Describe(FieldList& f) {
         f.property("text", &TextMesh::Text, &TextMesh::SetText)
             .property("color", &TextMesh::TextColor, &TextMesh::SetTextColor)
-            .property("characterSize", &TextMesh::CharacterSize, &TextMesh::SetCharacterSize)
+            .property("characterSize", &TextMesh::CharacterSize, &TextMesh::SetCharacterSize).Range(0, engine::math::WorldExtent)
             .property("anchor", &TextMesh::Anchor, &TextMesh::SetAnchor)
             .property("alignment", &TextMesh::Alignment, &TextMesh::SetAlignment)
             .property("billboard", &TextMesh::Billboard, &TextMesh::SetBillboard);

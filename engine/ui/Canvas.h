@@ -25,7 +25,7 @@ inline auto EnumNames(RenderMode) {
 class Canvas : public Component {
 public:
     static void Describe(engine::FieldList& f) {
-        f.field("renderMode", &Canvas::renderMode).field("sortingOrder", &Canvas::sortingOrder).field("worldCamera", &Canvas::worldCamera);
+        f.field("renderMode", &Canvas::renderMode).field("sortingOrder", &Canvas::sortingOrder).Range(-32768, 32767).field("worldCamera", &Canvas::worldCamera);
     }
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

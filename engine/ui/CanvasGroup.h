@@ -14,7 +14,7 @@ class GameObject;
 class CanvasGroup : public Component {
 public:
     static void Describe(engine::FieldList& f) {
-        f.field("alpha", &CanvasGroup::alpha).field("interactable", &CanvasGroup::interactable).field("blocksRaycasts", &CanvasGroup::blocksRaycasts).field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+        f.field("alpha", &CanvasGroup::alpha).Range(0, 1).field("interactable", &CanvasGroup::interactable).field("blocksRaycasts", &CanvasGroup::blocksRaycasts).field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
     }
 
     float alpha = 1;

@@ -22,7 +22,7 @@ inline auto EnumNames(ScaleMode) {
 class CanvasScaler : public Component {
 public:
     static void Describe(engine::FieldList& f) {
-        f.field("uiScaleMode", &CanvasScaler::uiScaleMode).field("referenceResolution", &CanvasScaler::referenceResolution).field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight).field("scaleFactor", &CanvasScaler::scaleFactor);
+        f.field("uiScaleMode", &CanvasScaler::uiScaleMode).field("referenceResolution", &CanvasScaler::referenceResolution).Range(1, 100000).field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight).Range(0, 1).field("scaleFactor", &CanvasScaler::scaleFactor).Range(0.0001, 1000);
     }
 
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;

@@ -27,7 +27,7 @@ class Graphic;
 class EventSystem : public Component {
 public:
     static void Describe(engine::FieldList& f) {
-        f.field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+        f.field("pixelDragThreshold", &EventSystem::pixelDragThreshold).Range(0, 10000);
     }
 
     static EventSystem* current();

@@ -10,8 +10,8 @@ namespace engine {
 class FixedJoystick : public Joystick {
 public:
     static void Describe(FieldList& f) {
-        f.field("handleRange", &FixedJoystick::handleRange)
-            .field("deadZone", &FixedJoystick::deadZone)
+        f.field("handleRange", &FixedJoystick::handleRange).Range(0, 100)
+            .field("deadZone", &FixedJoystick::deadZone).Range(0, 1)
             .field("axisOptions", &FixedJoystick::axisOptions)
             .field("snapX", &FixedJoystick::snapX)
             .field("snapY", &FixedJoystick::snapY)

@@ -33,7 +33,7 @@ using FillOrigin = int;
 class Image : public Graphic {
 public:
     static void Describe(engine::FieldList& f) {
-        f.field("sprite", &Image::sprite).field("color", &Image::color).field("raycastTarget", &Image::raycastTarget).field("imageType", &Image::type).field("fillMethod", &Image::fillMethod).field("fillOrigin", &Image::fillOrigin).field("fillClockwise", &Image::fillClockwise).field("preserveAspect", &Image::preserveAspect).field("fillAmount", &Image::fillAmount);
+        f.field("sprite", &Image::sprite).field("color", &Image::color).field("raycastTarget", &Image::raycastTarget).field("imageType", &Image::type).field("fillMethod", &Image::fillMethod).field("fillOrigin", &Image::fillOrigin).field("fillClockwise", &Image::fillClockwise).field("preserveAspect", &Image::preserveAspect).field("fillAmount", &Image::fillAmount).Range(0, 1);
     }
 
     std::shared_ptr<Sprite> sprite;

@@ -26,10 +26,10 @@ public:
         f.field("fillRect", &Slider::fillRect)
             .field("handleRect", &Slider::handleRect)
             .field("direction", &Slider::direction)
-            .field("minValue", &Slider::minValue)
-            .field("maxValue", &Slider::maxValue)
+            .field("minValue", &Slider::minValue).Range(-1e9, 1e9)
+            .field("maxValue", &Slider::maxValue).Range(-1e9, 1e9)
             .field("wholeNumbers", &Slider::wholeNumbers)
-            .field("value", &Slider::current);
+            .field("value", &Slider::current).Range(-1e9, 1e9);
     }
 
     Ref<RectTransform> fillRect;

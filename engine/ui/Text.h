@@ -27,7 +27,7 @@ inline auto EnumNames(VerticalWrapMode) {
 class Text : public Graphic {
 public:
     static void Describe(engine::FieldList& f) {
-        f.field("color", &Text::color).field("raycastTarget", &Text::raycastTarget).field("fontSize", &Text::fontSize).field("alignment", &Text::alignment).field("horizontalOverflow", &Text::horizontalOverflow).field("verticalOverflow", &Text::verticalOverflow).field("lineSpacing", &Text::lineSpacing).field("text", &Text::content);
+        f.field("color", &Text::color).field("raycastTarget", &Text::raycastTarget).field("fontSize", &Text::fontSize).Range(0, 1000).field("alignment", &Text::alignment).field("horizontalOverflow", &Text::horizontalOverflow).field("verticalOverflow", &Text::verticalOverflow).field("lineSpacing", &Text::lineSpacing).Range(-100, 100).field("text", &Text::content);
     }
 
     int fontSize = 28;

@@ -13,7 +13,7 @@ public:
 
     void Start() override;
 
-    static void Describe(engine::FieldList& f) { f.field("timeMove", &BGLoop::timeMove); }
+    static void Describe(engine::FieldList& f) { f.field("timeMove", &BGLoop::timeMove).Range(0, engine::MaxContentSeconds); }
 
 private:
     engine::tween::OwnedTween scroll;

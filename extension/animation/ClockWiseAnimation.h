@@ -25,8 +25,8 @@ public:
 
     static void Describe(engine::FieldList& f) {
         LoopingAnim::Describe(f);
-        f.field("timeDo", &ClockWiseAnimation::timeDo)
-            .field("angle", &ClockWiseAnimation::angle)
+        f.field("timeDo", &ClockWiseAnimation::timeDo).Range(0, engine::MaxContentSeconds)
+            .field("angle", &ClockWiseAnimation::angle).Range(-1e6, 1e6)
             .field("ease", &ClockWiseAnimation::ease);
     }
 };

@@ -30,7 +30,7 @@ public:
 
     static void Describe(engine::FieldList& f) {
         LoopingAnim::Describe(f);
-        f.field("timeDo", &ColoringAnim::timeDo).field("ease", &ColoringAnim::ease).field("colors", &ColoringAnim::colors);
+        f.field("timeDo", &ColoringAnim::timeDo).Range(0, engine::MaxContentSeconds).field("ease", &ColoringAnim::ease).field("colors", &ColoringAnim::colors);
     }
 
 private:

@@ -25,11 +25,11 @@ public:
     static void Describe(engine::FieldList& f) {
         LoopingAnim::Describe(f);
         f.field("mainSR", &FadingSpriteRenderer::mainSR)
-            .field("timeDo", &FadingSpriteRenderer::timeDo)
-            .field("timeDo2", &FadingSpriteRenderer::timeDo2)
-            .field("fadeFull", &FadingSpriteRenderer::fadeFull)
-            .field("fade", &FadingSpriteRenderer::fade)
-            .field("loop", &FadingSpriteRenderer::loop);
+            .field("timeDo", &FadingSpriteRenderer::timeDo).Range(0, engine::MaxContentSeconds)
+            .field("timeDo2", &FadingSpriteRenderer::timeDo2).Range(0, engine::MaxContentSeconds)
+            .field("fadeFull", &FadingSpriteRenderer::fadeFull).Range(0, 1)
+            .field("fade", &FadingSpriteRenderer::fade).Range(0, 1)
+            .field("loop", &FadingSpriteRenderer::loop).Range(-1, 1000000);
     }
 
 private:

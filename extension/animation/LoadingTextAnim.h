@@ -31,8 +31,8 @@ public:
         f.field("mainText", &LoadingTextAnim::mainText)
             .field("prefix", &LoadingTextAnim::prefix)
             .field("parttern", &LoadingTextAnim::parttern)
-            .field("loop", &LoadingTextAnim::loop)
-            .field("time", &LoadingTextAnim::time);
+            .field("loop", &LoadingTextAnim::loop).Range(0, 1000)
+            .field("time", &LoadingTextAnim::time).Range(0, engine::MaxContentSeconds);
     }
 
 private:

@@ -22,7 +22,7 @@ public:
 
     static void Describe(engine::FieldList& f) {
         LoopingAnim::Describe(f);
-        f.field("deltaSpeed", &MaterialOffsetAnim::deltaSpeed);
+        f.field("deltaSpeed", &MaterialOffsetAnim::deltaSpeed).Range(-1000, 1000);
     }
 };
 ENGINE_SERIALIZABLE(MaterialOffsetAnim);

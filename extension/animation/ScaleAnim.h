@@ -21,10 +21,10 @@ public:
 
     static void Describe(engine::FieldList& f) {
         LoopingAnim::Describe(f);
-        f.field("originalScale", &ScaleAnim::originalScale)
-            .field("targetScale", &ScaleAnim::targetScale)
-            .field("time", &ScaleAnim::time)
-            .field("time2", &ScaleAnim::time2);
+        f.field("originalScale", &ScaleAnim::originalScale).Range(-1000, 1000)
+            .field("targetScale", &ScaleAnim::targetScale).Range(-1000, 1000)
+            .field("time", &ScaleAnim::time).Range(0, engine::MaxContentSeconds)
+            .field("time2", &ScaleAnim::time2).Range(0, engine::MaxContentSeconds);
     }
 };
 ENGINE_SERIALIZABLE(ScaleAnim);

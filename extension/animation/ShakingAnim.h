@@ -22,7 +22,7 @@ public:
 
     static void Describe(engine::FieldList& f) {
         LoopingAnim::Describe(f);
-        f.field("timeDo", &ShakingAnim::timeDo).field("strength", &ShakingAnim::strength);
+        f.field("timeDo", &ShakingAnim::timeDo).Range(0, engine::MaxContentSeconds).field("strength", &ShakingAnim::strength).Range(0, engine::math::WorldExtent);
     }
 };
 ENGINE_SERIALIZABLE(ShakingAnim);

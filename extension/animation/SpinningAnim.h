@@ -29,7 +29,7 @@ public:
             .field("reverseX", &SpinningAnim::reverseX)
             .field("reverseY", &SpinningAnim::reverseY)
             .field("reverseZ", &SpinningAnim::reverseZ)
-            .field("timeDo", &SpinningAnim::timeDo);
+            .field("timeDo", &SpinningAnim::timeDo).Range(0, engine::MaxContentSeconds);
     }
 };
 ENGINE_SERIALIZABLE(SpinningAnim);

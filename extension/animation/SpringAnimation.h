@@ -23,10 +23,10 @@ public:
     void Stop() override;
 
     static void Describe(engine::FieldList& f) {
-        f.field("timeScaleUp", &SpringAnimation::timeScaleUp)
-            .field("timeScaleDown", &SpringAnimation::timeScaleDown)
-            .field("originalScale", &SpringAnimation::originalScale)
-            .field("scaleUp", &SpringAnimation::scaleUp);
+        f.field("timeScaleUp", &SpringAnimation::timeScaleUp).Range(0, engine::MaxContentSeconds)
+            .field("timeScaleDown", &SpringAnimation::timeScaleDown).Range(0, engine::MaxContentSeconds)
+            .field("originalScale", &SpringAnimation::originalScale).Range(-1000, 1000)
+            .field("scaleUp", &SpringAnimation::scaleUp).Range(-1000, 1000);
     }
 };
 ENGINE_SERIALIZABLE(SpringAnimation);

@@ -75,8 +75,8 @@ public:
 
     static void Describe(engine::FieldList& f) {
         f.field("audioItemPrefab", &AudioManager::audioItemPrefab)
-            .field("defaultBGMusicVolume", &AudioManager::defaultBGMusicVolume)
-            .field("defaultSfxVolume", &AudioManager::defaultSfxVolume)
+            .field("defaultBGMusicVolume", &AudioManager::defaultBGMusicVolume).Range(0, 1)
+            .field("defaultSfxVolume", &AudioManager::defaultSfxVolume).Range(0, 1)
             .field("buttonClickAudio", &AudioManager::buttonClickAudio);
     }
 

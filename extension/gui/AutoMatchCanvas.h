@@ -10,7 +10,7 @@ namespace KeloExtension::GUI {
 class AutoMatchCanvas : public engine::Component {
 public:
     static void Describe(engine::FieldList& f) {
-        f.field("defaultWidth", &AutoMatchCanvas::defaultWidth).field("defaultHeight", &AutoMatchCanvas::defaultHeight);
+        f.field("defaultWidth", &AutoMatchCanvas::defaultWidth).Range(1, 100000).field("defaultHeight", &AutoMatchCanvas::defaultHeight).Range(1, 100000);
     }
 
     float defaultWidth = 720;

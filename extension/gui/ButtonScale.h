@@ -14,7 +14,7 @@ class ButtonScale : public engine::Button {
 public:
     static void Describe(engine::FieldList& f) {
         Button::Describe(f);
-        f.field("zoomInScale", &ButtonScale::zoomInScale).field("zoomSpeed", &ButtonScale::zoomSpeed);
+        f.field("zoomInScale", &ButtonScale::zoomInScale).Range(0, 100).field("zoomSpeed", &ButtonScale::zoomSpeed).Range(0, 1000);
     }
 
     bool isPressed = false;

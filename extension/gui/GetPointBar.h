@@ -42,9 +42,9 @@ public:
 
     static void Describe(engine::FieldList& f) {
         f.field("destination", &GetPointBar::destination).field("icon", &GetPointBar::icon)
-            .field("iconPrefab", &GetPointBar::iconPrefab).field("jumpPower", &GetPointBar::jumpPower)
-            .field("jumpRange", &GetPointBar::jumpRange).field("timeIncrease", &GetPointBar::timeIncrease)
-            .field("totalTimeRoot", &GetPointBar::totalTimeRoot);
+            .field("iconPrefab", &GetPointBar::iconPrefab).field("jumpPower", &GetPointBar::jumpPower).Range(-engine::math::WorldExtent, engine::math::WorldExtent)
+            .field("jumpRange", &GetPointBar::jumpRange).Range(0, engine::math::WorldExtent).field("timeIncrease", &GetPointBar::timeIncrease).Range(0, engine::MaxContentSeconds)
+            .field("totalTimeRoot", &GetPointBar::totalTimeRoot).Range(0, engine::MaxContentSeconds);
     }
 
 private:

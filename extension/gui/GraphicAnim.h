@@ -10,7 +10,7 @@ class GraphicAnim : public BaseGraphicAnim {
 public:
     static void Describe(engine::FieldList& f) {
         BaseGraphicAnim::Describe(f);
-        f.field("delayPlay", &GraphicAnim::delayPlay)
+        f.field("delayPlay", &GraphicAnim::delayPlay).Range(0, engine::MaxContentSeconds)
             .field("visibleConfigs", &GraphicAnim::visibleConfigs)
             .field("hiddenConfigs", &GraphicAnim::hiddenConfigs);
     }

@@ -13,7 +13,7 @@ struct GraphicAnimConfigs {
     float TimeDo = 0.5f;
 
     static void Describe(engine::FieldList& f) {
-        f.field("Ease", &GraphicAnimConfigs::Ease).field("TimeDo", &GraphicAnimConfigs::TimeDo);
+        f.field("Ease", &GraphicAnimConfigs::Ease).field("TimeDo", &GraphicAnimConfigs::TimeDo).Range(0, engine::MaxContentSeconds);
     }
 };
 
@@ -22,7 +22,7 @@ struct GraphicFadeConfig : GraphicAnimConfigs {
 
     static void Describe(engine::FieldList& f) {
         GraphicAnimConfigs::Describe(f);
-        f.field("Alpha", &GraphicFadeConfig::Alpha);
+        f.field("Alpha", &GraphicFadeConfig::Alpha).Range(0, 1);
     }
 };
 
@@ -31,7 +31,7 @@ struct MoveConfigs : GraphicAnimConfigs {
 
     static void Describe(engine::FieldList& f) {
         GraphicAnimConfigs::Describe(f);
-        f.field("AnchorPosition", &MoveConfigs::AnchorPosition);
+        f.field("AnchorPosition", &MoveConfigs::AnchorPosition).Range(-engine::math::WorldExtent, engine::math::WorldExtent);
     }
 };
 
@@ -40,7 +40,7 @@ struct ScaleConfigs : GraphicAnimConfigs {
 
     static void Describe(engine::FieldList& f) {
         GraphicAnimConfigs::Describe(f);
-        f.field("Scale", &ScaleConfigs::Scale);
+        f.field("Scale", &ScaleConfigs::Scale).Range(-1000, 1000);
     }
 };
 

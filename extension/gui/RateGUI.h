@@ -16,8 +16,8 @@ class RateGUI : public BasePopupGUI {
 public:
     static void Describe(engine::FieldList& f) {
         BasePopupGUI::Describe(f);
-        f.field("timeDelayClose", &RateGUI::timeDelayClose)
-            .field("minStar", &RateGUI::minStar)
+        f.field("timeDelayClose", &RateGUI::timeDelayClose).Range(0, engine::MaxContentSeconds)
+            .field("minStar", &RateGUI::minStar).Range(0, 100)
             .field("activeSprite", &RateGUI::activeSprite)
             .field("deactiveSprite", &RateGUI::deactiveSprite)
             .field("stars", &RateGUI::stars)

@@ -14,7 +14,7 @@ namespace KeloExtension::GUI {
 class RateStar : public engine::Component {
 public:
     static void Describe(engine::FieldList& f) {
-        f.field("starImage", &RateStar::starImage).field("getButton", &RateStar::getButton).field("star", &RateStar::star);
+        f.field("starImage", &RateStar::starImage).field("getButton", &RateStar::getButton).field("star", &RateStar::star).Range(0, 100);
     }
 
     engine::Ref<engine::Image> starImage;

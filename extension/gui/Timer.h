@@ -21,7 +21,7 @@ public:
     static void Describe(engine::FieldList& f) {
         f.field("countDownText", &Timer::countDownText)
             .field("isStop", &Timer::isStop)
-            .field("currentSecond", &Timer::currentSecond);
+            .field("currentSecond", &Timer::currentSecond).Range(0, 1e9);
     }
 
     TimerType type = TimerType::minute;

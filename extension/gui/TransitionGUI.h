@@ -16,7 +16,7 @@ namespace KeloExtension::GUI {
 class TransitionGUI : public Singleton<TransitionGUI> {
 public:
     static void Describe(engine::FieldList& f) {
-        f.field("timeOpen", &TransitionGUI::timeOpen).field("timeWait", &TransitionGUI::timeWait).field("timeClose", &TransitionGUI::timeClose).field("curtain", &TransitionGUI::curtain);
+        f.field("timeOpen", &TransitionGUI::timeOpen).Range(0, engine::MaxContentSeconds).field("timeWait", &TransitionGUI::timeWait).Range(0, engine::MaxContentSeconds).field("timeClose", &TransitionGUI::timeClose).Range(0, engine::MaxContentSeconds).field("curtain", &TransitionGUI::curtain);
     }
 
     float timeOpen = 0.3f;

@@ -18,6 +18,6 @@ public:
 
     static void Describe(engine::FieldList& f) {
         BaseData::Describe(f);
-        f.field("TimeUse", &BoosterC::TimeUse).field("Price", &BoosterC::Price).field("ModelPrefab", &BoosterC::ModelPrefab);
+        f.field("TimeUse", &BoosterC::TimeUse).Range(0, engine::MaxContentSeconds).field("Price", &BoosterC::Price).Range(0, 1e9).field("ModelPrefab", &BoosterC::ModelPrefab);
     }
 };

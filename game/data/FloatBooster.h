@@ -14,6 +14,6 @@ struct FloatBooster {
     std::string GetDescriptionPrefix(int level) const;
 
     static void Describe(engine::FieldList& f) {
-        f.field("boostValue", &FloatBooster::boostValue).field("levelIncreaseValue", &FloatBooster::levelIncreaseValue);
+        f.field("boostValue", &FloatBooster::boostValue).Range(-1e6, 1e6).field("levelIncreaseValue", &FloatBooster::levelIncreaseValue).Range(-1e6, 1e6);
     }
 };

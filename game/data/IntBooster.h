@@ -14,6 +14,6 @@ struct IntBooster {
     std::string GetDescriptionPrefix(int level) const;
 
     static void Describe(engine::FieldList& f) {
-        f.field("boostValue", &IntBooster::boostValue).field("levelIncreaseValue", &IntBooster::levelIncreaseValue);
+        f.field("boostValue", &IntBooster::boostValue).Range(-1e6, 1e6).field("levelIncreaseValue", &IntBooster::levelIncreaseValue).Range(-1e6, 1e6);
     }
 };

@@ -27,7 +27,7 @@ public:
 
     static void Describe(engine::FieldList& f) {
         BaseData::Describe(f);
-        f.field("defaultQuantity", &InventoryData::defaultQuantity);
+        f.field("defaultQuantity", &InventoryData::defaultQuantity).Range(0, 1e9);
     }
 
     // Called after every successful consumption; nothing in the base.

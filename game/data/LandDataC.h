@@ -23,8 +23,8 @@ public:
             .field("FreeTeleport", &LandDataC::FreeTeleport)
             .field("SceneName", &LandDataC::SceneName)
             .field("SkyboxTexture", &LandDataC::SkyboxTexture)
-            .field("ScenePosition", &LandDataC::ScenePosition)
-            .field("SceneEulerAngles", &LandDataC::SceneEulerAngles);
+            .field("ScenePosition", &LandDataC::ScenePosition).Range(-engine::math::WorldExtent, engine::math::WorldExtent)
+            .field("SceneEulerAngles", &LandDataC::SceneEulerAngles).Range(-3600, 3600);
     }
 };
 ENGINE_SERIALIZABLE(LandDataC);

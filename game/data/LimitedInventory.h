@@ -25,7 +25,7 @@ public:
 
     static void Describe(engine::FieldList& f) {
         InventoryData::Describe(f);
-        f.field("MaxQuantity", &LimitedInventory::MaxQuantity).field("TimeRefill", &LimitedInventory::TimeRefill);
+        f.field("MaxQuantity", &LimitedInventory::MaxQuantity).Range(0, 1e9).field("TimeRefill", &LimitedInventory::TimeRefill).Range(0, 1e7);
     }
 
     // A consumption that leaves the item still at or above the cap restarts the count-down.

@@ -9,6 +9,6 @@ struct QuantityData {
     int Quantity = 0;
 
     static void Describe(engine::FieldList& f) {
-        f.field("Data", &QuantityData::Data).field("Quantity", &QuantityData::Quantity);
+        f.field("Data", &QuantityData::Data).field("Quantity", &QuantityData::Quantity).Range(0, 1e9);
     }
 };

@@ -20,5 +20,5 @@ void ShopDataC::Describe(engine::FieldList& f) {
     f.field("NameSprite", &ShopDataC::NameSprite)
         .field("BGSprite", &ShopDataC::BGSprite)
         .field("Manager", &ShopDataC::Manager)
-        .field("Price", &ShopDataC::Price);
+        .field("Price", &ShopDataC::Price).Range(0, 1e9);
 }

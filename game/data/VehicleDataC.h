@@ -19,14 +19,14 @@ public:
 
     static void Describe(engine::FieldList& f) {
         BaseData::Describe(f);
-        f.field("avatarScale", &VehicleDataC::avatarScale)
+        f.field("avatarScale", &VehicleDataC::avatarScale).Range(0, 1000)
             .field("Type", &VehicleDataC::Type)
             .field("Slot", &VehicleDataC::Slot)
             .field("Model", &VehicleDataC::Model)
             .field("AlwayTurnOn", &VehicleDataC::AlwayTurnOn)
             .field("IsFly", &VehicleDataC::IsFly)
-            .field("Price", &VehicleDataC::Price)
-            .field("TimeUse", &VehicleDataC::TimeUse);
+            .field("Price", &VehicleDataC::Price).Range(0, 1e9)
+            .field("TimeUse", &VehicleDataC::TimeUse).Range(0, engine::MaxContentSeconds);
     }
 };
 ENGINE_SERIALIZABLE(VehicleDataC);

@@ -14,13 +14,13 @@ public:
     int MoneyWinReward = 0;
 
     static void Describe(engine::FieldList& f) {
-        f.field("TimeView", &GameConfigsC::TimeView)
-            .field("TimeWaitWin", &GameConfigsC::TimeWaitWin)
-            .field("TimeWaitLose", &GameConfigsC::TimeWaitLose)
-            .field("MaxReviveTime", &GameConfigsC::MaxReviveTime)
-            .field("SlomoSpeed", &GameConfigsC::SlomoSpeed)
-            .field("BonusMoneyMult", &GameConfigsC::BonusMoneyMult)
-            .field("MoneyWinReward", &GameConfigsC::MoneyWinReward);
+        f.field("TimeView", &GameConfigsC::TimeView).Range(0, engine::MaxContentSeconds)
+            .field("TimeWaitWin", &GameConfigsC::TimeWaitWin).Range(0, engine::MaxContentSeconds)
+            .field("TimeWaitLose", &GameConfigsC::TimeWaitLose).Range(0, engine::MaxContentSeconds)
+            .field("MaxReviveTime", &GameConfigsC::MaxReviveTime).Range(0, 1000000)
+            .field("SlomoSpeed", &GameConfigsC::SlomoSpeed).Range(0, 1)
+            .field("BonusMoneyMult", &GameConfigsC::BonusMoneyMult).Range(0, 1000000)
+            .field("MoneyWinReward", &GameConfigsC::MoneyWinReward).Range(0, 1e9);
     }
 };
 ENGINE_SERIALIZABLE(GameConfigsC);

@@ -29,9 +29,9 @@ public:
             .field("pointParents", &BizierRouteC::pointParents)
             .field("pointTag", &BizierRouteC::pointTag)
             .field("reversePath", &BizierRouteC::reversePath)
-            .field("numOfPoint", &BizierRouteC::numOfPoint)
+            .field("numOfPoint", &BizierRouteC::numOfPoint).Range(1, 10000)
             .field("drawGizmos", &BizierRouteC::drawGizmos)
-            .field("gizmosSize", &BizierRouteC::gizmosSize);
+            .field("gizmosSize", &BizierRouteC::gizmosSize).Range(0, engine::math::WorldExtent);
     }
 };
 ENGINE_SERIALIZABLE(BizierRouteC);

@@ -40,8 +40,8 @@ public:
     static void Describe(engine::FieldList& f) {
         f.field("_renderer", &GlassC::_renderer)
             .field("brokenGlass", &GlassC::brokenGlass)
-            .field("timeRegen", &GlassC::timeRegen)
-            .field("timeFade", &GlassC::timeFade);
+            .field("timeRegen", &GlassC::timeRegen).Range(0, engine::MaxContentSeconds)
+            .field("timeFade", &GlassC::timeFade).Range(0, engine::MaxContentSeconds);
     }
 
 private:

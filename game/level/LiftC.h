@@ -20,7 +20,7 @@ public:
 
     static void Describe(engine::FieldList& f) {
         TransporterC::Describe(f);
-        f.field("timeMove", &LiftC::timeMove).field("startPos", &LiftC::startPos).field("destination", &LiftC::destination);
+        f.field("timeMove", &LiftC::timeMove).Range(0, engine::MaxContentSeconds).field("startPos", &LiftC::startPos).field("destination", &LiftC::destination);
     }
 };
 ENGINE_SERIALIZABLE(LiftC);

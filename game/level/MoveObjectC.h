@@ -16,7 +16,7 @@ public:
     void Start() override;
 
     static void Describe(engine::FieldList& f) {
-        f.field("points", &MoveObjectC::points).field("timeMove", &MoveObjectC::timeMove);
+        f.field("points", &MoveObjectC::points).field("timeMove", &MoveObjectC::timeMove).Range(0, engine::MaxContentSeconds);
     }
 
 private:

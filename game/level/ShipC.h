@@ -31,8 +31,8 @@ public:
 
     static void Describe(engine::FieldList& f) {
         TransporterC::Describe(f);
-        f.field("speed", &ShipC::speed)
-            .field("rotationSpeed", &ShipC::rotationSpeed)
+        f.field("speed", &ShipC::speed).Range(0, engine::math::WorldExtent)
+            .field("rotationSpeed", &ShipC::rotationSpeed).Range(0, 100000)
             .field("movePointParent", &ShipC::movePointParent)
             .field("movePoints", &ShipC::movePoints);
     }

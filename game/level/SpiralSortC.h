@@ -14,7 +14,7 @@ public:
     void Sort();
 
     static void Describe(engine::FieldList& f) {
-        f.field("stepHeight", &SpiralSortC::stepHeight).field("stepAngle", &SpiralSortC::stepAngle);
+        f.field("stepHeight", &SpiralSortC::stepHeight).Range(-engine::math::WorldExtent, engine::math::WorldExtent).field("stepAngle", &SpiralSortC::stepAngle).Range(-3600, 3600);
     }
 };
 ENGINE_SERIALIZABLE(SpiralSortC);

@@ -15,6 +15,6 @@ public:
     void Start() override;
     virtual void PlayerEnter(PlayerC& player);
 
-    static void Describe(engine::FieldList& f) { f.field("force", &SpringC::force); }
+    static void Describe(engine::FieldList& f) { f.field("force", &SpringC::force).Range(0, engine::math::WorldExtent); }
 };
 ENGINE_SERIALIZABLE(SpringC);

@@ -20,7 +20,7 @@ public:
     void UpdateSize();
 
     static void Describe(engine::FieldList& f) {
-        f.field("defaultScreen", &AutoSizeCamera::defaultScreen).field("matchType", &AutoSizeCamera::matchType);
+        f.field("defaultScreen", &AutoSizeCamera::defaultScreen).Range(1, 100000).field("matchType", &AutoSizeCamera::matchType);
     }
 };
 ENGINE_SERIALIZABLE(AutoSizeCamera);

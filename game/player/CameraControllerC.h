@@ -26,10 +26,10 @@ public:
     void OnDestroy() override;
 
     static void Describe(engine::FieldList& f) {
-        f.field("baseRotateStrength", &CameraControllerC::baseRotateStrength)
-            .field("rotateStrengthRange", &CameraControllerC::rotateStrengthRange)
-            .field("rotateSpeed", &CameraControllerC::rotateSpeed)
-            .field("targetAngle", &CameraControllerC::targetAngle);
+        f.field("baseRotateStrength", &CameraControllerC::baseRotateStrength).Range(0, 1000)
+            .field("rotateStrengthRange", &CameraControllerC::rotateStrengthRange).Range(0, 1000)
+            .field("rotateSpeed", &CameraControllerC::rotateSpeed).Range(0, 1000)
+            .field("targetAngle", &CameraControllerC::targetAngle).Range(-3600, 3600);
     }
 
 private:

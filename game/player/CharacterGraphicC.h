@@ -42,7 +42,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    static void Describe(engine::FieldList& f) { f.field("rotationSpeed", &CharacterGraphicC::rotationSpeed); }
+    static void Describe(engine::FieldList& f) { f.field("rotationSpeed", &CharacterGraphicC::rotationSpeed).Range(0, 100000); }
 
 private:
     engine::Routine WaitForDataThenDress();

@@ -4,8 +4,8 @@
 
 void CharacterSoundConfigC::Describe(engine::FieldList& f) {
     using C = CharacterSoundConfigC;
-    f.field("footStepDelayWalk", &C::footStepDelayWalk)
-        .field("footStepDelayRun", &C::footStepDelayRun)
+    f.field("footStepDelayWalk", &C::footStepDelayWalk).Range(0, engine::MaxContentSeconds)
+        .field("footStepDelayRun", &C::footStepDelayRun).Range(0, engine::MaxContentSeconds)
         .field("footStepWalkSounds", &C::footStepWalkSounds)
         .field("footStepRunSounds", &C::footStepRunSounds)
         .field("landingSounds", &C::landingSounds)

@@ -27,7 +27,7 @@ public:
     void OnDestroy() override;
 
     static void Describe(engine::FieldList& f) {
-        f.field("timeBlend", &CustomBlenderC::timeBlend).field("defaultSky", &CustomBlenderC::defaultSky);
+        f.field("timeBlend", &CustomBlenderC::timeBlend).Range(0, engine::MaxContentSeconds).field("defaultSky", &CustomBlenderC::defaultSky);
     }
 
 private:

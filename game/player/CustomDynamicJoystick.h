@@ -9,7 +9,7 @@
 class CustomDynamicJoystick : public engine::Joystick {
 public:
     static void Describe(engine::FieldList& f) {
-        f.field("handleRange", &CustomDynamicJoystick::handleRange).field("deadZone", &CustomDynamicJoystick::deadZone).field("axisOptions", &CustomDynamicJoystick::axisOptions).field("snapX", &CustomDynamicJoystick::snapX).field("snapY", &CustomDynamicJoystick::snapY).field("background", &CustomDynamicJoystick::background).field("handle", &CustomDynamicJoystick::handle).field("moveThreshold", &CustomDynamicJoystick::moveThreshold);
+        f.field("handleRange", &CustomDynamicJoystick::handleRange).Range(0, 100).field("deadZone", &CustomDynamicJoystick::deadZone).Range(0, 1).field("axisOptions", &CustomDynamicJoystick::axisOptions).field("snapX", &CustomDynamicJoystick::snapX).field("snapY", &CustomDynamicJoystick::snapY).field("background", &CustomDynamicJoystick::background).field("handle", &CustomDynamicJoystick::handle).field("moveThreshold", &CustomDynamicJoystick::moveThreshold).Range(0, 1000);
     }
 
     float moveThreshold = 1;

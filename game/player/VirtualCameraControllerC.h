@@ -33,8 +33,8 @@ public:
 
     static void Describe(engine::FieldList& f) {
         f.field("cameras", &VirtualCameraControllerC::cameras)
-            .field("minFOV", &VirtualCameraControllerC::minFOV)
-            .field("maxFOV", &VirtualCameraControllerC::maxFOV)
+            .field("minFOV", &VirtualCameraControllerC::minFOV).Range(1, 179)
+            .field("maxFOV", &VirtualCameraControllerC::maxFOV).Range(1, 179)
             .field("mainCamera", &VirtualCameraControllerC::mainCamera);
     }
 

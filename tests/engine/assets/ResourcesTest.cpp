@@ -199,7 +199,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BoxPastTheWorld", R"({"components": [{"type": "BoxCollider", "size": [1, 1e38, 1]}]})",
                 "components[0].size[1]", "value 1e+38 is out of range (0 to 100000)"},
         BadCase{"NegativeBox", R"({"components": [{"type": "BoxCollider", "size": [-2, 1, 1]}]})",
-                "components[0].size[0]", "value -2 is out of range (0 to 100000)"}),
+                "components[0].size[0]", "value -2 is out of range (0 to 100000)"},
+        BadCase{"NegativeRadius", R"({"components": [{"type": "SphereCollider", "radius": -0.5}]})",
+                "components[0].radius", "value -0.5 is out of range (0 to 100000)"},
+        BadCase{"ClosedCameraLens", R"({"components": [{"type": "Camera", "fieldOfView": 0}]})",
+                "components[0].fieldOfView", "value 0 is out of range (1 to 179)"},
+        BadCase{"ObjectPastTheWorld", R"({"children": [{"transform": {"position": [0, 2e5, 0]}}]})",
+                "children[0].transform.position[1]", "value 200000 is out of range (-100000 to 100000)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResourcesTest, MissingFileLoadsAsNoneAndLogsWhy) {
