@@ -8,6 +8,7 @@
 #include "engine/platform/GlWindow.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -107,6 +108,28 @@ TEST_F(PlayGUICHudTest, TheClockShowsThePlayTimeInMinutesAndSeconds) {
     for (const auto& c : cases) {
         GameplayManagerC::OnUpdatePlayTime.Invoke(c.seconds);
         EXPECT_EQ(TextAt(*play, "TimeDisplay/Time"), c.shown) << c.seconds;
+    }
+}
+
+TEST_F(PlayGUICHudTest, TappingTheInvisibleSpotHidesTheHudAndTappingItAgainShowsIt) {
+    PlayGUIC* play = OpenHud();
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->toggleAlphaButton);
+    CanvasGroup* group = play->GetComponent<CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    const Vector2 spot = RectOf(play->toggleAlphaButton->gameObject()).ScreenRect().Center();
+    const struct {
+        bool showing;
+        float alpha;
+    } afterTap[] = {{false, 0}, {true, 1}, {false, 0}};
+    for (const auto& expected : afterTap) {
+        EventSystem::SendPointer(0, spot, PointerPhase::Down);
+        Step();
+        EventSystem::SendPointer(0, spot, PointerPhase::Up);
+        Step();
+        EXPECT_EQ(play->isShowing, expected.showing);
+        EXPECT_EQ(group->alpha, expected.alpha);
+        EXPECT_TRUE(group->interactable && group->blocksRaycasts) << "the hidden HUD still takes touches";
     }
 }
 
