@@ -106,22 +106,38 @@ StreamTimes StreamWorld(WorldDatasC* world) {
     return times;
 }
 
-void BM_StreamAWorldOfEightLands(benchmark::State& state) {
-    EightLandContent content;
-    StartGame(content.Folder());
-    ListWorldDataC& worlds = *DataManagerC::Ins()->Worlds();
-    StreamWorld(worlds.Datas[1]); // every template read once
-    double work = 0, worst = 0;
-    int loads = 0;
-    for (auto _ : state) {
-        StreamTimes times = StreamWorld(worlds.Datas[loads % 2]);
+// Sums the streams of a benchmark: each iteration's manual time is its streaming work; the
+// counters are the work per land and the worst frame of all.
+class StreamTotals {
+public:
+    explicit StreamTotals(benchmark::State& s) : state(s) {}
+    void Add(const StreamTimes& times) {
         state.SetIterationTime(times.work);
         work += times.work;
         worst = std::max(worst, times.worst);
         ++loads;
     }
-    state.counters["us_per_land"] = work / loads / kLands * 1e6;
-    state.counters["worst_frame_us"] = worst * 1e6;
+    ~StreamTotals() {
+        state.counters["us_per_land"] = work / std::max(loads, 1) / kLands * 1e6;
+        state.counters["worst_frame_us"] = worst * 1e6;
+    }
+
+private:
+    benchmark::State& state;
+    double work = 0, worst = 0;
+    int loads = 0;
+};
+
+void BM_StreamAWorldOfEightLands(benchmark::State& state) {
+    EightLandContent content;
+    StartGame(content.Folder());
+    ListWorldDataC& worlds = *DataManagerC::Ins()->Worlds();
+    StreamWorld(worlds.Datas[1]); // every template read once
+    {
+        StreamTotals totals(state);
+        int loads = 0;
+        for (auto _ : state) totals.Add(StreamWorld(worlds.Datas[loads++ % 2]));
+    }
     engine::ResetEngine();
 }
 BENCHMARK(BM_StreamAWorldOfEightLands)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -130,21 +146,16 @@ BENCHMARK(BM_StreamAWorldOfEightLands)->UseManualTime()->Unit(benchmark::kMillis
 // main thread waits for them at the start of a frame when they are not ready.
 void BM_FirstStreamOfEightLands(benchmark::State& state) {
     EightLandContent content;
-    double work = 0, worst = 0;
-    int loads = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        StartGame(content.Folder());
-        WorldDatasC* eight = DataManagerC::Ins()->Worlds()->Datas[1];
-        state.ResumeTiming();
-        StreamTimes times = StreamWorld(eight);
-        state.SetIterationTime(times.work);
-        work += times.work;
-        worst = std::max(worst, times.worst);
-        ++loads;
+    {
+        StreamTotals totals(state);
+        for (auto _ : state) {
+            state.PauseTiming();
+            StartGame(content.Folder());
+            WorldDatasC* eight = DataManagerC::Ins()->Worlds()->Datas[1];
+            state.ResumeTiming();
+            totals.Add(StreamWorld(eight));
+        }
     }
-    state.counters["us_per_land"] = work / loads / kLands * 1e6;
-    state.counters["worst_frame_us"] = worst * 1e6;
     engine::ResetEngine();
 }
 BENCHMARK(BM_FirstStreamOfEightLands)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

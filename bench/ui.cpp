@@ -1,5 +1,6 @@
 // The UI's per-frame CPU cost on a busy screen: 20 panels of 15 buttons with labels (600
-// graphics): finding the graphic under a finger, and building the draw list. The buttons are
+// graphics): finding the graphic under a finger (target: under 10 us), and building the draw
+// list. The buttons are
 // plain colour, or show a sprite of their own texture under the font's labels.
 #include "AllocationCounter.h"
 
@@ -15,6 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawList.h"
+#include "engine/ui/UIRaycastList.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,15 +51,20 @@ void BuildScreen(bool sprites = false) {
     }
 }
 
+// Argument 0: along a row of buttons in the middle of the screen; 1: over nothing, the worst
+// case, where every rect on the screen is placed; 2: the first touch after the screen changed,
+// which gathers the list again.
 void BM_RaycastTop(benchmark::State& state) {
     BuildScreen();
+    const float y = state.range(0) == 1 ? 10.0f : 600.0f;
     float x = 0;
     for (auto _ : state) {
         x = x > 700 ? 0 : x + 7;
-        benchmark::DoNotOptimize(engine::EventSystem::RaycastTop({x, 600}));
+        if (state.range(0) == 2) engine::UIRaycastList::MarkChanged();
+        benchmark::DoNotOptimize(engine::EventSystem::RaycastTop({x, y}));
     }
 }
-BENCHMARK(BM_RaycastTop);
+BENCHMARK(BM_RaycastTop)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Argument 1: the buttons show a sprite.
 void BM_BuildDrawList(benchmark::State& state) {

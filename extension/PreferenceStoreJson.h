@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -23,6 +24,10 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class T, class C, class A>
+struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
 
 [[noreturn]] inline void RefuseNumber(const nlohmann::json& json, const char* type) {
     throw nlohmann::json::out_of_range::create(406, "number " + json.dump() + " does not fit in " + type, &json);
@@ -31,8 +36,8 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 
 // Reads a saved JSON value into `out`. A number that `out`'s type cannot hold is refused with the
 // library's out_of_range error, where the library's own conversion would be undefined behaviour
-// (or wrap); a fraction read into an integer is truncated, as the library does. Lists are read
-// item by item; strings and records go through the library (records through their from_json).
+// (or wrap); a fraction read into an integer is truncated, as the library does. Lists and maps
+// by name are read item by item; strings and records go through the library (records through their from_json).
 template <class T>
 void ReadSaved(const nlohmann::json& json, T& out) {
     using SavedJsonDetail::RefuseNumber;
@@ -76,6 +81,14 @@ void ReadSaved(const nlohmann::json& json, T& out) {
             ReadSaved(item, read);
             items.push_back(std::move(read));
         }
+        out = std::move(items);
+    } else if constexpr (SavedJsonDetail::IsStringMap<T>::value) {
+        if (!json.is_object()) {
+            json.get_to(out);  // the library's type error
+            return;
+        }
+        T items;
+        for (const auto& [name, item] : json.items()) ReadSaved(item, items[name]);
         out = std::move(items);
     } else {
         json.get_to(out);

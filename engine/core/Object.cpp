@@ -17,11 +17,12 @@ void Release(LifeToken* token) {
 }
 } // namespace detail
 
-Object::Object() : token(new LifeToken{this, 1}), instanceId(gNextInstanceId++) {}
+Object::Object() : instanceId(gNextInstanceId++) {}
 
 Object::Object(const Object&) : Object() {}
 
 Object::~Object() {
+    if (!token) return;
     token->target = nullptr;
     detail::Release(token);
 }

@@ -32,10 +32,14 @@ public:
     virtual ~Object();
 
     int GetInstanceID() const { return instanceId; }
-    LifeToken* Token() const { return token; }
+    // Made on first use: most pieces of a land are never referenced, and so never pay for one.
+    LifeToken* Token() const {
+        if (!token) token = new LifeToken{const_cast<Object*>(this), 1};
+        return token;
+    }
 
 private:
-    LifeToken* token;
+    mutable LifeToken* token = nullptr;
     int instanceId;
 };
 

@@ -17,6 +17,7 @@ public:
 
 protected:
     std::unique_ptr<physics::CollisionShape> BuildShape(const Vector3& scale) const override;
+    std::shared_ptr<physics::CollisionShape> BuildSharedShape(const Vector3& scale) const override;
 
 private:
     Vector3 size{1, 1, 1};

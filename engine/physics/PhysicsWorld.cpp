@@ -271,14 +271,29 @@ void PhysicsWorld::Send(TriggerEvent event, Collider& to, Collider& other) {
     --sendDepth;
 }
 
-std::shared_ptr<physics::CollisionShape> PhysicsWorld::SharedMeshShape(
-    const Mesh& mesh, const Vector3& scale, const std::function<std::unique_ptr<physics::CollisionShape>()>& build) {
-    auto key = std::make_tuple(mesh.Id(), mesh.Version(), scale.x, scale.y, scale.z);
-    if (auto it = meshShapes.find(key); it != meshShapes.end())
+template <class Key, class Build>
+std::shared_ptr<physics::CollisionShape> PhysicsWorld::Shared(ShapeCache<Key>& cache, const Key& key, const Build& build) {
+    if (auto it = cache.shapes.find(key); it != cache.shapes.end())
         if (auto shape = it->second.lock()) return shape;
     std::shared_ptr<physics::CollisionShape> shape(build());
-    if (shape) meshShapes[key] = shape;
+    if (!shape) return shape;
+    cache.shapes[key] = shape;
+    // Sizes that are no longer used are forgotten now and then, not on every release.
+    if (cache.shapes.size() >= cache.pruneAt) {
+        std::erase_if(cache.shapes, [](const auto& entry) { return entry.second.expired(); });
+        cache.pruneAt = std::max<size_t>(64, cache.shapes.size() * 2);
+    }
     return shape;
+}
+
+std::shared_ptr<physics::CollisionShape> PhysicsWorld::SharedMeshShape(
+    const Mesh& mesh, const Vector3& scale, const std::function<std::unique_ptr<physics::CollisionShape>()>& build) {
+    return Shared(meshShapes, std::make_tuple(mesh.Id(), mesh.Version(), scale.x, scale.y, scale.z), build);
+}
+
+std::shared_ptr<physics::CollisionShape> PhysicsWorld::SharedBoxShape(const Vector3& halfExtents) {
+    return Shared(boxShapes, std::make_tuple(halfExtents.x, halfExtents.y, halfExtents.z),
+                  [&] { return physics::CollisionShape::Box(halfExtents); });
 }
 
 void PhysicsWorld::Reset() {
@@ -291,7 +306,8 @@ void PhysicsWorld::Reset() {
     stale.clear();
     movers.clear();
     pairs.clear();
-    meshShapes.clear();
+    meshShapes = {};
+    boxShapes = {};
     stepCount = 0;
 }
 

@@ -47,8 +47,11 @@ public:
     void MoversChanged(GameObject& object);
     // A character controller moved by itself: the point is kept for the step's trigger sweep.
     void Moved(Collider& collider);
+    // Shapes shared by every collider of the same mesh and scale, or the same box: a land of
+    // equal blocks builds, and frees, one shape.
     std::shared_ptr<physics::CollisionShape> SharedMeshShape(
         const Mesh& mesh, const Vector3& scale, const std::function<std::unique_ptr<physics::CollisionShape>()>& build);
+    std::shared_ptr<physics::CollisionShape> SharedBoxShape(const Vector3& halfExtents);
 
 private:
     enum class TriggerEvent { Enter, Stay, Exit };
@@ -64,7 +67,15 @@ private:
         Ref<Collider> mover;
     };
 
+    template <class Key>
+    struct ShapeCache {
+        std::map<Key, std::weak_ptr<physics::CollisionShape>> shapes;
+        size_t pruneAt = 64;
+    };
+
     PhysicsWorld();
+    template <class Key, class Build>
+    static std::shared_ptr<physics::CollisionShape> Shared(ShapeCache<Key>& cache, const Key& key, const Build& build);
     void Sync(Collider& collider);
     void RefreshMover(Collider& collider);
     void DetectTriggers(Collider& mover, std::vector<Message>& messages);
@@ -80,7 +91,8 @@ private:
     std::vector<Collider*> movers;
     std::vector<Pair> pairs;
     uint64_t stepCount = 0;
-    std::map<std::tuple<uint64_t, uint64_t, float, float, float>, std::weak_ptr<physics::CollisionShape>> meshShapes;
+    ShapeCache<std::tuple<uint64_t, uint64_t, float, float, float>> meshShapes;
+    ShapeCache<std::tuple<float, float, float>> boxShapes;
 
     // Scratch space kept between steps, so that a steady step allocates nothing.
     std::vector<Message> stepMessages;

@@ -1,11 +1,8 @@
-// Draws the scene from the main camera with OpenGL 3.3 core or OpenGL ES 3.0: mesh renderers
-// with their materials, one sun with soft ambient light, distance fog, drop shadows, the sky
-// material, particles, sprites, 3D text, and the frame statistics overlay (F3). Every frame goes
-// to an offscreen picture first, so a screenshot reads exactly what was shown.
-//
-// Renderers are merged into one static batch per material, so a land costs a few draw calls. One
-// that moves leaves its batch and is drawn on its own until it has kept still for `SettleFrames`
-// frames; one seen for the first time joins at once.
+// Draws the scene from the main camera with OpenGL 3.3 core or OpenGL ES 3.0 as a few passes,
+// each in its own file: opaque meshes (merged into static batches, see StaticBatcher), the sky,
+// transparent meshes with particles, sprites and 3D text, then the screen (UI canvases and the
+// frame statistics overlay, F3). Every frame goes to an offscreen picture first, so a screenshot
+// reads exactly what was shown.
 #pragma once
 
 #include "engine/core/FrameSystem.h"

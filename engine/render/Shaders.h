@@ -1,8 +1,28 @@
 // The renderer's GLSL sources, written once for both OpenGL 3.3 core and OpenGL ES 3.0; the
-// version line is put in front at start-up.
+// version line is put in front at start-up, and fragment shaders that read the sky get `SkyColor`
+// in front of their own source.
 #pragma once
 
 namespace engine::shaders {
+
+// The sky as the sky pass paints it toward a direction, for the sky itself and for fog. Below the
+// horizon it fades into a haze of the horizon's colour, so distant lands and everything beyond the
+// course fade into the sky with no band where they meet it.
+inline constexpr const char* SkyColor = R"(
+uniform samplerCube uSkyTex;
+uniform samplerCube uSkyTex2;
+uniform float uSkyBlend;
+uniform vec4 uSkyTint;
+vec3 SkySample(vec3 d) {
+    return mix(texture(uSkyTex, d), texture(uSkyTex2, d), clamp(uSkyBlend, 0.0, 1.0)).rgb * uSkyTint.rgb;
+}
+vec3 SkyColor(vec3 direction) {
+    vec3 d = normalize(direction);
+    if (d.y >= 0.0) return SkySample(d);
+    vec3 level = normalize(vec3(d.x, 0.0, d.z) + vec3(0.0, 0.0, 1e-5));
+    return mix(SkySample(level), SkySample(d), 0.6 * smoothstep(0.0, 0.8, -d.y));
+}
+)";
 
 inline constexpr const char* LitVertex = R"(
 uniform mat4 uViewProj;
@@ -35,6 +55,7 @@ uniform vec3 uAmbientGround;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec3 uFog;            // start, end, on
+uniform float uSkyFog;        // fog takes the sky's colour behind the surface
 uniform int uShadowCount;
 uniform vec4 uShadowGround[4]; // ground point, radius
 uniform vec4 uShadowInfo[4];   // strength, top of the shadowed range
@@ -64,7 +85,8 @@ void main() {
     if (uFog.z > 0.5) {
         float dist = length(vWorld - uCameraPos);
         float f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-        lit = mix(lit, uFogColor, f);
+        vec3 fogColor = uSkyFog > 0.5 ? SkyColor(vWorld - uCameraPos) : uFogColor;
+        lit = mix(lit, fogColor, f);
     }
     fragColor = vec4(lit, base.a);
 }
@@ -82,16 +104,10 @@ void main() {
 )";
 
 inline constexpr const char* SkyFragment = R"(
-uniform samplerCube uTex;
-uniform samplerCube uTex2;
-uniform float uBlend;
-uniform vec4 uTint;
 in vec3 vDir;
 out vec4 fragColor;
 void main() {
-    vec3 d = normalize(vDir);
-    vec4 c = mix(texture(uTex, d), texture(uTex2, d), clamp(uBlend, 0.0, 1.0));
-    fragColor = vec4(c.rgb * uTint.rgb, 1.0);
+    fragColor = vec4(SkyColor(vDir), 1.0);
 }
 )";
 

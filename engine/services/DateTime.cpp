@@ -297,7 +297,9 @@ std::optional<DateTime> DateTime::ParseRoundTrip(std::string_view text) {
     if (pos != text.size() || offsetHours > 18 || offsetMinutes > 59 || offsetSeconds > 59) return std::nullopt;
     const int64_t offset = sign * (offsetHours * 3600ll + offsetMinutes * 60ll + offsetSeconds) * TicksPerSecond;
     const int64_t utc = wall - offset;
-    if (utc < 0 || utc > MaxTicks) return std::nullopt;
+    // A reading near either end of the calendar whose offset takes its instant past that end
+    // keeps its wall-clock reading, so that every local value written reads back.
+    if (utc < 0 || utc > MaxTicks) return DateTime(wall, DateTimeKind::Local);
     return DateTime(utc, DateTimeKind::Utc).ToLocalTime();
 }
 

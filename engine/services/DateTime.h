@@ -77,7 +77,8 @@ public:
     // values (the offset at that moment), "...Z" for UTC, no suffix for unspecified.
     std::string ToRoundTripString() const;
     // Reads what `ToRoundTripString` writes; a value with an offset comes back as local
-    // wall-clock time, one with "Z" as UTC. Empty when the text is not in that form.
+    // wall-clock time (the written reading itself when the offset puts its instant outside the
+    // calendar), one with "Z" as UTC. Empty when the text is not in that form.
     static std::optional<DateTime> ParseRoundTrip(std::string_view text);
 
     // Clamped to 0001-01-01 .. 9999-12-31, whatever the span.

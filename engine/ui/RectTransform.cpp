@@ -53,7 +53,8 @@ RectTransform::Placement RectTransform::ScreenPlacement() const {
     return out;
 }
 
-void RectTransform::PlaceUnder(const Placement* parent, const float* canvasScale, Placement& out) const {
+void RectTransform::PlaceUnder(const Transform& t, const Placement* parent, const float* canvasScale,
+                               Placement& out) const {
     // Written member by member: this runs for every rect a touch looks at, and building the
     // result as a temporary costs more than the arithmetic.
     if (!parent) {
@@ -67,10 +68,9 @@ void RectTransform::PlaceUnder(const Placement* parent, const float* canvasScale
         }
         // Any other root rect sits on the screen at scale 1.
         const Placement onScreen{{{0, 0}, screen}, {1, 1}, {}};
-        PlaceUnder(&onScreen, nullptr, out);
+        PlaceUnder(t, &onScreen, nullptr, out);
         return;
     }
-    const Transform& t = transform();
     const Vector3 ownScale3 = t.LocalScale();
     const Vector2 ownScale{ownScale3.x, ownScale3.y};
     const Vector2 anchorLo = parent->screen.min + anchorMin * parent->screen.size;

@@ -50,7 +50,11 @@ public:
     Placement ScreenPlacement() const;
     // This rect's placement, into `out`, when its parent rect's is `parent` (null for a root
     // rect); a root with a canvas covers the screen at `canvasScale` pixels per unit.
-    void PlaceUnder(const Placement* parent, const float* canvasScale, Placement& out) const;
+    void PlaceUnder(const Placement* parent, const float* canvasScale, Placement& out) const {
+        PlaceUnder(transform(), parent, canvasScale, out);
+    }
+    // The same for a caller that holds this rect's transform already.
+    void PlaceUnder(const Transform& own, const Placement* parent, const float* canvasScale, Placement& out) const;
 
     // The layout rect on screen (the rect on screen when nothing above it is rotated).
     UIRect ScreenRect() const;

@@ -31,6 +31,7 @@ void UIRaycastList::Reset() {
 int32_t UIRaycastList::AddNode(Transform& t, int32_t parent) {
     Node n;
     n.parent = parent;
+    n.transform = &t;
     n.groupsBegin = static_cast<uint32_t>(groups.size());
     bool hasCanvas = false;
     for (const auto& c : t.gameObject().Components()) {
@@ -86,12 +87,12 @@ const RectTransform::Placement& UIRaycastList::PlaceNow(int32_t index) {
     if (!n.rect) return n.placement;
     if (n.parent >= 0 && nodes[static_cast<size_t>(n.parent)].rect) {
         const RectTransform::Placement& parent = Place(n.parent);
-        n.rect->PlaceUnder(&parent, nullptr, n.placement);
+        n.rect->PlaceUnder(*n.transform, &parent, nullptr, n.placement);
     } else if (n.canvasRoot) {
         const float factor = n.scaler && n.scaler->Enabled() ? n.scaler->ComputeScaleFactor(screenSize) : 1.0f;
-        n.rect->PlaceUnder(nullptr, &factor, n.placement);
+        n.rect->PlaceUnder(*n.transform, nullptr, &factor, n.placement);
     } else {
-        n.rect->PlaceUnder(nullptr, nullptr, n.placement);
+        n.rect->PlaceUnder(*n.transform, nullptr, nullptr, n.placement);
     }
     n.placedAt = query;
     return n.placement;

@@ -37,6 +37,7 @@ private:
     // One object of a canvas's tree, or of the objects above a root canvas.
     struct Node {
         RectTransform* rect = nullptr;
+        const Transform* transform = nullptr;
         int32_t parent = -1;
         // The nearest node above (not this one) with an enabled mask, and the nearest at or above
         // with enabled canvas groups; -1 for none.

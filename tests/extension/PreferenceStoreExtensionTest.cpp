@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using engine::Color;
 using engine::DateTime;
 using engine::DateTimeKind;
@@ -204,6 +206,14 @@ TEST_F(PreferenceStoreExtensionTest, NumbersARecordCannotHoldReadAsTheDefaultWit
         EXPECT_EQ(PreferenceStoreExtension::GetValue("Settings", fallback).placement, "editor");
         EXPECT_EQ(log.Lines().size(), 1u);
     }
+    using Counts = std::map<std::string, int>;
+    PlayerPrefs::SetString("counts", "{\"a\":1,\"b\":-2}");
+    EXPECT_EQ(PreferenceStoreExtension::GetValue("counts", Counts{}), (Counts{{"a", 1}, {"b", -2}}));
+    PlayerPrefs::SetString("counts", "{\"a\":1,\"b\":1e300}");
+    engine::LogCapture log;
+    EXPECT_EQ(PreferenceStoreExtension::GetValue("counts", Counts{{"x", 9}}), (Counts{{"x", 9}}));
+    EXPECT_EQ(log.Lines().size(), 1u);
+
     // The ends of each range still read.
     PlayerPrefs::SetString("Settings",
                            "{\"interCapping\":-2147483648,\"rewardRatio\":3.4e38,\"levels\":[2147483647,-7.9]}");

@@ -128,6 +128,26 @@ TEST_F(ColliderSyncLifetime, ALayerChangeReachesTheWorldWithoutAMove) {
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, math::Forward, 100, LayerMask::Bit(8)));
 }
 
+TEST_F(ColliderSyncLifetime, BoxesOfOneSizeShareAShapeYetResizeAlone) {
+    GameObject* near = GameObject::Create("Near");
+    near->transform().SetPosition({0, 0, 5});
+    near->AddComponent<BoxCollider>();
+    GameObject* side = GameObject::Create("Side");
+    side->transform().SetPosition({3, 0, 5});
+    side->AddComponent<BoxCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({3, 0, 0}, math::Forward, hit, 100));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+
+    near->transform().SetLocalScale({3, 3, 3});
+    near->GetComponent<BoxCollider>()->SetSize({1, 1, 2});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, math::Forward, hit, 100));
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({3, 0, 0}, math::Forward, hit, 100));
+    EXPECT_EQ(&hit.collider->gameObject(), side);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+}
+
 // Moves its own object in Update, then destroys another one.
 struct MoveThenDestroy : Component {
     GameObject* victim = nullptr;

@@ -121,6 +121,25 @@ TEST_F(RendererTest, SkyShowsTexThenTex2AsBlendCubemapsGoesFromZeroToOne) {
     }
 }
 
+TEST_F(RendererTest, ATransparentObjectInFrontOfTheSkyBlendsWithIt) {
+    MakeCamera({0, 0, -4}, {0, 0, 0});
+    engine::SkyColors blue;
+    blue.zenith = blue.horizon = blue.ground = {0, 0, 1, 1};
+    auto sky = std::make_shared<Material>("Skybox/Blended");
+    sky->SetTexture("_Tex", engine::SkyCubemap::Create(blue, 8));
+    engine::RenderSettings::SetSkybox(sky);
+    auto glass = std::make_shared<Material>("Unlit");
+    glass->SetColor("_BaseColor", {1, 0, 0, 0.5f});
+    glass->SetRenderQueue(Material::TransparentQueue);
+    GameObject* pane = engine::CreatePrimitive(engine::PrimitiveType::Box, "Pane");
+    pane->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(glass);
+    Step();
+    Capture();
+    const Pixel p = At(Width / 2, Height / 2);
+    EXPECT_NEAR(p.r, 128, 4) << "half the red pane";
+    EXPECT_NEAR(p.b, 128, 4) << "half the sky behind it";
+}
+
 TEST_F(RendererTest, TheSunLightsFacesTurnedToItAndFogFadesFarObjectsToTheFogColour) {
     engine::Camera* camera = MakeCamera({0, 0, -4}, {0, 0, 0});
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);

@@ -100,6 +100,23 @@ TEST(DateTimeTest, RoundTripTextKeepsTheInstantToTheTick) {
         EXPECT_FALSE(DateTime::ParseRoundTrip(bad).has_value()) << bad;
 }
 
+TEST(DateTimeTest, LocalReadingsAtTheEndsOfTheCalendarReadBackFromTheirText) {
+    struct Case {
+        const char* zone;
+        int64_t ticks;
+    };
+    // East of UTC the first day's instant lies before the calendar; west of it, the last day's after.
+    for (const Case& c : {Case{"Asia/Tokyo", 0}, Case{"Australia/Sydney", Hour}, Case{"Pacific/Honolulu", DateTime::MaxTicks}}) {
+        SCOPED_TRACE(c.zone);
+        testsupport::ScopedTimeZone zone(c.zone);
+        const DateTime local(c.ticks, DateTimeKind::Local);
+        const auto back = DateTime::ParseRoundTrip(local.ToRoundTripString());
+        ASSERT_TRUE(back.has_value()) << local.ToRoundTripString();
+        EXPECT_EQ(back->TicksCount(), c.ticks);
+        EXPECT_EQ(back->Kind(), DateTimeKind::Local);
+    }
+}
+
 TEST(DateTimeTest, AFixedClockIsWhatNowReadsUntilTheEngineReset) {
     testsupport::ScopedTimeZone berlin("Europe/Berlin");
     DateTime::SetFixedNow(DateTime(March1st2024, DateTimeKind::Utc));

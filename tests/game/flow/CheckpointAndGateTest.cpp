@@ -1,6 +1,7 @@
 #include "engine/core/EngineReset.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/SqlitePreferenceStore.h"
+#include "engine/ui/Button.h"
 #include "game/data/DataAnalytics.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/WorldDatasC.h"
@@ -112,6 +113,8 @@ TEST_F(CheckpointAndGateTest, ALandIsUnlockedOnlyWhenItsNewLandScreenCloses) {
     EXPECT_EQ(DataManagerC::Ins()->Coin(), coins + 1);
     events.clear();
     KeloExtension::GUI::GUIController::Ins()->Close("NewLandGUIC");
+    Step(); // the interstitial asked for on closing answers a frame later when none is shown
+    ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front(), "unlock_land:id=" + second + ":selected_world_id=");
     EXPECT_TRUE(Lands()->StandingLand()->IsUnlocked());
 }
@@ -195,4 +198,26 @@ TEST_F(CheckpointAndGateTest, AHoleSendsThePlayerToTheWorldsStartAndOffersTheWay
     EXPECT_LT(DistanceToStart(*Lands()->firstLand()), 0.5f);
     Run(65);
     EXPECT_TRUE(IsOpen("GoBackGUIC"));
+}
+
+// The road of one fall: a hard landing on a lower land, the offer a second later, and taking it
+// puts the player back at the start of the highest land reached.
+TEST_F(CheckpointAndGateTest, AHardLandingBelowTheHighestLandOffersTheWayBackUp) {
+    Begin();
+    const std::string first = LandID(0, 0), highest = LandID(0, 2);
+    GoTo(highest);
+    PlaceAt(Lands()->GetLand(first)->PlayerStartPosition(), {0, 12, 0}); // well over a hard landing's height
+    for (int i = 0; i < 180 && !IsOpen("GoBackGUIC"); ++i) Step();
+    ASSERT_TRUE(IsOpen("GoBackGUIC"));
+    EXPECT_EQ(events.front(), "dead_fall:" + highest);
+    EXPECT_EQ(Lands()->StandingLand()->ID, first);
+
+    Transform* back = KeloExtension::GUI::GUIController::Ins()->instantiatedGUIs["GoBackGUIC"]->transform().Find("Panel/Back");
+    ASSERT_NE(back, nullptr);
+    back->gameObject().GetComponent<Button>()->onClick.Invoke(); // as a tap on the button
+    Run(10);
+    EXPECT_FALSE(IsOpen("GoBackGUIC"));
+    EXPECT_EQ(events.back(), "go_back:" + highest);
+    EXPECT_LT(DistanceToStart(*Lands()->GetLand(highest)), 0.3f);
+    EXPECT_EQ(Lands()->StandingLand()->ID, highest);
 }

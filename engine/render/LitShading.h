@@ -1,0 +1,36 @@
+// The lit surface shader the opaque and transparent passes draw meshes with: the sun, ambient
+// light from sky and ground, distance fog and the drop shadows under marked objects.
+#pragma once
+
+#include "engine/render/RenderPass.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/StaticBatcher.h"
+
+#include <string>
+
+namespace engine {
+
+class Material;
+class RenderContext;
+
+class LitShading {
+public:
+    explicit LitShading(RenderContext& context) : context(context) {}
+
+    bool Initialise(std::string& error);
+    void Release();
+
+    // Binds the program with this frame's camera, light, fog and drop shadows.
+    void Begin(const FrameView& view);
+    void SetMaterial(const Material& material);
+    void SetModel(const Matrix4& model);
+    void SetReceiveShadows(bool value);
+    // One renderer on its own, with its own transform (its material already set).
+    void DrawRenderer(const StaticBatcher::DrawItem& item);
+
+private:
+    RenderContext& context;
+    ShaderProgram program;
+};
+
+} // namespace engine

@@ -1,0 +1,45 @@
+// A watch-ad pad: stepping on it presses its button down, and a full press plays a rewarded
+// advert ("get_" and the pad's ID). Stepping off lets the button back up and cancels a press
+// that has not finished.
+#pragma once
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
+
+#include <string>
+
+class WatchAdsTriggerC : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> button;
+    engine::Vector3 startPos{0, 0, 0}; // the button's local position at rest
+    engine::Vector3 clickPos{0, 0, 0}; // and pressed
+    float timeDo = 0.3f;               // seconds of each move
+    // Raised after a fully watched advert.
+    engine::Event<> OnWatchSucess;
+
+    const std::string& ID() const { return id; }
+    void SetID(std::string value) { id = std::move(value); }
+
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    static void Describe(engine::FieldList& f) {
+        f.field("button", &WatchAdsTriggerC::button)
+            .field("startPos", &WatchAdsTriggerC::startPos)
+            .field("clickPos", &WatchAdsTriggerC::clickPos)
+            .field("timeDo", &WatchAdsTriggerC::timeDo)
+            .property("ID", &WatchAdsTriggerC::ID, &WatchAdsTriggerC::SetID);
+    }
+
+private:
+    void ResetButton();
+    void MoveButton(const engine::Vector3& to);
+
+    std::string id;
+    engine::tween::Tween buttonTween;
+};
+ENGINE_SERIALIZABLE(WatchAdsTriggerC);

@@ -1,0 +1,86 @@
+#include "RenderTestContext.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CreatePrimitive.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SkyCubemap.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+using rendertest::Pixel;
+
+// Pictures of the sky and the sun on OpenGL 3.3 core and on OpenGL ES 3.0, the phone's API.
+class SunAndSkyScreenshotTest : public rendertest::RenderFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        gles = GetParam();
+        RenderFixture::SetUp();
+    }
+
+    engine::Camera* MakeCamera(const Vector3& position, const Vector3& lookAt) {
+        GameObject* object = GameObject::Create("Main Camera");
+        object->SetTag("MainCamera");
+        object->transform().SetPosition(position);
+        object->transform().LookAt(lookAt);
+        return object->AddComponent<engine::Camera>();
+    }
+
+    GameObject* Block(const Vector3& centre, const Vector3& size, const Color& colour) {
+        GameObject* box = engine::CreatePrimitive(engine::PrimitiveType::Box, "Block");
+        box->transform().SetPosition(centre);
+        box->transform().SetLocalScale(size);
+        auto paint = std::make_shared<engine::Material>();
+        paint->SetColor("_BaseColor", colour);
+        box->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(paint);
+        return box;
+    }
+
+    static int Step(const Pixel& a, const Pixel& b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Api, SunAndSkyScreenshotTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "OpenGLES30" : "OpenGL33"); });
+
+TEST_P(SunAndSkyScreenshotTest, FarGroundFadesIntoAnEveningSkyWithNoBandAtTheHorizon) {
+    engine::Camera* camera = MakeCamera({0, 3, 0}, {0, 3, 100});
+    engine::SkyColors evening; // a horizon far from the default fog colour
+    evening.zenith = {0.30f, 0.40f, 0.70f, 1};
+    evening.horizon = {0.95f, 0.70f, 0.50f, 1};
+    evening.ground = {0.40f, 0.35f, 0.35f, 1};
+    auto sky = std::make_shared<engine::Material>("Skybox/Blended");
+    sky->SetTexture("_Tex", engine::SkyCubemap::Create(evening, 32));
+    sky->SetTexture("_Tex2", engine::SkyCubemap::Create(evening, 32));
+    engine::RenderSettings::SetSkybox(sky);
+    engine::RenderSettings::SetFogStartDistance(20);
+    engine::RenderSettings::SetFogEndDistance(120);
+    Block({0, -0.5f, 180}, {400, 1, 440}, {0.3f, 0.7f, 0.3f, 1}); // ends 400 m ahead
+    Block({-30, 6, 300}, {40, 8, 20}, {0.8f, 0.5f, 0.3f, 1});     // a far land above the horizon
+    Run(2);
+    Capture();
+
+    // From well above the horizon, past the ground's far edge, down to where the fog thins.
+    const int edge = Height - 1 - static_cast<int>(camera->WorldToScreenPoint({0, 0, 400}).y);
+    const int thinning = Height - 1 - static_cast<int>(camera->WorldToScreenPoint({0, 0, 120}).y);
+    ASSERT_LT(edge + 2, thinning);
+    for (int x : {Width / 4, Width / 2, Width * 3 / 4}) {
+        int worst = 0;
+        for (int y = edge - 10; y < thinning - 1; ++y) worst = std::max(worst, Step(At(x, y), At(x, y + 1)));
+        EXPECT_LE(worst, 4) << "colour step between neighbouring rows at the horizon, x = " << x;
+    }
+    const Vector3 land = camera->WorldToScreenPoint({-30, 6, 290}), beside = camera->WorldToScreenPoint({-58, 6, 290});
+    EXPECT_LE(Step(AtScreen(land.x, land.y), AtScreen(beside.x, land.y)), 4) << "a land past the fog is the sky's colour";
+}
+
+} // namespace
