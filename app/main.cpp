@@ -18,6 +18,7 @@
 #include "engine/profile/Profiler.h"
 #include "engine/render/DropShadow.h"
 #include "engine/services/PlayerPrefs.h"
+#include "engine/services/ServiceSettings.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "extension/GameExtensions.h"
 #include "game/flow/GameScene.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     std::string replayPath;
     uint64_t seed = engine::Random::DefaultSeed;
     bool checkContent = false;
+    std::string servicesFile;
     cli.add_flag("--headless", settings.headless, "Run without a window or sound, on a virtual clock");
     cli.add_option("--frames", settings.frames, "Stop after this many frames")
         ->check(CLI::Range(0, std::numeric_limits<int>::max()));
@@ -90,6 +92,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--stats", settings.statsOverlay, "Show the frame statistics overlay (F3 toggles it)");
     cli.add_flag("--gles", settings.gles, "Draw through OpenGL ES 3.0, as on a phone");
     cli.add_flag("--check-content", checkContent, "Load every content file, report problems and exit");
+    cli.add_option("--services", servicesFile,
+                   "Settings file of the platform services (SDK keys, service addresses); default: services.json "
+                   "in the data folder. SKYCLIMB_* environment variables win over it");
     std::string traceFile;
     int traceFrames = 300;
     cli.add_option("--trace", traceFile, "Write a Chrome trace (JSON) of the first frames to FILE");
@@ -127,6 +132,11 @@ int main(int argc, char** argv) {
 
     engine::ResetEngine();
     engine::Random::SetSeed(seed);
+    // Service settings hold secrets: a file that does not read is reported by name, never shown.
+    std::string servicesError;
+    if (servicesFile.empty()) servicesFile = engine::AppPaths::DataDir() + "/services.json";
+    if (!engine::ServiceSettings::LoadFile(servicesFile, servicesError)) engine::Log::Error("skyclimb: " + servicesError);
+    engine::ServiceSettings::ApplyEnvironment();
     engine::Platform platform(settings);
     std::string error;
     if (!platform.Open(error)) {

@@ -1,13 +1,23 @@
 #include "api/ads/LoadingGUI.h"
 
-#include "api/ads/AdvertSeam.h"
+#include "api/ads/AdManager.h"
 #include "engine/core/Log.h"
 
 #include <string>
 
 namespace API {
 
-using Ads::AdvertSeam;
+using Ads::AdManager;
+
+namespace {
+
+// Without an ad manager there is no app-open advert to wait for.
+float MaxTimeLoadAOAInStart() {
+    return AdManager::Ins() ? AdManager::Ins()->RemoteSettings.MaxTimeLoadAOAInStart : Ads::AdsRemoteSetting{}.MaxTimeLoadAOAInStart;
+}
+bool IsAOAShowed() { return !AdManager::Ins() || AdManager::Ins()->IsAOAShowed(); }
+
+} // namespace
 
 void LoadingGUI::Open() {
     BaseGUI::Open();
@@ -22,7 +32,7 @@ LoadingGUI* LoadingGUI::SetWait(std::function<bool()> wait) {
 
 void LoadingGUI::StartLoad() {
     if (loadImage) loadImage->SetFillAmount(0);
-    const float time = AdvertSeam::MaxTimeLoadAOAInStart + 1;
+    const float time = MaxTimeLoadAOAInStart() + 1;
     engine::Log::Debug("Load in " + std::to_string(static_cast<int>(time)) + "s.");
     Load(time, 1, [this] { WaitEndLoad(); });
     StartCoroutine(IEWaitAppOpen());
@@ -45,7 +55,7 @@ void LoadingGUI::Load(float time, float amount, std::function<void()> finish) {
 }
 
 engine::Routine LoadingGUI::IEWaitAppOpen() {
-    co_await engine::WaitUntil([] { return AdvertSeam::IsAOAShowed(); });
+    co_await engine::WaitUntil([] { return IsAOAShowed(); });
     if (loadEnded) co_return;
     Load(endLoadTime, 1, [this] {
         loadEnded = true;
@@ -60,7 +70,7 @@ void LoadingGUI::WaitEndLoad() {
 
 engine::Routine LoadingGUI::IEEnd() {
     if (needWait) co_await engine::WaitUntil([this] { return !Wait || Wait(); });
-    AdvertSeam::ShowBanner();
+    if (AdManager* ads = AdManager::Ins()) ads->ShowBanner();
     Close();
 }
 

@@ -1,6 +1,6 @@
 #include "game/flow/BoosterManagerC.h"
 
-#include "api/ads/AdvertSeam.h"
+#include "api/ads/AdManager.h"
 #include "api/remoteconfig/RemoteDefaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -16,7 +16,7 @@
 #include "game/player/PlayerC.h"
 #include "game/screens/GiftGUIC.h"
 
-using API::Ads::AdvertSeam;
+using API::Ads::AdManager;
 using API::RemoteConfig::RemoteDefaults;
 
 namespace {
@@ -49,8 +49,9 @@ BoosterC* BoosterManagerC::GetUnuseBooster() const {
 bool BoosterManagerC::CanShowBooster() const {
     PlayerC* player = ThePlayer();
     DataManagerC* data = DataManagerC::Ins();
-    return player && player->IsGrounded() && data && data->IsReachFirstLand() && AdvertSeam::IsInterReady() &&
-           AdvertSeam::CanShowFull() && !isShowingAds;
+    AdManager* ads = AdManager::Ins();
+    return player && player->IsGrounded() && data && data->IsReachFirstLand() && ads && ads->IsInterReady() &&
+           ads->CanShowFull() && !isShowingAds;
 }
 
 void BoosterManagerC::OnPlayerMove() {

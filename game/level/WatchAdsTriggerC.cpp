@@ -1,6 +1,6 @@
 #include "game/level/WatchAdsTriggerC.h"
 
-#include "api/ads/AdvertSeam.h"
+#include "api/ads/AdManager.h"
 #include "engine/tween/TransformTweens.h"
 
 void WatchAdsTriggerC::Start() { ResetButton(); }
@@ -18,9 +18,10 @@ void WatchAdsTriggerC::OnTriggerEnter(engine::Collider& other) {
     engine::Ref<WatchAdsTriggerC> self(this);
     buttonTween.OnComplete([self] {
         if (!self) return;
-        API::Ads::AdvertSeam::ShowRewardedVideo("get_" + self->id, [self](bool watched) {
-            if (watched && self) self->OnWatchSucess.Invoke();
-        });
+        if (auto* ads = API::Ads::AdManager::Ins())
+            ads->ShowRewardedVideo("get_" + self->id, [self](bool watched) {
+                if (watched && self) self->OnWatchSucess.Invoke();
+            });
     });
 }
 

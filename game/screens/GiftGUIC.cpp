@@ -1,12 +1,12 @@
 #include "game/screens/GiftGUIC.h"
 
-#include "api/ads/AdvertSeam.h"
+#include "api/ads/AdManager.h"
 #include "engine/ui/SpriteResources.h"
 #include "game/data/DataManagerC.h"
 
 #include <utility>
 
-using API::Ads::AdvertSeam;
+using API::Ads::AdManager;
 
 void GiftGUIC::SetUp() {
     BasePauseGUI::SetUp();
@@ -37,9 +37,10 @@ void GiftGUIC::SetUp(const std::string& offerID, const std::string& name, const 
 
 void GiftGUIC::OnClickGet() {
     engine::Ref<GiftGUIC> self(this);
-    AdvertSeam::ShowRewardedVideo(id, [self](bool watched) {
-        if (watched && self) self->GetReward();
-    });
+    if (AdManager* ads = AdManager::Ins())
+        ads->ShowRewardedVideo(id, [self](bool watched) {
+            if (watched && self) self->GetReward();
+        });
 }
 
 void GiftGUIC::OnBuy() {
@@ -56,7 +57,9 @@ void GiftGUIC::GetReward() {
 
 void GiftGUIC::OnClickClose() {
     engine::Ref<GiftGUIC> self(this);
-    AdvertSeam::ShowFull("close_get_" + id, [self] {
+    auto close = [self] {
         if (self) self->Close();
-    });
+    };
+    if (AdManager* ads = AdManager::Ins()) ads->ShowFull("close_get_" + id, close);
+    else close();
 }

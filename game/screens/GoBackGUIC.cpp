@@ -1,6 +1,6 @@
 #include "game/screens/GoBackGUIC.h"
 
-#include "api/ads/AdvertSeam.h"
+#include "api/ads/AdManager.h"
 #include "game/data/DataAnalytics.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/LandDataC.h"
@@ -8,7 +8,7 @@
 
 #include <string>
 
-using API::Ads::AdvertSeam;
+using API::Ads::AdManager;
 
 void GoBackGUIC::SetUp() {
     BasePauseGUI::SetUp();
@@ -31,9 +31,10 @@ void GoBackGUIC::OnBackPressed() {
         return;
     }
     engine::Ref<GoBackGUIC> self(this);
-    AdvertSeam::ShowRewardedVideo(ID, [self](bool watched) {
-        if (watched && self) self->OnClickBackButton();
-    });
+    if (AdManager* ads = AdManager::Ins())
+        ads->ShowRewardedVideo(ID, [self](bool earned) {
+            if (self && earned) self->OnClickBackButton();
+        });
 }
 
 void GoBackGUIC::OnClickBackButton() {
@@ -45,7 +46,9 @@ void GoBackGUIC::OnClickBackButton() {
 
 void GoBackGUIC::Close() {
     engine::Ref<GoBackGUIC> self(this);
-    AdvertSeam::ShowFull("no_go_back", [self] {
+    auto close = [self] {
         if (self) self->BasePauseGUI::Close();
-    });
+    };
+    if (AdManager* ads = AdManager::Ins()) ads->ShowFull("no_go_back", close);
+    else close();
 }

@@ -1,6 +1,6 @@
 #include "game/screens/NewLandGUIC.h"
 
-#include "api/ads/AdvertSeam.h"
+#include "api/ads/AdManager.h"
 #include "extension/DateTimeExtension.h"
 #include "game/data/DataAnalytics.h"
 #include "game/data/DataManagerC.h"
@@ -23,7 +23,7 @@ void NewLandGUIC::OnOpened() {
 
 void NewLandGUIC::Close() {
     engine::Ref<NewLandGUIC> self(this);
-    API::Ads::AdvertSeam::ShowFull("new_land", [self] {
+    auto close = [self] {
         if (!self) return;
         if (LandDataC* land = self->data) {
             DataManagerC* manager = DataManagerC::Ins();
@@ -33,5 +33,7 @@ void NewLandGUIC::Close() {
             land->Unlock();
         }
         self->BasePauseGUI::Close();
-    });
+    };
+    if (API::Ads::AdManager* ads = API::Ads::AdManager::Ins()) ads->ShowFull("new_land", close);
+    else close();
 }

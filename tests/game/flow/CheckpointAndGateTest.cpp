@@ -113,6 +113,8 @@ TEST_F(CheckpointAndGateTest, ALandIsUnlockedOnlyWhenItsNewLandScreenCloses) {
     EXPECT_EQ(DataManagerC::Ins()->Coin(), coins + 1);
     events.clear();
     KeloExtension::GUI::GUIController::Ins()->Close("NewLandGUIC");
+    Step(); // the interstitial asked for on closing answers a frame later when none is shown
+    ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front(), "unlock_land:id=" + second + ":selected_world_id=");
     EXPECT_TRUE(Lands()->StandingLand()->IsUnlocked());
 }

@@ -1,7 +1,9 @@
 // Tests of the running game start the shipped scene on the shipped content, headless.
 #pragma once
 
+#include "api/ads/AdManager.h"
 #include "engine/assets/Resources.h"
+#include "engine/services/ServiceSettings.h"
 #include "game/data/ListWorldDataC.h"
 #include "game/flow/GameScene.h"
 #include "game/flow/GameplayManagerC.h"
@@ -10,7 +12,9 @@
 #include "game/flow/ScreenState.h"
 #include "game/player/PlayerC.h"
 #include "support/EngineFixture.h"
+#include "support/InstantAdNetwork.h"
 
+#include <memory>
 #include <string>
 
 namespace testsupport {
@@ -20,6 +24,11 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+        // Adverts are always there and always watched, and pacing never holds an offer back.
+        engine::AdMediation::Install(std::make_unique<InstantAdNetwork>());
+        engine::ServiceSettings::Mutable().adSdkKey = "test";
+        if (auto* scene = engine::Resources::Load<engine::GameObject>(GameScene::Path))
+            if (auto* ads = scene->GetComponentInChildren<API::Ads::AdManager>(true)) ads->RemoteSettings.TimeBetweenShowFull = 0;
     }
     static void StartGame() { ASSERT_NE(GameScene::Load(), nullptr); }
     // Steps until the land manager has placed the player (at most a minute of game time).

@@ -1,3 +1,4 @@
+#include "api/ads/AdManager.h"
 #include "engine/core/Time.h"
 #include "extension/gui/GUIController.h"
 #include "game/data/ShopDataC.h"
@@ -125,6 +126,8 @@ TEST_F(RewardPointTest, AWatchAdPadPlaysItsAdvertOnlyAfterAFullPress) {
     trigger->timeDo = 0.3f;
     int watched = 0;
     trigger->OnWatchSucess.Subscribe([&] { ++watched; });
+    // The developer's cheat mode grants every rewarded advert at once.
+    GameObject::Create("Ads")->AddComponent<API::Ads::AdManager>()->IsCheating = true;
     GameObject* player = leveltest::Mover("Player", {0, 50, 0});
     Step();
 
