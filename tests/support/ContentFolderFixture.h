@@ -1,10 +1,14 @@
-// A fresh engine whose content folder is an empty temporary folder of this test's own (tests of
-// one fixture run side by side under CTest), removed again afterwards.
+// A fresh engine whose content folder is an empty temporary folder of this test's own, removed
+// again afterwards. The folder is named after the test and the process: tests of one fixture run
+// side by side under CTest, and so do the suites of other checkouts on the same machine.
 #pragma once
 
 #include "engine/assets/Resources.h"
 #include "support/EngineFixture.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,9 +19,11 @@ class ContentFolderFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 (std::string("skyclimb_content_") + ::testing::UnitTest::GetInstance()->current_test_suite()->name() +
-                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string name = std::string("skyclimb_content_") + std::to_string(getpid()) + "_" +
+                           ::testing::UnitTest::GetInstance()->current_test_suite()->name() + "_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_'); // parameterised tests are named "Cases/Test/0"
+        folder = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::Resources::SetContentFolder(folder.string());
