@@ -1,5 +1,4 @@
-// The default values of the remote settings the game reads, used until remote configuration
-// exists.
+// The built-in values of the remote settings, before any remote or saved value.
 #pragma once
 
 namespace API::RemoteConfig {

@@ -1,5 +1,4 @@
 // A trace of the player on the test land shows where the game's frame goes.
-#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/profile/Profiler.h"
 #include "game/level/TestLand.h"
@@ -19,19 +18,8 @@ using namespace engine;
 
 namespace {
 
-class FrameTraceTest : public testsupport::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        previousFolder = Resources::ContentFolder();
-        Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Resources::SetContentFolder(previousFolder);
-    }
-    std::string previousFolder;
-};
+// The test land comes from the shipped content, the folder every test starts with.
+class FrameTraceTest : public testsupport::EngineFixture {};
 
 TEST_F(FrameTraceTest, TheTraceOfAWalkHasEverySystemOfTheFrame) {
     AudioSystem::Get(); // mixing from the first frame, as when the game's music starts at launch
