@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 
 #include <memory>
@@ -59,6 +60,9 @@ public:
     // Advances by `dt` seconds; Update calls it with the frame time.
     void Advance(float dt);
 
+    // The state machine is set by code (SetController); content sets only the playback speed.
+    static void Describe(FieldList& f) { f.field("speed", &Animator::speed).Range(0, 100); }
+
 private:
     void Bind();
     void Enter(int state, float fade);
@@ -88,5 +92,7 @@ private:
     float fadeElapsed = 0;
     std::vector<Quaternion> scratchA, scratchB;
 };
+
+ENGINE_SERIALIZABLE(Animator);
 
 } // namespace engine

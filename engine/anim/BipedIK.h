@@ -3,6 +3,7 @@
 // rotation, each blended by its own weight. Runs after the animator has posed the rig.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 
 #include <string>
@@ -40,5 +41,7 @@ public:
 private:
     Transform* Bone(const std::string& name) const;
 };
+
+ENGINE_SERIALIZABLE(BipedIK);
 
 } // namespace engine

@@ -4,6 +4,7 @@
 // by `weight`.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 
 #include <cstdint>
@@ -27,6 +28,15 @@ public:
     float Offset() const { return offset; }
     void LateUpdate() override;
 
+    static void Describe(FieldList& f) {
+        f.field("hips", &FootGrounder::hips)
+            .field("leftFoot", &FootGrounder::leftFoot)
+            .field("rightFoot", &FootGrounder::rightFoot)
+            .field("maxStep", &FootGrounder::maxStep).Range(0, 10)
+            .field("weight", &FootGrounder::weight).Range(0, 1)
+            .field("speed", &FootGrounder::speed).Range(0, 1000);
+    }
+
 private:
     // Finds the bones by name the first time, and again only when one of them has been destroyed.
     bool ResolveBones();
@@ -36,5 +46,7 @@ private:
     bool found = false;
     Ref<GameObject> hipsBone, leftBone, rightBone;
 };
+
+ENGINE_SERIALIZABLE(FootGrounder);
 
 } // namespace engine

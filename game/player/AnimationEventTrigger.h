@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/TypeRegistry.h"
 #include "game/player/Observer.h"
 
 class AnimationEventTrigger : public engine::Component, public engine::AnimationEventReceiver {
@@ -15,3 +16,4 @@ public:
 
     void OnAnimationEvent(const engine::AnimationEvent& event) override;
 };
+ENGINE_SERIALIZABLE(AnimationEventTrigger);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/TypeRegistry.h"
 #include "game/player/AnimationEventTrigger.h"
 #include "game/player/AnimationTypes.h"
 
@@ -41,6 +42,10 @@ public:
 
     float targetMoveSpeed = 0;
 
+    static void Describe(engine::FieldList& f) {
+        f.field("landingTime", &CharacterAnimatorC::landingTime).Range(0, engine::MaxContentSeconds);
+    }
+
 private:
     engine::Routine LandingRoutine(LandingType type, std::function<void()> finish);
     void OnTriggerClimbStepEvent();
@@ -56,3 +61,4 @@ private:
     EventCallback climbCallback;
     engine::Coroutine landing;
 };
+ENGINE_SERIALIZABLE(CharacterAnimatorC);

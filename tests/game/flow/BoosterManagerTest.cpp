@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/data/DataManagerC.h"
+#include "game/data/ListShopDataC.h"
 #include "game/data/VehicleDataC.h"
 #include "game/flow/BoosterManagerC.h"
 #include "game/flow/GameSceneFixture.h"
@@ -79,6 +81,7 @@ TEST_F(BoosterManagerTest, WalkingOffersNeverOfferABoosterInUse) {
     Step();
     EXPECT_TRUE(Boosters().usingBoosterIDs.contains(Boosters().boosters.at(1)->ID)) << "the offer was taken";
 
+    for (ShopDataC* skin : DataManagerC::Ins()->ShopSkins()->Datas) skin->SetIsOwned(true);
     Boosters().caller.SetNextTime(Time::ScaledTime());
     Walk(5);
     EXPECT_EQ(Gift(), nullptr) << "every booster is in use and there is no skin to own";
