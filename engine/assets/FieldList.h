@@ -212,8 +212,11 @@ template <class E>
 struct ContentReader<E, std::enable_if_t<std::is_enum_v<E>>> {
     static_assert(HasEnumNames<E>, "an enumeration read from content needs EnumNames");
     static void Read(E& out, ContentNode v, LoadContext& c) {
-        std::string known;
-        for (const auto& [name, value] : EnumNames(E{})) known += (known.empty() ? "" : ", ") + std::string(name);
+        auto known = [] {
+            std::string names;
+            for (const auto& [name, value] : EnumNames(E{})) names += (names.empty() ? "" : ", ") + std::string(name);
+            return names;
+        };
         if (v.Kind() == ContentKind::Integer) {
             const int64_t raw = v.AsInteger();
             for (const auto& [name, value] : EnumNames(E{})) {
@@ -222,7 +225,7 @@ struct ContentReader<E, std::enable_if_t<std::is_enum_v<E>>> {
                     return;
                 }
             }
-            return c.Error("value " + std::to_string(raw) + " is not one of " + known);
+            return c.Error("value " + std::to_string(raw) + " is not one of " + known());
         }
         if (v.Kind() == ContentKind::String) {
             const std::string text = v.AsString();
@@ -232,7 +235,7 @@ struct ContentReader<E, std::enable_if_t<std::is_enum_v<E>>> {
                     return;
                 }
             }
-            return c.Error("unknown value '" + text + "' (one of " + known + ")");
+            return c.Error("unknown value '" + text + "' (one of " + known() + ")");
         }
         return detail::WrongKind(c, "an enumeration name or integer", v);
     }

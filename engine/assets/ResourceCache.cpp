@@ -49,7 +49,8 @@ void ReadTransform(GameObject& object, ContentNode node, LoadContext& c) {
         LoadContext::Scope at(c, member);
         Vector3 v{0, 0, 0};
         size_t errorsBefore = c.Errors().size();
-        const double limit = member == "rotation" ? 3600.0 : double(math::WorldExtent); // degrees, metres, times
+        // Degrees for a rotation; metres or a multiplier otherwise.
+        const double limit = member == "rotation" ? 3600.0 : double(math::WorldExtent);
         if (!detail::InRange(value, c, -limit, limit)) return;
         if (member == "position") {
             ContentReader<Vector3>::Read(v, value, c);

@@ -21,6 +21,7 @@ using GLsizeiptr = std::ptrdiff_t;
 using GLintptr = std::ptrdiff_t;
 
 inline constexpr GLenum NO_ERROR = 0;
+inline constexpr GLenum NONE = 0;
 inline constexpr GLenum FALSE_ = 0;
 inline constexpr GLenum TRUE_ = 1;
 inline constexpr GLenum TRIANGLES = 0x0004;
@@ -41,9 +42,11 @@ inline constexpr GLenum SCISSOR_TEST = 0x0C11;
 inline constexpr GLenum UNPACK_ALIGNMENT = 0x0CF5;
 inline constexpr GLenum PACK_ALIGNMENT = 0x0D05;
 inline constexpr GLenum TEXTURE_2D = 0x0DE1;
+inline constexpr GLenum POLYGON_OFFSET_FILL = 0x8037;
 inline constexpr GLenum UNSIGNED_BYTE = 0x1401;
 inline constexpr GLenum UNSIGNED_INT = 0x1405;
 inline constexpr GLenum FLOAT = 0x1406;
+inline constexpr GLenum DEPTH_COMPONENT = 0x1902;
 inline constexpr GLenum RGBA = 0x1908;
 inline constexpr GLenum RGBA8 = 0x8058;
 inline constexpr GLenum VENDOR = 0x1F00;
@@ -80,6 +83,9 @@ inline constexpr GLenum COLOR_ATTACHMENT0 = 0x8CE0;
 inline constexpr GLenum DEPTH_ATTACHMENT = 0x8D00;
 inline constexpr GLenum DEPTH_COMPONENT24 = 0x81A6;
 inline constexpr GLenum FRAMEBUFFER_COMPLETE = 0x8CD5;
+inline constexpr GLenum TEXTURE_COMPARE_MODE = 0x884C;
+inline constexpr GLenum TEXTURE_COMPARE_FUNC = 0x884D;
+inline constexpr GLenum COMPARE_REF_TO_TEXTURE = 0x884E;
 
 #define SKYCLIMB_GL_FUNCTIONS(X)                                                                          \
     X(GLenum, GetError, ())                                                                               \
@@ -96,6 +102,9 @@ inline constexpr GLenum FRAMEBUFFER_COMPLETE = 0x8CD5;
     X(void, DepthMask, (GLboolean flag))                                                                  \
     X(void, CullFace, (GLenum mode))                                                                      \
     X(void, FrontFace, (GLenum mode))                                                                     \
+    X(void, PolygonOffset, (GLfloat factor, GLfloat units))                                               \
+    X(void, DrawBuffers, (GLsizei n, const GLenum* buffers))                                              \
+    X(void, ReadBuffer, (GLenum buffer))                                                                  \
     X(GLuint, CreateShader, (GLenum type))                                                                \
     X(void, ShaderSource, (GLuint s, GLsizei n, const GLchar* const* src, const GLint* len))              \
     X(void, CompileShader, (GLuint s))                                                                    \

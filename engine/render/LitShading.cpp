@@ -8,6 +8,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/ShadowPass.h"
 #include "engine/render/SkyPass.h"
 #include "engine/render/Texture.h"
 
@@ -53,6 +54,14 @@ void LitShading::Begin(const FrameView& view) {
     Uniform1i(lit["uSkyTex2"], 2);
     Uniform1f(lit["uSkyFog"], view.sky ? 1.0f : 0.0f);
     if (view.sky) SkyPass::BindSky(context, lit, 1);
+    Uniform1f(lit["uSunShadow"], shadow.Active() ? 1.0f : 0.0f);
+    Uniform1i(lit["uSunShadowMap"], 3);
+    ActiveTexture(TEXTURE0 + 3);
+    BindTexture(TEXTURE_2D, shadow.DepthTexture());
+    ActiveTexture(TEXTURE0);
+    UniformMatrix4fv(lit["uSunShadowMatrix"], 1, FALSE_, glm::value_ptr(shadow.WorldToMap()));
+    Uniform1f(lit["uSunShadowOffset"], shadow.TexelSize() * 1.5f);
+    Uniform1f(lit["uSunShadowTexel"], 1.0f / static_cast<float>(ShadowPass::MapSize));
 
     std::array<Vector4, 4> groundPoints{}, info{};
     int count = 0;

@@ -1,5 +1,6 @@
-// The lit surface shader the opaque and transparent passes draw meshes with: the sun, ambient
-// light from sky and ground, distance fog and the drop shadows under marked objects.
+// The lit surface shader the opaque and transparent passes draw meshes with: the sun and its
+// shadow map, ambient light from sky and ground, distance fog and the drop shadows under marked
+// objects.
 #pragma once
 
 #include "engine/render/RenderPass.h"
@@ -12,10 +13,11 @@ namespace engine {
 
 class Material;
 class RenderContext;
+class ShadowPass;
 
 class LitShading {
 public:
-    explicit LitShading(RenderContext& context) : context(context) {}
+    LitShading(RenderContext& context, const ShadowPass& shadow) : context(context), shadow(shadow) {}
 
     bool Initialise(std::string& error);
     void Release();
@@ -30,6 +32,7 @@ public:
 
 private:
     RenderContext& context;
+    const ShadowPass& shadow;
     ShaderProgram program;
 };
 

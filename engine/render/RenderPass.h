@@ -1,5 +1,5 @@
 // One step of drawing a frame (shadow, opaque, sky, transparent, screen), run in that order by
-// the renderer into its offscreen picture. A pass owns its shaders and GPU state; what passes
+// the renderer into its offscreen picture (the shadow pass into its own map). A pass owns its shaders and GPU state; what passes
 // share lives in the RenderContext each is made with.
 #pragma once
 
@@ -19,6 +19,7 @@ struct FrameView {
     Vector3 cameraPos{0};
     Matrix4 viewProj{1.0f};
     bool sky = false; // the sky material fills what the scene leaves empty
+    unsigned target = 0; // the framebuffer of the picture
 };
 
 class RenderPass {

@@ -17,6 +17,7 @@ void RenderSettings::Reset() {
     fogColor = {0.72f, 0.82f, 0.94f, 1};
     fogStart = 40.0f;
     fogEnd = 180.0f;
+    shadowDistance = 25.0f;
 }
 
 } // namespace engine

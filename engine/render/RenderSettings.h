@@ -1,5 +1,5 @@
-// The scene's look that belongs to no object: the sky material, the soft ambient light and the
-// distance fog. Back to the defaults on every engine reset.
+// The scene's look that belongs to no object: the sky material, the soft ambient light, the
+// distance fog and the reach of the sun's shadow. Back to the defaults on every engine reset.
 #pragma once
 
 #include "engine/math/Math.h"
@@ -33,6 +33,10 @@ public:
     static float FogEndDistance() { return fogEnd; }
     static void SetFogEndDistance(float d) { fogEnd = d; }
 
+    // The sun's shadow reaches this far around the player, in metres; 0 turns it off.
+    static float ShadowDistance() { return shadowDistance; }
+    static void SetShadowDistance(float d) { shadowDistance = d; }
+
     static void Reset();
 
 private:
@@ -43,6 +47,7 @@ private:
     static inline Color fogColor{0.72f, 0.82f, 0.94f, 1};
     static inline float fogStart = 40.0f;
     static inline float fogEnd = 180.0f;
+    static inline float shadowDistance = 25.0f;
 };
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenSpacePass.h"
+#include "engine/render/ShadowPass.h"
 #include "engine/render/SkyPass.h"
 #include "engine/render/StaticBatcher.h"
 #include "engine/render/TransparentPass.h"
@@ -34,12 +35,13 @@ Renderer* current = nullptr;
 struct Renderer::Impl {
     RenderContext context;
     StaticBatcher batcher;
-    LitShading lit{context};
+    ShadowPass shadow{context, batcher};
+    LitShading lit{context, shadow};
     OpaquePass opaque{context, batcher, lit};
     SkyPass sky{context};
     TransparentPass transparent{context, batcher, lit};
     ScreenSpacePass screen;
-    const std::array<RenderPass*, 4> passes{&opaque, &sky, &transparent, &screen};
+    const std::array<RenderPass*, 5> passes{&shadow, &opaque, &sky, &transparent, &screen};
 
     bool ready = false;
     bool present = true;
@@ -163,6 +165,7 @@ void Renderer::DrawFrame() {
     FrameView view;
     view.width = r.width;
     view.height = r.height;
+    view.target = r.fbo;
     view.camera = Camera::Main();
     Color clear = view.camera ? view.camera->BackgroundColor() : Color{0.1f, 0.1f, 0.12f, 1};
     view.sky = view.camera && view.camera->ClearFlags() == CameraClearFlags::Skybox && RenderSettings::Skybox();

@@ -29,17 +29,21 @@ uniform mat4 uViewProj;
 uniform mat4 uModel;
 uniform mat3 uNormalMat;
 uniform vec4 uMainST;
+uniform mat4 uSunShadowMatrix;
+uniform float uSunShadowOffset; // metres along the normal, against self-shadowing
 in vec3 aPos;
 in vec3 aNormal;
 in vec2 aUv;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec3 vShadow;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMat * aNormal;
     vUv = aUv * uMainST.xy + uMainST.zw;
+    vShadow = (uSunShadowMatrix * vec4(world.xyz + normalize(vNormal) * uSunShadowOffset, 1.0)).xyz;
     gl_Position = uViewProj * world;
 }
 )";
@@ -60,16 +64,31 @@ uniform int uShadowCount;
 uniform vec4 uShadowGround[4]; // ground point, radius
 uniform vec4 uShadowInfo[4];   // strength, top of the shadowed range
 uniform float uReceiveShadows;
+uniform highp sampler2DShadow uSunShadowMap;
+uniform float uSunShadow;      // on
+uniform float uSunShadowTexel; // in map coordinates
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec3 vShadow;
 out vec4 fragColor;
+// 1 lit, 0 in the sun's shadow: nine filtered taps a texel apart give a soft edge, and the shadow
+// fades out toward the map's border so its end is never seen as a line.
+float SunLight() {
+    if (uSunShadow < 0.5 || vShadow.z >= 1.0) return 1.0;
+    float sum = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            sum += texture(uSunShadowMap, vec3(vShadow.xy + vec2(float(x), float(y)) * uSunShadowTexel, vShadow.z));
+    vec2 edge = abs(vShadow.xy - 0.5) * 2.0;
+    return mix(sum / 9.0, 1.0, smoothstep(0.8, 1.0, max(edge.x, edge.y)));
+}
 void main() {
     vec4 base = texture(uMainTex, vUv) * uColor;
     vec3 n = normalize(vNormal);
     vec3 lit = base.rgb;
     if (uUnlit < 0.5) {
-        float diffuse = max(dot(n, -uLightDir), 0.0);
+        float diffuse = max(dot(n, -uLightDir), 0.0) * mix(1.0, SunLight(), uReceiveShadows);
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         lit = base.rgb * (ambient + uLightColor * diffuse);
     }
@@ -89,6 +108,20 @@ void main() {
         lit = mix(lit, fogColor, f);
     }
     fragColor = vec4(lit, base.a);
+}
+)";
+
+inline constexpr const char* ShadowVertex = R"(
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+in vec3 aPos;
+void main() {
+    gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
+}
+)";
+
+inline constexpr const char* ShadowFragment = R"(
+void main() {
 }
 )";
 

@@ -109,9 +109,11 @@ void ReportUnreadableValues(const fs::path& path, const std::vector<std::string>
     std::string names;
     for (size_t i = 0; i < keys.size() && i < Named; ++i) names += (i > 0 ? ", \"" : "\"") + keys[i] + "\"";
     if (keys.size() > Named) names += " and " + std::to_string(keys.size() - Named) + " more";
-    const std::string what = keys.size() == 1 ? "the saved value " + names + " is not of its stated kind and reads as its default"
-                                              : std::to_string(keys.size()) + " saved values (" + names +
-                                                    ") are not of their stated kind and read as their defaults";
+    const std::string what =
+        keys.size() == 1
+            ? "the saved value " + names + " is not of its stated kind and reads as its default"
+            : std::to_string(keys.size()) + " saved values (" + names +
+                  ") are not of their stated kind and read as their defaults";
     Log::Warning("Preference store " + path.string() + ": " + what);
 }
 
@@ -233,10 +235,11 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
     readOnly = false;
     std::string whyReadOnly;
     if (fd < 0) {
-        reason = std::strerror(errno);
+        const int error = errno;
+        reason = std::strerror(error);
         whyReadOnly = reason;
         // A store the player may not write (its mode, a read-only file system) is still played.
-        if (errno == EACCES || errno == EPERM || errno == EROFS)
+        if (error == EACCES || error == EPERM || error == EROFS)
             fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) return OpenResult::Unavailable;
         readOnly = true;

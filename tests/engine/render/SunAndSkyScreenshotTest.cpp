@@ -45,7 +45,7 @@ protected:
         return box;
     }
 
-    static int Step(const Pixel& a, const Pixel& b) {
+    static int ColourStep(const Pixel& a, const Pixel& b) {
         return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
     }
 };
@@ -76,11 +76,44 @@ TEST_P(SunAndSkyScreenshotTest, FarGroundFadesIntoAnEveningSkyWithNoBandAtTheHor
     ASSERT_LT(edge + 2, thinning);
     for (int x : {Width / 4, Width / 2, Width * 3 / 4}) {
         int worst = 0;
-        for (int y = edge - 10; y < thinning - 1; ++y) worst = std::max(worst, Step(At(x, y), At(x, y + 1)));
+        for (int y = edge - 10; y < thinning - 1; ++y) worst = std::max(worst, ColourStep(At(x, y), At(x, y + 1)));
         EXPECT_LE(worst, 4) << "colour step between neighbouring rows at the horizon, x = " << x;
     }
     const Vector3 land = camera->WorldToScreenPoint({-30, 6, 290}), beside = camera->WorldToScreenPoint({-58, 6, 290});
-    EXPECT_LE(Step(AtScreen(land.x, land.y), AtScreen(beside.x, land.y)), 4) << "a land past the fog is the sky's colour";
+    EXPECT_LE(ColourStep(AtScreen(land.x, land.y), AtScreen(beside.x, land.y)), 4) << "a land past the fog is the sky's colour";
+}
+
+TEST_P(SunAndSkyScreenshotTest, ARaisedBoxCastsASoftSunShadowAndLitFacesStayClean) {
+    engine::Camera* camera = MakeCamera({0, 9, -13}, {0, 0, 0});
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetEulerAngles({55, 25, 0});
+    sun->AddComponent<engine::Light>();
+    Block({0, -0.5f, 0}, {30, 1, 30}, {0.4f, 0.75f, 0.35f, 1});
+    Block({0, 3, 0}, {2, 2, 2}, {0.9f, 0.9f, 0.9f, 1}); // two metres above the ground
+    const Vector3 down = engine::math::Normalized(sun->transform().Forward());
+    const Vector3 shade = Vector3(0, 3, 0) + down * (-3.0f / down.y); // the box's centre, along the sun to the ground
+    const Vector3 open = shade + Vector3(-5, 0, 0);
+
+    auto brightness = [&](const Vector3& world) {
+        const Vector3 s = camera->WorldToScreenPoint(world);
+        return AtScreen(s.x, s.y).Brightness();
+    };
+    // Lit places: open ground all around, and the box's own sunny top.
+    const std::vector<Vector3> lit = {open, open + Vector3(0, 0, 3), {5, 0, -4}, {-3, 0, -6}, {0, 4, 0}};
+    Run(2);
+    Capture();
+    const int ground = brightness(open);
+    EXPECT_LT(brightness(shade), ground * 0.7f) << "the ground under the raised box is in its shadow";
+    std::vector<int> shadowed;
+    for (const Vector3& p : lit) shadowed.push_back(brightness(p));
+
+    engine::RenderSettings::SetShadowDistance(0);
+    Step();
+    Capture();
+    EXPECT_NEAR(brightness(shade), ground, 6) << "no sun shadow when it is turned off";
+    for (size_t i = 0; i < lit.size(); ++i)
+        EXPECT_NEAR(shadowed[i], brightness(lit[i]), 3) << "a lit face does not shade itself, place " << i;
 }
 
 } // namespace
