@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkyCubemap.h"
+#include "extension/PoolObjects.h"
 #include "game/flow/GameplayManagerC.h"
 #include "game/level/MoveObjectC.h"
 #include "game/level/SpringC.h"
@@ -126,8 +127,8 @@ TestLand BuildTestLand(bool withRenderer) {
     pivot->AddComponent<CameraControllerC>();
     GameObject* graphicObject = GameObject::Create("Graphic", &player->transform());
     graphicObject->AddComponent<PlayerIKC>();
-    CharacterModelC* model = CharacterRig::Build({0.9f, 0.2f, 0.2f, 1}, true);
-    model->transform().SetParent(&graphicObject->transform(), false);
+    if (auto* climber = Resources::Load<CharacterModelC>(CharacterRig::DefaultModelPath))
+        KeloExtension::PoolObjects::Ins()->Spawn(climber, &graphicObject->transform());
     auto* graphic = graphicObject->AddComponent<CharacterGraphicC>();
     auto* pc = player->AddComponent<PlayerC>();
     pc->graphic = graphic;

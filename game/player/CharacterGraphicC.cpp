@@ -30,7 +30,10 @@ void CharacterGraphicC::OnDestroy() {
     DataManagerC::OnChangeUsingHat.Unsubscribe(hatToken);
 }
 
-void CharacterGraphicC::Start() { StartCoroutine(WaitForDataThenDress()); }
+void CharacterGraphicC::Start() {
+    StartCoroutine(WaitForDataThenDress());
+    if (counter) counter->StopCountDown();
+}
 
 engine::Routine CharacterGraphicC::WaitForDataThenDress() {
     co_await engine::WaitUntil([] { return DataManagerC::Ins() && DataManagerC::Ins()->IsLoaded(); });
@@ -60,6 +63,7 @@ void CharacterGraphicC::ChangeHat(HatDataC* hat) {
 void CharacterGraphicC::SetVehicle(VehicleDataC* vehicle) {
     if (!vehicle) return;
     OnEquipVehicle.Invoke();
+    if (counter) counter->CountDown(static_cast<float>(vehicle->TimeUse), [this] { RemoveVehicle(); });
     currentVehicle = vehicle;
     if (currentModel) currentModel->SetVehicle(vehicle);
     OnToggleFly.Invoke(vehicle->IsFly);
@@ -69,6 +73,7 @@ void CharacterGraphicC::RemoveVehicle() {
     currentVehicle = nullptr;
     if (currentModel) currentModel->RemoveVehicle();
     OnToggleFly.Invoke(false);
+    if (counter) counter->StopCountDown();
     OnRemoveVehicle.Invoke();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "game/player/TimeCounterC.h"
 
 class CharacterModelC;
 class HatDataC;
@@ -17,6 +18,7 @@ class CharacterGraphicC : public engine::Component {
 public:
     float rotationSpeed = 12.0f; // 1/s
     engine::Quaternion targetRotation{1, 0, 0, 0};
+    engine::Ref<TimeCounterC> counter; // the vehicle countdown; may be empty
 
     static inline engine::Event<bool> OnToggleFly;
     static inline engine::Event<> OnRemoveVehicle;
@@ -42,7 +44,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    static void Describe(engine::FieldList& f) { f.field("rotationSpeed", &CharacterGraphicC::rotationSpeed).Range(0, 100000); }
+    static void Describe(engine::FieldList& f) {
+        f.field("rotationSpeed", &CharacterGraphicC::rotationSpeed).Range(0, 100000).field("counter", &CharacterGraphicC::counter);
+    }
 
 private:
     engine::Routine WaitForDataThenDress();

@@ -1,15 +1,7 @@
 #include "game/player/CharacterRig.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/BipedIK.h"
-#include "engine/anim/FootGrounder.h"
-#include "engine/render/CreatePrimitive.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "game/player/AnimationEventTrigger.h"
 #include "game/player/AnimationTypes.h"
-#include "game/player/CharacterAnimatorC.h"
-#include "game/player/CharacterModelC.h"
 
 using namespace engine;
 
@@ -115,85 +107,6 @@ std::shared_ptr<const AnimatorController> Controller() {
         return c;
     }();
     return controller;
-}
-
-namespace {
-
-GameObject* Part(PrimitiveType type, const char* name, Transform* parent, const Vector3& position, const Vector3& scale,
-                 const std::shared_ptr<Material>& material) {
-    GameObject* part = CreatePrimitive(type, std::string(name) + ".Mesh", parent);
-    part->transform().SetLocalPosition(position);
-    part->transform().SetLocalScale(scale);
-    part->GetComponent<MeshRenderer>()->SetSharedMaterial(material);
-    return part;
-}
-
-GameObject* Bone(const char* name, Transform* parent, const Vector3& position) {
-    GameObject* bone = GameObject::Create(name, parent);
-    bone->transform().SetLocalPosition(position);
-    return bone;
-}
-
-std::shared_ptr<Material> Paint(const char* name, const Color& c) {
-    auto m = std::make_shared<Material>("Standard", name);
-    m->SetColor("_BaseColor", c);
-    return m;
-}
-
-} // namespace
-
-CharacterModelC* Build(const Color& body, bool active) {
-    auto skin = Paint("Skin", {0.96f, 0.82f, 0.68f, 1});
-    auto cloth = Paint("Body", body);
-    auto dark = Paint("Trousers", {0.18f, 0.20f, 0.30f, 1});
-
-    GameObject* root = GameObject::Create("CharacterModel");
-    if (!active) root->SetActive(false);
-    Transform* t = &root->transform();
-    GameObject* graphic = GameObject::Create("Graphic", t);
-    Transform* g = &graphic->transform();
-
-    GameObject* hips = Bone("Hips", g, {0, 0.95f, 0});
-    GameObject* spine = Bone("Spine", &hips->transform(), {0, 0.1f, 0});
-    Part(PrimitiveType::Capsule, "Torso", &spine->transform(), {0, 0.3f, 0}, {0.55f, 0.32f, 0.38f}, cloth);
-    GameObject* head = Bone("Head", &spine->transform(), {0, 0.72f, 0});
-    Part(PrimitiveType::Sphere, "Head", &head->transform(), {0, 0.1f, 0}, {0.34f, 0.34f, 0.34f}, skin);
-    for (int side : {-1, 1}) {
-        const char* suffix = side < 0 ? ".L" : ".R";
-        GameObject* upper = Bone((std::string("ArmUpper") + suffix).c_str(), &spine->transform(), {0.27f * side, 0.55f, 0});
-        // Positive roll swings a hanging arm toward +x, so the left arm hangs out at a negative roll.
-        upper->transform().SetLocalEulerAngles({0, 0, 8.0f * side});
-        Part(PrimitiveType::Capsule, "ArmUpper", &upper->transform(), {0, -0.16f, 0}, {0.13f, 0.17f, 0.13f}, cloth);
-        GameObject* lower = Bone((std::string("ArmLower") + suffix).c_str(), &upper->transform(), {0, -0.32f, 0});
-        Part(PrimitiveType::Capsule, "ArmLower", &lower->transform(), {0, -0.14f, 0}, {0.11f, 0.15f, 0.11f}, skin);
-        GameObject* hand = Bone((std::string("Hand") + suffix).c_str(), &lower->transform(), {0, -0.3f, 0});
-        Part(PrimitiveType::Sphere, "Hand", &hand->transform(), {0, 0, 0}, {0.12f, 0.12f, 0.12f}, skin);
-        GameObject* leg = Bone((std::string("Leg") + suffix).c_str(), &hips->transform(), {0.12f * side, -0.05f, 0});
-        Part(PrimitiveType::Capsule, "Leg", &leg->transform(), {0, -0.42f, 0}, {0.17f, 0.45f, 0.17f}, dark);
-        GameObject* foot = Bone((std::string("Foot") + suffix).c_str(), &leg->transform(), {0, -0.88f, 0.05f});
-        Part(PrimitiveType::Box, "Shoe", &foot->transform(), {0, 0.03f, 0.04f}, {0.16f, 0.08f, 0.26f}, dark);
-    }
-    GameObject* hatSlot = Bone("HatSlot", &head->transform(), {0, 0.28f, 0});
-    GameObject* back = Bone("JetpackSlot", &spine->transform(), {0, 0.35f, -0.25f});
-    GameObject* board = Bone("BoardSlot", t, {0, 0.05f, 0});
-
-    auto* animator = root->AddComponent<Animator>();
-    animator->SetController(Controller());
-    root->AddComponent<AnimationEventTrigger>();
-    auto* character = root->AddComponent<CharacterAnimatorC>();
-    auto* ik = root->AddComponent<BipedIK>();
-    root->AddComponent<FootGrounder>();
-    auto* model = root->AddComponent<CharacterModelC>();
-    model->animator = character;
-    model->fullBodyBipedIK = ik;
-    model->graphic = graphic;
-    model->jetpackSlots = {back};
-    model->hoverBikeSlots = {board};
-    model->normalVehicleSlots = {board};
-    model->footSlots = {&GameObject::Create("FootSlot.L", &hips->transform())->transform().gameObject(),
-                        &GameObject::Create("FootSlot.R", &hips->transform())->transform().gameObject()};
-    (void)hatSlot;
-    return model;
 }
 
 } // namespace CharacterRig

@@ -1,0 +1,149 @@
+// The shipped vehicles mounted on the shipped skins through the player's graphic, with the countdown.
+#include "engine/anim/BipedIK.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/render/TextMesh.h"
+#include "extension/PoolObjects.h"
+#include "game/data/ListShopDataC.h"
+#include "game/data/SkinDataC.h"
+#include "game/data/VehicleDataC.h"
+#include "game/player/CharacterAnimatorC.h"
+#include "game/player/CharacterGraphicC.h"
+#include "game/player/CharacterModelC.h"
+#include "game/player/CharacterRig.h"
+#include "game/player/TimeCounterC.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* Vehicles[] = {"Datas/Vehicles/HoverBike", "Datas/Vehicles/Jetpack"};
+
+class VehicleTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        previousFolder = Resources::ContentFolder();
+        Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+        GameObject* g = GameObject::Create("Graphic");
+        KeloExtension::PoolObjects::Ins()->Spawn(Resources::Load<CharacterModelC>(CharacterRig::DefaultModelPath),
+                                                 &g->transform());
+        graphic = g->AddComponent<CharacterGraphicC>();
+        GameObject* c = GameObject::Create("Counter", &g->transform());
+        text = c->AddComponent<TextMesh>();
+        counter = c->AddComponent<TimeCounterC>();
+        counter->text = text;
+        graphic->counter = counter;
+        Step();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Resources::SetContentFolder(previousFolder);
+    }
+    static VehicleDataC* Vehicle(const char* path) { return Resources::Load<VehicleDataC>(path); }
+    int AnimatorVehicleType() const {
+        return graphic->CurrentModel()->Animator()->animator()->GetInteger(Animator::StringToHash("VehicleType"));
+    }
+    CharacterGraphicC* graphic = nullptr;
+    TextMesh* text = nullptr;
+    TimeCounterC* counter = nullptr;
+    std::string previousFolder;
+};
+
+} // namespace
+
+TEST_F(VehicleTest, EveryVehicleMountsOnEverySkinAtItsAttachmentPoints) {
+    for (ShopDataC* item : Resources::Load<ListShopDataC>("Datas/_List/Skins")->Datas) {
+        graphic->ChangeModel(dynamic_cast<SkinDataC*>(item));
+        CharacterModelC* model = graphic->CurrentModel();
+        ASSERT_NE(model, nullptr);
+        for (const char* path : Vehicles) {
+            VehicleDataC* vehicle = Vehicle(path);
+            ASSERT_NE(vehicle, nullptr);
+            SCOPED_TRACE(item->ID + " riding " + vehicle->ID);
+            graphic->SetVehicle(vehicle);
+            const auto& points = model->GetVehicleSlots(vehicle->Slot);
+            ASSERT_FALSE(points.empty());
+            ASSERT_EQ(model->vehicleModels.size(), points.size());
+            for (size_t i = 0; i < points.size(); ++i) {
+                ASSERT_TRUE(model->vehicleModels[i]);
+                EXPECT_EQ(model->vehicleModels[i]->transform().Parent(), &points[i]->transform());
+                EXPECT_GT(model->vehicleModels[i]->transform().ChildCount(), 0) << "the vehicle has parts to draw";
+            }
+            EXPECT_EQ(AnimatorVehicleType(), static_cast<int>(vehicle->Type));
+            EXPECT_FALSE(model->FullBodyBipedIK()->Enabled()) << "the arms hold the vehicle, not the IK";
+        }
+        graphic->RemoveVehicle();
+        EXPECT_TRUE(model->vehicleModels.empty());
+        EXPECT_EQ(AnimatorVehicleType(), 0);
+        EXPECT_TRUE(model->FullBodyBipedIK()->Enabled());
+    }
+}
+
+TEST_F(VehicleTest, TheCountdownShowsWholeSecondsTurnsToTheWarningColourAndRemovesTheVehicleAtZero) {
+    VehicleDataC* jetpack = Vehicle("Datas/Vehicles/Jetpack");
+    ASSERT_GT(jetpack->TimeUse, 4);
+    int removed = 0;
+    std::vector<bool> fly;
+    auto removedToken = CharacterGraphicC::OnRemoveVehicle.Subscribe([&] { ++removed; });
+    auto flyToken = CharacterGraphicC::OnToggleFly.Subscribe([&](bool on) { fly.push_back(on); });
+    EXPECT_FALSE(counter->gameObject().ActiveSelf()) << "hidden until a vehicle is mounted";
+    graphic->SetVehicle(jetpack);
+    const float start = Time::ScaledTime();
+    EXPECT_TRUE(counter->gameObject().ActiveSelf());
+    EXPECT_EQ(text->Text(), std::to_string(jetpack->TimeUse));
+    const float total = static_cast<float>(jetpack->TimeUse);
+    struct Case {
+        float at;
+        const char* shown;
+        bool warning;
+    };
+    for (const Case& c : {Case{total - 3.5f, "4", false}, Case{total - 2.5f, "3", true}, Case{total - 0.5f, "1", true}}) {
+        while (Time::ScaledTime() - start < c.at) Step(0.05f);
+        SCOPED_TRACE(c.at);
+        EXPECT_EQ(text->Text(), c.shown);
+        EXPECT_EQ(text->TextColor() == counter->warningColor, c.warning);
+        EXPECT_TRUE(graphic->HasVehicle());
+    }
+    Run(30, 0.05f);
+    EXPECT_FALSE(graphic->HasVehicle());
+    EXPECT_FALSE(counter->gameObject().ActiveSelf());
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(fly, (std::vector<bool>{true, false}));
+    CharacterGraphicC::OnRemoveVehicle.Unsubscribe(removedToken);
+    CharacterGraphicC::OnToggleFly.Unsubscribe(flyToken);
+}
+
+TEST_F(VehicleTest, ARideThatDoesNotFlyKeepsTheFlyingControlsOffAndHidesWhileClimbing) {
+    VehicleDataC* bike = Vehicle("Datas/Vehicles/HoverBike");
+    VehicleDataC* jetpack = Vehicle("Datas/Vehicles/Jetpack");
+    ASSERT_FALSE(bike->IsFly);
+    ASSERT_FALSE(bike->AlwayTurnOn);
+    ASSERT_TRUE(jetpack->AlwayTurnOn);
+    std::vector<bool> fly;
+    auto token = CharacterGraphicC::OnToggleFly.Subscribe([&](bool on) { fly.push_back(on); });
+    graphic->SetVehicle(bike);
+    EXPECT_EQ(fly, std::vector<bool>{false});
+    CharacterModelC* model = graphic->CurrentModel();
+    GameObject& board = *model->GetVehicleSlots(bike->Slot).front();
+    model->ActiveVehicle(true);
+    model->ActiveVehicle(false); // climbing
+    EXPECT_FALSE(board.ActiveSelf());
+    model->ActiveVehicle(true);
+    EXPECT_TRUE(board.ActiveSelf());
+    EXPECT_LT(board.transform().LocalScale().x, 0.01f) << "it pops in from nothing";
+    Run(30);
+    EXPECT_NEAR(board.transform().LocalScale().x, 1.0f, 1e-4f);
+
+    graphic->SetVehicle(jetpack);
+    GameObject& back = *model->GetVehicleSlots(jetpack->Slot).front();
+    model->ActiveVehicle(false);
+    EXPECT_TRUE(back.ActiveSelf()) << "a jetpack stays on while climbing";
+    CharacterGraphicC::OnToggleFly.Unsubscribe(token);
+}
