@@ -96,12 +96,17 @@ void RunFrames(benchmark::State& state, bool withGpu, const std::vector<engine::
     const int height = static_cast<int>(state.range(1));
     r.SetOutputSize(height * 9 / 16, height);
     float t = 0;
-    r.DrawFrame(); // the first frame at this size makes the picture
-    const uint64_t before = benchsupport::Allocations();
-    for (auto _ : state) {
+    auto move = [&] {
         t += 0.016f;
         for (size_t i = 0; i < movers.size(); ++i)
             movers[i]->transform().SetPosition({static_cast<float>(i) * 4.0f - 20.0f, 3.0f + std::sin(t + static_cast<float>(i)), 30});
+    };
+    // Once before counting: the picture is made at this size, and the movers leave their batches.
+    move();
+    r.DrawFrame();
+    const uint64_t before = benchsupport::Allocations();
+    for (auto _ : state) {
+        move();
         r.DrawFrame();
         if (withGpu) engine::gl::Finish();
     }
