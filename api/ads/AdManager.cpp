@@ -1,6 +1,7 @@
 #include "api/ads/AdManager.h"
 
 #include "api/ads/AdSavedSettings.h"
+#include "api/logevent/MyAPIExtention.h"
 #include "api/remoteconfig/RemoteConfigHelper.h"
 #include "api/remoteconfig/RemoteConfigManager.h"
 #include "engine/core/Log.h"
@@ -211,8 +212,7 @@ void AdManager::OnAdsInitialised(const engine::SdkConfiguration& configuration) 
 }
 
 void AdManager::OnRemoteInitComplete() {
-    std::string value = RemoteConfig::RemoteConfigHelper::GetString(AndroidConfigs.RemoteConfigKey);
-    value.erase(std::remove(value.begin(), value.end(), '\r'), value.end());
+    const std::string value = LogEvent::MyAPIExtention::CheckCorrect(RemoteConfig::RemoteConfigHelper::GetString(AndroidConfigs.RemoteConfigKey));
     Log("Remote config is ready");
     Log("Key " + AndroidConfigs.RemoteConfigKey + ": " + value);
     if (value.empty()) {

@@ -3,7 +3,15 @@
 // activated value reads its default. Conversions: a boolean is "true"/"1"/"yes"/"on" or
 // "false"/"0"/"no"/"off" (any case); numbers are whole decimal texts (integer) or decimal
 // texts (double) with nothing after them.
+// A fetch reads a JSON object of keys and values from the address in the service settings
+// (http or https, with the settings' time-out), or, with no address, from "remote_config.json"
+// in the data folder, so a fresh install works offline. An answer that fails, times out, is too
+// large or is not such an object leaves every value as it was and writes one log line.
 #pragma once
+
+#include "engine/core/FrameSystem.h"
+
+#include <functional>
 
 #include <cstdint>
 #include <map>
@@ -12,9 +20,20 @@
 
 namespace engine {
 
-class RemoteConfig {
+enum class FetchStatus { Pending = 0, Success, Failure };
+
+class RemoteConfig : public FrameSystem {
 public:
+    static constexpr const char* FileName = "remote_config.json";
+    static constexpr size_t MaxDocumentBytes = 1 << 20;
+
     static RemoteConfig& Get();
+
+    // `done` runs on the main thread in a later frame, with `LastFetchStatus` set.
+    void Fetch(std::function<void()> done);
+    FetchStatus LastFetchStatus() const { return status; }
+    // The keys and values of a remote document; none when it is not a JSON object.
+    static std::optional<std::map<std::string, std::string>> ParseDocument(const std::string& text, std::string& error);
 
     void SetDefaults(std::map<std::string, std::string> values) { defaults = std::move(values); }
     // What a fetch brought; it takes effect with `Activate`.
@@ -33,10 +52,19 @@ public:
     static std::optional<int64_t> ToInt(const std::string& text);
     static std::optional<double> ToDouble(const std::string& text);
 
-    void Reset();
+    void BeginFrame() override;
+    void Reset() override;
 
 private:
     RemoteConfig() = default;
+    void Finish(bool success, const std::string& body, const std::string& error);
+
+    FetchStatus status = FetchStatus::Pending;
+    std::function<void()> fetchDone;
+    bool fileAnswerDue = false;
+    std::string fileBody;
+    std::string fileError;
+    uint64_t generation = 0;
     std::map<std::string, std::string> defaults;
     std::optional<std::map<std::string, std::string>> fetched;
     std::map<std::string, std::string> active;

@@ -1,6 +1,7 @@
 #include "game/flow/BoosterManagerC.h"
 
 #include "api/ads/AdManager.h"
+#include "api/remoteconfig/AppRemoteDatas.h"
 #include "api/remoteconfig/RemoteDefaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -94,8 +95,10 @@ void BoosterManagerC::CheckFastFall() {
 }
 
 void BoosterManagerC::UpdateFlyDelay() {
-    fallHelpCaller.SetTimeDelay(RemoteDefaults::TimeDelayShowFlyVehicle +
-                                RemoteDefaults::TimeDelayShowFlyVehicleIncrease * static_cast<float>(timeShowFly));
+    const auto* remote = API::RemoteConfig::AppRemoteDatas::Ins();
+    const float delay = remote ? remote->TimeDelayShowFlyVehicle : RemoteDefaults::TimeDelayShowFlyVehicle;
+    const float increase = remote ? remote->TimeDelayShowFlyVehicleIncrease : RemoteDefaults::TimeDelayShowFlyVehicleIncrease;
+    fallHelpCaller.SetTimeDelay(delay + increase * static_cast<float>(timeShowFly));
     fallHelpCaller.ResetNextTime();
 }
 

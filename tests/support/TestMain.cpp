@@ -1,4 +1,6 @@
 #include "engine/assets/Resources.h"
+#include "engine/platform/AppPaths.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,9 @@ int main(int argc, char** argv) {
     // The shipped content, for what the engine itself loads from it (the UI's font) in tests
     // that set no folder of their own.
     engine::Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+    // Saved data, event files and remote values go to a folder of this run, never the player's.
+    testsupport::TempDir dataDir;
+    engine::AppPaths::SetDataDir(dataDir.Path().string());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
