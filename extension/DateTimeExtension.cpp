@@ -1,7 +1,6 @@
 #include "extension/DateTimeExtension.h"
 
-#include <climits>
-#include <cmath>
+#include "engine/math/Saturating.h"
 
 namespace KeloExtension {
 namespace {
@@ -10,14 +9,6 @@ std::string TwoDigits(int value) {
     std::string text = std::to_string(value);
     if (text.size() < 2) text.insert(0, 2 - text.size(), '0');
     return text;
-}
-
-// Truncation toward zero, with values no integer can hold pinned to the nearest end.
-int Truncate(float second) {
-    if (std::isnan(second)) return 0;
-    if (second >= static_cast<float>(INT_MAX)) return INT_MAX;
-    if (second <= static_cast<float>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(second);
 }
 
 } // namespace
@@ -32,12 +23,12 @@ std::string DateTimeExtension::GetMinuteFormat(int second) {
     return TwoDigits(second / 60) + ":" + TwoDigits(second % 60);
 }
 
-std::string DateTimeExtension::ToMinuteFormat(float second) { return GetMinuteFormat(Truncate(second)); }
+std::string DateTimeExtension::ToMinuteFormat(float second) { return GetMinuteFormat(engine::math::TruncateToInt32(second)); }
 
 std::string DateTimeExtension::GetHourFormat(int second) {
     return TwoDigits(second / 3600) + ":" + GetMinuteFormat(second % 3600);
 }
 
-std::string DateTimeExtension::GetHourFormat(float second) { return GetHourFormat(Truncate(second)); }
+std::string DateTimeExtension::GetHourFormat(float second) { return GetHourFormat(engine::math::TruncateToInt32(second)); }
 
 } // namespace KeloExtension

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -17,5 +18,11 @@ constexpr int32_t SaturateToInt32(int64_t value) {
 constexpr int32_t AddSaturated(int32_t a, int32_t b) { return SaturateToInt32(int64_t{a} + b); }
 constexpr int32_t SubtractSaturated(int32_t a, int32_t b) { return SaturateToInt32(int64_t{a} - b); }
 constexpr int32_t MultiplySaturated(int32_t a, int32_t b) { return SaturateToInt32(int64_t{a} * b); }
+
+// Truncation toward zero; NaN reads as 0 and values no int32 can hold stop at the nearest end.
+inline int32_t TruncateToInt32(float value) {
+    if (std::isnan(value)) return 0;
+    return SaturateToInt32(static_cast<int64_t>(std::clamp(value, -2.2e9f, 2.2e9f)));
+}
 
 } // namespace engine::math

@@ -1,6 +1,8 @@
 #include "game/screens/NewLandGUIC.h"
 
 #include "api/ads/AdManager.h"
+#include "api/remoteconfig/RemoteDefaults.h"
+#include "extension/GameExtensions.h"
 #include "extension/DateTimeExtension.h"
 #include "game/data/DataAnalytics.h"
 #include "game/data/DataManagerC.h"
@@ -19,6 +21,13 @@ void NewLandGUIC::SetLand(LandDataC* land) {
 void NewLandGUIC::OnOpened() {
     BasePauseGUI::OnOpened();
     if (DataManagerC* manager = DataManagerC::Ins()) manager->GetCoin(1, 1);
+}
+
+void NewLandGUIC::OnClosed() {
+    BasePauseGUI::OnClosed();
+    DataManagerC* manager = DataManagerC::Ins();
+    if (manager && manager->LandUnlockCount() > 1 && API::RemoteConfig::RemoteDefaults::UseRate)
+        KeloExtension::GameExtensions::RateApp();
 }
 
 void NewLandGUIC::Close() {

@@ -16,6 +16,8 @@ public:
 
     void SetLand(LandDataC* land);
     void OnOpened() override;
+    // From the second new land on, offers the rating pop-up.
+    void OnClosed() override;
     // Logs "unlock_land", unlocks the land, then closes.
     void Close() override;
 

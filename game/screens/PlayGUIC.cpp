@@ -6,6 +6,13 @@
 void PlayGUIC::SetUp() {
     BaseGUI::SetUp();
     landToken = LandManagerC::OnChangeStandingLand.Subscribe([this](LandDataC* land) { ShowLand(land); });
+    isShowing = true;
+    if (toggleAlphaButton) toggleAlphaButton->onClick.Subscribe([this] { ToggleAlpha(); });
+}
+
+void PlayGUIC::ToggleAlpha() {
+    isShowing = !isShowing;
+    if (engine::CanvasGroup* group = anim ? anim->group() : nullptr) group->alpha = isShowing ? 1.0f : 0.0f;
 }
 
 void PlayGUIC::OnDestroy() { LandManagerC::OnChangeStandingLand.Unsubscribe(landToken); }

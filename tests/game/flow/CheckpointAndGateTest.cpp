@@ -221,3 +221,19 @@ TEST_F(CheckpointAndGateTest, AHardLandingBelowTheHighestLandOffersTheWayBackUp)
     EXPECT_LT(DistanceToStart(*Lands()->GetLand(highest)), 0.3f);
     EXPECT_EQ(Lands()->StandingLand()->ID, highest);
 }
+
+// The first new land's screen closes quietly; the second one's closing offers the rating.
+TEST_F(CheckpointAndGateTest, TheSecondNewLandOffersTheRating) {
+    Begin();
+    for (size_t land = 1; land <= 2; ++land) {
+        const std::string id = LandID(0, land);
+        GoTo(id);
+        PlaceAt(On<CheckPointC>(id, "CheckPoint").transform());
+        Run(30);
+        ASSERT_TRUE(IsOpen("NewLandGUIC")) << id;
+        KeloExtension::GUI::GUIController::Ins()->Close("NewLandGUIC");
+        Run(30);
+        EXPECT_EQ(IsOpen("RateGUI"), land == 2) << id;
+        EXPECT_EQ(DataManagerC::Ins()->LandUnlockCount(), static_cast<int>(land));
+    }
+}

@@ -1,0 +1,224 @@
+// The play screen's HUD as the game ships it (content/GUI/PlayGUIC.json): the coin bar, the
+// height readout and the play-time clock, driven by the game's events.
+#include "support/EngineFixture.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/GlWindow.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "extension/gui/GUIController.h"
+#include "extension/gui/GetPointBar.h"
+#include "game/data/DataManagerC.h"
+#include "game/flow/GameplayManagerC.h"
+#include "game/player/PlayerC.h"
+#include "game/screens/CoinBarC.h"
+#include "game/screens/PlayGUIC.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+using namespace engine;
+using KeloExtension::GUI::GUIController;
+
+namespace {
+
+class PlayGUICHudTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        previousFolder = Resources::ContentFolder();
+        Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+        data = GameObject::Create("DataManager")->AddComponent<DataManagerC>();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Resources::SetContentFolder(previousFolder);
+        Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
+    }
+
+    PlayGUIC* OpenHud() {
+        PlayGUIC* play = GUIController::Ins()->Open<PlayGUIC>();
+        EXPECT_NE(play, nullptr) << (Resources::AllErrors().empty() ? "" : Resources::AllErrors()[0].Message());
+        if (play) Step(); // the widgets start
+        return play;
+    }
+    std::string TextAt(PlayGUIC& play, const char* path) const {
+        Transform* found = play.transform().Find(path);
+        if (!found) return "<no " + std::string(path) + ">";
+        auto* text = found->gameObject().GetComponent<Text>();
+        return text ? text->text() : "<no text>";
+    }
+
+    std::string previousFolder;
+    DataManagerC* data = nullptr;
+};
+
+TEST_F(PlayGUICHudTest, TheCoinBarShowsTheSavedTotalAndEveryChange) {
+    data->SetCoin(42);
+    PlayGUIC* play = OpenHud();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(TextAt(*play, "CoinBar/Count"), "42");
+
+    data->SetCoin(7);
+    EXPECT_EQ(TextAt(*play, "CoinBar/Count"), "7");
+    data->GetCoin(5, 1);
+    EXPECT_EQ(TextAt(*play, "CoinBar/Count"), "12") << "the total shows before the icon lands";
+    auto* bar = play->transform().Find("CoinBar")->gameObject().GetComponent<KeloExtension::UI::GetPointBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->FlyingCount(), 1) << "one coin icon flies to the bar";
+    Run(180);
+    EXPECT_EQ(bar->FlyingCount(), 0);
+    EXPECT_EQ(TextAt(*play, "CoinBar/Count"), "12");
+}
+
+TEST_F(PlayGUICHudTest, TheHeightShowsWholeMetresTruncatedTowardZero) {
+    PlayGUIC* play = OpenHud();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(TextAt(*play, "HeightDisplay/Height"), "0m");
+    const struct {
+        float height;
+        const char* shown;
+    } cases[] = {{12.9f, "12m"}, {-0.4f, "0m"}, {-3.7f, "-3m"}, {250.0f, "250m"}, {1e12f, "2147483647m"}};
+    for (const auto& c : cases) {
+        PlayerC::OnUpdateHeight.Invoke(c.height);
+        EXPECT_EQ(TextAt(*play, "HeightDisplay/Height"), c.shown) << c.height;
+    }
+}
+
+TEST_F(PlayGUICHudTest, TheClockShowsThePlayTimeInMinutesAndSeconds) {
+    auto* gameplay = GameObject::Create("Gameplay")->AddComponent<GameplayManagerC>();
+    gameplay->SetPlayTime(61);
+    PlayGUIC* play = OpenHud();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(TextAt(*play, "TimeDisplay/Time"), "01:01") << "the play time so far, at once";
+    const struct {
+        float seconds;
+        const char* shown;
+    } cases[] = {{0, "00:00"}, {9.99f, "00:09"}, {75.6f, "01:15"}, {6000, "100:00"}};
+    for (const auto& c : cases) {
+        GameplayManagerC::OnUpdatePlayTime.Invoke(c.seconds);
+        EXPECT_EQ(TextAt(*play, "TimeDisplay/Time"), c.shown) << c.seconds;
+    }
+}
+
+TEST_F(PlayGUICHudTest, TappingTheInvisibleSpotHidesTheHudAndTappingItAgainShowsIt) {
+    PlayGUIC* play = OpenHud();
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->toggleAlphaButton);
+    CanvasGroup* group = play->GetComponent<CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    const Vector2 spot = RectOf(play->toggleAlphaButton->gameObject()).ScreenRect().Center();
+    const struct {
+        bool showing;
+        float alpha;
+    } afterTap[] = {{false, 0}, {true, 1}, {false, 0}};
+    for (const auto& expected : afterTap) {
+        EventSystem::SendPointer(0, spot, PointerPhase::Down);
+        Step();
+        EventSystem::SendPointer(0, spot, PointerPhase::Up);
+        Step();
+        EXPECT_EQ(play->isShowing, expected.showing);
+        EXPECT_EQ(group->alpha, expected.alpha);
+        EXPECT_TRUE(group->interactable && group->blocksRaycasts) << "the hidden HUD still takes touches";
+    }
+}
+
+struct Pixel {
+    int r, g, b;
+};
+
+// The HUD drawn offscreen at the phone reference size, over an empty scene.
+class PlayGUICHudScreenshotTest : public PlayGUICHudTest {
+protected:
+    static constexpr int Width = 720;
+    static constexpr int Height = 1280;
+
+    void SetUp() override {
+        PlayGUICHudTest::SetUp();
+        Screen::SetSize(Width, Height);
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        WindowSettings ws;
+        ws.hidden = true;
+        ws.width = Width;
+        ws.height = Height;
+        ws.fitToDisplay = false;
+        std::string error;
+        ASSERT_TRUE(window.Open(ws, error)) << error;
+        renderer = std::make_unique<Renderer>(window.IsGles());
+        renderer->SetOutputSize(Width, Height);
+        renderer->SetPresent(false);
+        ASSERT_TRUE(renderer->Initialise(error)) << error;
+        Application::Instance().AddSystem(*renderer);
+    }
+    void TearDown() override {
+        PlayGUICHudTest::TearDown();
+        if (renderer) Application::Instance().RemoveSystem(*renderer);
+        renderer.reset();
+        window.Close();
+    }
+    // Pixels inside the object's rectangle that differ from the empty frame by more than `contrast`
+    // (the sum over red, green and blue).
+    int InkIn(PlayGUIC& play, const char* path, int contrast) const {
+        const UIRect rect = RectOf(play.transform().Find(path)->gameObject()).ScreenRect();
+        int ink = 0;
+        for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.Max().y); ++y)
+            for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.Max().x); ++x) {
+                const Pixel p = At(x, y);
+                ink += std::abs(p.r - background.r) + std::abs(p.g - background.g) + std::abs(p.b - background.b) > contrast;
+            }
+        return ink;
+    }
+    // y up from the bottom, as the UI places things.
+    Pixel At(int x, int y) const {
+        const size_t i = (static_cast<size_t>(Height - 1 - y) * Width + static_cast<size_t>(x)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+
+    GlWindow window;
+    std::unique_ptr<Renderer> renderer;
+    std::vector<uint8_t> pixels;
+    Pixel background{};
+};
+
+TEST_F(PlayGUICHudScreenshotTest, TheCoinBarHeightAndClockAreDrawnAtThePhoneSize) {
+    data->SetCoin(1250);
+    PlayGUIC* play = OpenHud();
+    ASSERT_NE(play, nullptr);
+    PlayerC::OnUpdateHeight.Invoke(37.5f);
+    GameplayManagerC::OnUpdatePlayTime.Invoke(95);
+    Step();
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer->ReadPixels(pixels, w, h));
+    ASSERT_EQ(w, Width);
+    ASSERT_EQ(h, Height);
+    std::string error;
+    EXPECT_TRUE(renderer->SaveScreenshot(::testing::TempDir() + "skyclimb_play_hud.png", &error)) << error;
+    background = At(Width / 2, Height / 2);
+    // Dark panels over the dark empty frame, a bright coin and bright digits on them.
+    const struct {
+        const char* path;
+        int contrast;
+        float share; // of the rectangle's pixels
+    } cases[] = {{"CoinBar", 15, 0.6f},        {"HeightDisplay", 15, 0.6f},        {"TimeDisplay", 15, 0.6f},
+                 {"CoinBar/Icon", 120, 0.5f}, {"CoinBar/Count", 250, 0.05f},    {"HeightDisplay/Height", 250, 0.05f},
+                 {"TimeDisplay/Time", 250, 0.05f}};
+    for (const auto& c : cases) {
+        const UIRect rect = RectOf(play->transform().Find(c.path)->gameObject()).ScreenRect();
+        EXPECT_GT(InkIn(*play, c.path, c.contrast), static_cast<int>(rect.Width() * rect.Height() * c.share)) << c.path;
+    }
+    const UIRect coin = RectOf(play->transform().Find("CoinBar/Icon")->gameObject()).ScreenRect();
+    const Pixel gold = At(static_cast<int>(coin.Center().x), static_cast<int>(coin.Center().y));
+    EXPECT_GT(gold.r, gold.b + 80) << "a golden coin";
+}
+
+} // namespace
