@@ -137,6 +137,7 @@ GameObject* Bone(const char* name, Transform* parent, const Vector3& position) {
 std::shared_ptr<Material> Paint(const char* name, const Color& c) {
     auto m = std::make_shared<Material>("Standard", name);
     m->SetColor("_BaseColor", c);
+    m->SetFloat("_Rim", 0.55f); // the figure stands out from the course and the sky behind it
     return m;
 }
 

@@ -4,13 +4,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMask.h"
+#include "extension/PoolObjects.h"
+#include "game/data/SkinDataC.h"
 #include "game/data/VehicleDataC.h"
 #include "game/flow/GameplayManagerC.h"
 #include "game/level/SpringC.h"
 #include "game/player/CharacterAnimatorC.h"
 #include "game/player/CharacterGraphicC.h"
 #include "game/player/CharacterModelC.h"
-#include "game/player/CharacterRig.h"
 #include "game/player/ControlPositionJoyStick.h"
 #include "game/player/InputManagerC.h"
 #include "game/player/PlayerC.h"
@@ -67,8 +68,9 @@ protected:
         cc->SetCenter({0, 0.9f, 0});
         GameObject* g = GameObject::Create("Graphic", &o->transform());
         g->AddComponent<PlayerIKC>();
-        CharacterModelC* model = CharacterRig::Build({1, 0, 0, 1}, true);
-        model->transform().SetParent(&g->transform(), false);
+        auto* climber = Resources::Load<CharacterModelC>("Prefabs/Skins/Climber");
+        ASSERT_NE(climber, nullptr);
+        KeloExtension::PoolObjects::Ins()->Spawn(climber, &g->transform());
         graphic = g->AddComponent<CharacterGraphicC>();
         player = o->AddComponent<PlayerC>();
         player->graphic = graphic;
@@ -170,6 +172,26 @@ TEST_F(PlayerTest, HardLandingRaisesOneDeathAndBlocksJumping) {
     Run(120, kFrame);
     EXPECT_EQ(deaths, 1);
     EXPECT_FALSE(animator->IsLanding());
+}
+
+// The new skin's model is not landing: the player can jump at once, and the old model, parked in
+// the pool, does not come back blocking either.
+TEST_F(PlayerTest, ChangingTheSkinDuringAHardLandingLeavesThePlayerFree) {
+    player->SetPosition({0, 12, 0}, math::Identity());
+    RunUntilGrounded();
+    CharacterModelC* landing = graphic->CurrentModel();
+    ASSERT_TRUE(landing->Animator()->IsLanding());
+    graphic->ChangeModel(Resources::Load<SkinDataC>("Datas/Skins/Knight"));
+    ASSERT_NE(graphic->CurrentModel(), landing);
+    EXPECT_EQ(graphic->CurrentModel()->gameObject().Name(), "Knight(Clone)");
+    EXPECT_FALSE(graphic->CurrentModel()->Animator()->IsLanding());
+    PressJump();
+    EXPECT_EQ(player->jumpCount, 1);
+    RunUntilGrounded();
+    Run(30, kFrame);
+    graphic->ChangeModel(Resources::Load<SkinDataC>("Datas/Skins/Climber"));
+    EXPECT_EQ(graphic->CurrentModel(), landing) << "the parked model is handed out again";
+    EXPECT_FALSE(landing->Animator()->IsLanding());
 }
 
 TEST_F(PlayerTest, ASpringLaunchesInsteadOfKilling) {
