@@ -1,14 +1,18 @@
-// CPU time of drawing one frame, and the draw calls it takes: the stand-in scene, and a land-sized
-// scene of 600 still blocks in 8 materials with 10 moving platforms. Offscreen on whatever GL the
+// CPU time of drawing one frame, the draw calls it takes (the sun's shadow pass included) and the
+// heap allocations of a steady frame: the stand-in scene, and a land-sized scene of 600 still
+// blocks in 8 materials with 10 moving platforms, under the sun, with a drop-shadowed player. Offscreen on whatever GL the
 // machine has (llvmpipe on a server), so "with_gpu" numbers include software rasterising; the
 // 18x32 picture leaves mostly the engine's own work and the driver's vertex processing.
+#include "AllocationCounter.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/GlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CreatePrimitive.h"
+#include "engine/render/DropShadow.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -51,6 +55,12 @@ std::vector<engine::GameObject*> BuildLand() {
     cam->transform().SetPosition({0, 12, -10});
     cam->transform().LookAt({0, 4, 20});
     cam->AddComponent<engine::Camera>();
+    engine::GameObject* sun = engine::GameObject::Create("Sun");
+    sun->transform().SetEulerAngles({50, -30, 0});
+    sun->AddComponent<engine::Light>();
+    engine::GameObject* player = engine::CreatePrimitive(engine::PrimitiveType::Capsule, "Player");
+    player->transform().SetPosition({0, 1, 2});
+    player->AddComponent<engine::DropShadow>();
     std::vector<std::shared_ptr<engine::Material>> paints;
     for (int i = 0; i < 8; ++i) {
         auto m = std::make_shared<engine::Material>();
@@ -86,13 +96,21 @@ void RunFrames(benchmark::State& state, bool withGpu, const std::vector<engine::
     const int height = static_cast<int>(state.range(1));
     r.SetOutputSize(height * 9 / 16, height);
     float t = 0;
-    for (auto _ : state) {
+    auto move = [&] {
         t += 0.016f;
         for (size_t i = 0; i < movers.size(); ++i)
             movers[i]->transform().SetPosition({static_cast<float>(i) * 4.0f - 20.0f, 3.0f + std::sin(t + static_cast<float>(i)), 30});
+    };
+    // Once before counting: the picture is made at this size, and the movers leave their batches.
+    move();
+    r.DrawFrame();
+    const uint64_t before = benchsupport::Allocations();
+    for (auto _ : state) {
+        move();
         r.DrawFrame();
         if (withGpu) engine::gl::Finish();
     }
+    benchsupport::ReportAllocations(state, before);
     Report(state, r.Stats());
 }
 

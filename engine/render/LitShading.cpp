@@ -82,12 +82,13 @@ void LitShading::Begin(const FrameView& view) {
 }
 
 void LitShading::SetMaterial(const Material& m) {
-    static const int mainTex = Material::PropertyToID("_MainTex");
+    static const int mainTex = Material::PropertyToID("_MainTex"), rim = Material::PropertyToID("_Rim");
     const Color c = m.MainColor();
     Uniform4f(program["uColor"], c.r, c.g, c.b, c.a);
     const Vector2 scale = m.GetTextureScale("_MainTex"), offset = m.GetTextureOffset("_MainTex");
     Uniform4f(program["uMainST"], scale.x, scale.y, offset.x, offset.y);
     Uniform1f(program["uUnlit"], m.Shader() == "Unlit" ? 1.0f : 0.0f);
+    Uniform1f(program["uRim"], m.GetFloat(rim, 0.0f));
     std::shared_ptr<Texture> tex = m.GetTexture(mainTex);
     if (!tex || tex->Kind() != TextureKind::Texture2D) tex = context.white;
     ActiveTexture(TEXTURE0);

@@ -52,6 +52,7 @@ inline constexpr const char* LitFragment = R"(
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform float uUnlit;
+uniform float uRim;            // strength of the light around the silhouette
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
@@ -91,6 +92,9 @@ void main() {
         float diffuse = max(dot(n, -uLightDir), 0.0) * mix(1.0, SunLight(), uReceiveShadows);
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         lit = base.rgb * (ambient + uLightColor * diffuse);
+        // Light wrapping the silhouette, so a figure reads against any background.
+        float facing = clamp(dot(n, normalize(uCameraPos - vWorld)), 0.0, 1.0);
+        lit += uRim * pow(1.0 - facing, 3.0) * mix(uAmbientSky, vec3(1.0), 0.5);
     }
     float shade = 1.0;
     for (int i = 0; i < 4; ++i) {

@@ -98,7 +98,7 @@ void TransparentPass::GatherQuads(const Camera& camera) {
         for (TextMesh* text : TextMesh::All()) {
             if (text->Text().empty()) continue;
             Vector2 size;
-            const std::vector<GlyphQuad> glyphs = font->Layout(text->Text(), text->Alignment(), size);
+            font->Layout(text->Text(), text->Alignment(), size, glyphs);
             const int a = static_cast<int>(text->Anchor());
             const float ox = size.x * static_cast<float>(a % 3) * 0.5f, oy = size.y * static_cast<float>(a / 3) * 0.5f;
             const float k = text->CharacterSize() / font->LineHeight();

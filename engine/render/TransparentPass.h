@@ -2,6 +2,7 @@
 // the camera-facing and flat quads of particles, sprites and 3D text. Neither writes depth.
 #pragma once
 
+#include "engine/render/Font.h"
 #include "engine/render/RenderPass.h"
 
 #include <cstddef>
@@ -46,6 +47,7 @@ private:
     std::vector<QuadGroup> groups;
     std::vector<QuadVertex> ordered;
     std::vector<std::pair<Texture*, size_t>> runs; // texture, quad count
+    std::vector<GlyphQuad> glyphs;                 // kept from text to text for its storage
 };
 
 } // namespace engine

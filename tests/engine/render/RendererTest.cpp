@@ -169,6 +169,25 @@ TEST_F(RendererTest, TheSunLightsFacesTurnedToItAndFogFadesFarObjectsToTheFogCol
     EXPECT_GT(fogged.b, 250);
 }
 
+TEST_F(RendererTest, RimLightBrightensASilhouetteAndLeavesTheFacingMiddle) {
+    engine::Camera* camera = MakeCamera({0, 0, -4}, {0, 0, 0});
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color::Black());
+    GameObject* ball = engine::CreatePrimitive(engine::PrimitiveType::Sphere, "Ball");
+    auto paint = Paint({0.2f, 0.2f, 0.6f, 1});
+    ball->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(paint);
+    // Just inside the silhouette, and the middle, which faces the camera.
+    const Vector3 edge = camera->WorldToScreenPoint({0.47f, 0, -0.17f}), middle = camera->WorldToScreenPoint({0, 0, -0.5f});
+    Step();
+    Capture();
+    const int plainEdge = AtScreen(edge.x, edge.y).Brightness(), plainMiddle = AtScreen(middle.x, middle.y).Brightness();
+    paint->SetFloat("_Rim", 0.8f);
+    Step();
+    Capture();
+    EXPECT_GT(AtScreen(edge.x, edge.y).Brightness(), plainEdge + 60);
+    EXPECT_NEAR(AtScreen(middle.x, middle.y).Brightness(), plainMiddle, 3);
+}
+
 TEST_F(RendererTest, StatisticsOverlayPanelSitsInTheTopLeftCorner) {
     engine::Camera* camera = MakeCamera({0, 0, -4}, {0, 0, 0});
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
