@@ -5,6 +5,7 @@
 #include "api/remoteconfig/RemoteConfigHelper.h"
 #include "api/remoteconfig/RemoteConfigManager.h"
 #include "engine/core/Log.h"
+#include "engine/services/Attribution.h"
 #include "engine/core/Time.h"
 #include "engine/services/DateTime.h"
 #include "engine/services/ServiceSettings.h"
@@ -53,12 +54,6 @@ std::optional<AdsRemoteSetting> CachedSettings() {
 
 } // namespace
 
-template <class... Args, class F>
-void AdManager::Listen(engine::Event<Args...>& event, F handler) {
-    auto token = std::make_shared<engine::EventToken>(event.Subscribe(std::move(handler)));
-    unsubscribers.push_back([&event, token] { event.Unsubscribe(*token); });
-}
-
 void AdManager::Log(const std::string& line) const {
     if (showLog) KeloExtension::KeloLogger::Log("[Ad Manager] " + line, engine::Color{1, 0, 1, 1});
 }
@@ -70,15 +65,14 @@ std::string AdManager::InfoText(const AdInfo& info) const {
 
 void AdManager::SetUp() {
     Singleton::SetUp();
-    Listen(RemoteConfig::RemoteConfigManager::OnFetchComplete, [this] { OnRemoteInitComplete(); });
+    subscriptions.Add(RemoteConfig::RemoteConfigManager::OnFetchComplete, [this] { OnRemoteInitComplete(); });
     if (auto cached = CachedSettings()) RemoteSettings = *cached;
     InitAds();
     StartCoroutine(IEWaitAOA(RemoteSettings.MaxTimeLoadAOAInStart));
 }
 
 void AdManager::OnDestroy() {
-    for (auto& unsubscribe : unsubscribers) unsubscribe();
-    unsubscribers.clear();
+    subscriptions.Clear();
     Singleton::OnDestroy();
 }
 
@@ -108,96 +102,96 @@ void AdManager::InitAds() {
 void AdManager::SubscribeService() {
     AdMediation& service = AdMediation::Current();
     engine::AdEvents& inter = service.Events(AdFormat::Interstitial);
-    Listen(inter.OnDisplayed, [this](const AdInfo& info) {
+    subscriptions.Add(inter.OnDisplayed, [this](const AdInfo& info) {
         lastTimeShowFull = Now();
         OnInterShowed.Invoke();
         Log("AdDisplayed " + InfoText(info));
     });
-    Listen(inter.OnLoaded, [this](const AdInfo& info) {
+    subscriptions.Add(inter.OnLoaded, [this](const AdInfo& info) {
         curRetryFull = 0;
         Log("AdLoaded " + InfoText(info));
     });
-    Listen(inter.OnLoadFailed, [this](const std::string&, const engine::AdError& error) {
+    subscriptions.Add(inter.OnLoadFailed, [this](const std::string&, const engine::AdError& error) {
         Log("Interstitial failed to load: " + error.codeName);
         curRetryFull += 1;
         StartCoroutine(IEWaitLoadFull(std::pow(2.0f, static_cast<float>(std::min(6, curRetryFull)))));
     });
-    Listen(inter.OnDisplayFailed, [this](const AdInfo&, const engine::AdError& error) {
+    subscriptions.Add(inter.OnDisplayFailed, [this](const AdInfo&, const engine::AdError& error) {
         engine::Log::Error("[Ad Manager] " + error.message);
         LoadFull();
         StartCoroutine(IEFullClosed());
     });
-    Listen(inter.OnHidden, [this](const AdInfo&) {
+    subscriptions.Add(inter.OnHidden, [this](const AdInfo&) {
         lastTimeShowFull = Now();
         LoadFull();
         StartCoroutine(IEFullClosed());
         if (AdSavedSettings::NumInterShowed() < 3) AdSavedSettings::SetNumInterShowed(AdSavedSettings::NumInterShowed() + 1);
     });
-    Listen(inter.OnClicked, [this](const AdInfo&) {
+    subscriptions.Add(inter.OnClicked, [this](const AdInfo&) {
         isAdsLeaveApp = true;
         numClickFull += 1;
     });
-    Listen(inter.OnRevenuePaid, [](const AdInfo& info) { OnMediationAdsRevenuePaid.Invoke(info); });
+    subscriptions.Add(inter.OnRevenuePaid, [](const AdInfo& info) { OnMediationAdsRevenuePaid.Invoke(info); });
 
     engine::AdEvents& rewarded = service.Events(AdFormat::Rewarded);
-    Listen(rewarded.OnRewardReceived, [this](const AdInfo&) {
+    subscriptions.Add(rewarded.OnRewardReceived, [this](const AdInfo&) {
         triggerCompleteMethod = false;
         LoadRewarded();
         DeliverReward(true);
         if (AdSavedSettings::NumRewardShowed() < 3) AdSavedSettings::SetNumRewardShowed(AdSavedSettings::NumRewardShowed() + 1);
     });
-    Listen(rewarded.OnHidden, [this](const AdInfo&) {
+    subscriptions.Add(rewarded.OnHidden, [this](const AdInfo&) {
         lastTimeShowFull = Now();
         LoadRewarded();
         if (triggerCompleteMethod) DeliverReward(false);
     });
-    Listen(rewarded.OnDisplayed, [this](const AdInfo&) {
+    subscriptions.Add(rewarded.OnDisplayed, [this](const AdInfo&) {
         OnVideoShowed.Invoke();
         lastTimeShowFull = Now();
     });
-    Listen(rewarded.OnClicked, [this](const AdInfo&) {
+    subscriptions.Add(rewarded.OnClicked, [this](const AdInfo&) {
         isAdsLeaveApp = true;
         numClickReward += 1;
     });
-    Listen(rewarded.OnLoadFailed, [this](const std::string&, const engine::AdError& error) {
+    subscriptions.Add(rewarded.OnLoadFailed, [this](const std::string&, const engine::AdError& error) {
         Log("Rewarded ad failed to load with error code: " + error.codeName);
         if (currentRetryRewardedVideo < maxRetryCount) {
             currentRetryRewardedVideo += 1;
             LoadRewarded();
         }
     });
-    Listen(rewarded.OnLoaded, [this](const AdInfo&) { currentRetryRewardedVideo = 0; });
-    Listen(rewarded.OnDisplayFailed, [this](const AdInfo&, const engine::AdError& error) {
+    subscriptions.Add(rewarded.OnLoaded, [this](const AdInfo&) { currentRetryRewardedVideo = 0; });
+    subscriptions.Add(rewarded.OnDisplayFailed, [this](const AdInfo&, const engine::AdError& error) {
         Log("Rewarded ad failed to display with error code: " + error.codeName);
         LoadRewarded();
     });
-    Listen(rewarded.OnRevenuePaid, [](const AdInfo& info) { OnMediationAdsRevenuePaid.Invoke(info); });
+    subscriptions.Add(rewarded.OnRevenuePaid, [](const AdInfo& info) { OnMediationAdsRevenuePaid.Invoke(info); });
 
     engine::AdEvents& appOpen = service.Events(AdFormat::AppOpen);
-    Listen(appOpen.OnLoaded, [this](const AdInfo&) { CheckShowFirstAOA(); });
-    Listen(appOpen.OnHidden, [this](const AdInfo&) {
+    subscriptions.Add(appOpen.OnLoaded, [this](const AdInfo&) { CheckShowFirstAOA(); });
+    subscriptions.Add(appOpen.OnHidden, [this](const AdInfo&) {
         LoadAppOpen();
         isAOAShowed = true;
         Log("AOA Hidden");
     });
-    Listen(appOpen.OnLoadFailed, [this](const std::string&, const engine::AdError& error) {
+    subscriptions.Add(appOpen.OnLoadFailed, [this](const std::string&, const engine::AdError& error) {
         Log("LoadAOAFailed: " + std::to_string(error.code) + " " + error.codeName + " - " + error.message);
         LoadAppOpen();
     });
-    Listen(appOpen.OnDisplayFailed, [this](const AdInfo&, const engine::AdError&) {
+    subscriptions.Add(appOpen.OnDisplayFailed, [this](const AdInfo&, const engine::AdError&) {
         Log("ShowAOAFailed");
         LoadAppOpen();
     });
-    Listen(appOpen.OnRevenuePaid, [](const AdInfo& info) { OnMediationAdsRevenuePaid.Invoke(info); });
+    subscriptions.Add(appOpen.OnRevenuePaid, [](const AdInfo& info) { OnMediationAdsRevenuePaid.Invoke(info); });
 
     engine::AdEvents& banner = service.Events(AdFormat::Banner);
-    Listen(banner.OnClicked, [this](const AdInfo&) {
+    subscriptions.Add(banner.OnClicked, [this](const AdInfo&) {
         isAdsLeaveApp = true;
         numClickBanner += 1;
         if (numClickBanner == RemoteSettings.MaxClickBanner) HideBanner();
     });
-    Listen(banner.OnLoadFailed, [this](const std::string&, const engine::AdError&) { Log("FailLoadBanner"); });
-    Listen(banner.OnRevenuePaid, [](const AdInfo& info) { OnMediationAdsRevenuePaid.Invoke(info); });
+    subscriptions.Add(banner.OnLoadFailed, [this](const std::string&, const engine::AdError&) { Log("FailLoadBanner"); });
+    subscriptions.Add(banner.OnRevenuePaid, [](const AdInfo& info) { OnMediationAdsRevenuePaid.Invoke(info); });
 }
 
 void AdManager::OnAdsInitialised(const engine::SdkConfiguration& configuration) {
@@ -209,6 +203,7 @@ void AdManager::OnAdsInitialised(const engine::SdkConfiguration& configuration) 
     RequestMediationAppOpen();
     isAdsInited = true;
     Log("AdsInited");
+    engine::Attribution::Get().Start(AndroidConfigs.AttributionAppToken, true);
 }
 
 void AdManager::OnRemoteInitComplete() {

@@ -9,13 +9,13 @@
 #include "api/ads/AdsRemoteSetting.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventSubscriptions.h"
 #include "engine/core/Routine.h"
 #include "engine/services/AdMediation.h"
 #include "extension/Singleton.h"
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace API::Ads {
 
@@ -95,8 +95,6 @@ private:
     engine::Routine IEFullClosed();
     engine::Routine IERewardResult(bool earned);
 
-    template <class... Args, class F>
-    void Listen(engine::Event<Args...>& event, F handler);
 
     bool settingComplete = false;
     bool isAdsInited = false;
@@ -116,7 +114,7 @@ private:
     int maxRetryCount = 3;
     std::function<void(bool)> OnCompleteMethod;
 
-    std::vector<std::function<void()>> unsubscribers;
+    engine::EventSubscriptions subscriptions;
 };
 ENGINE_SERIALIZABLE(AdManager);
 

@@ -11,16 +11,6 @@
 #include "game/data/SavedKeys.h"
 
 namespace API::LogEvent {
-namespace {
-
-template <class... Args, class F>
-std::function<void()> Listen(engine::Event<Args...>& event, F handler) {
-    auto token = std::make_shared<engine::EventToken>(event.Subscribe(std::move(handler)));
-    return [&event, token] { event.Unsubscribe(*token); };
-}
-
-} // namespace
-
 bool AnalyticsLogger::IsReady() {
     auto* remote = RemoteConfig::RemoteConfigManager::Ins();
     return remote && remote->IsFetchedDatas();
@@ -30,10 +20,10 @@ void AnalyticsLogger::SetUp() {
     Singleton::SetUp();
     WaitForAnalyticsInit([this] { InitService(); });
     using Ads::AdManager;
-    unsubscribers.push_back(Listen(AdManager::OnCallShowAds, [this](const std::string& adType, const std::string& placement, bool hasAds) {
+    subscriptions.Add(AdManager::OnCallShowAds, [this](const std::string& adType, const std::string& placement, bool hasAds) {
         LogEvent("show_" + adType + "_ads", std::vector<Parameter>{{"has_ads", hasAds ? "True" : "False"}, {"placement", placement}});
-    }));
-    unsubscribers.push_back(Listen(AdManager::OnMediationAdsRevenuePaid, [this](const engine::AdInfo& info) {
+    });
+    subscriptions.Add(AdManager::OnMediationAdsRevenuePaid, [this](const engine::AdInfo& info) {
         const std::string country = AdManager::Ins() ? AdManager::Ins()->SdkConfiguration().countryCode : "";
         LogEvent("ad_impression", std::vector<Parameter>{{"ad_platform", adPlatform},
                                                          {"ad_source", info.networkName},
@@ -43,30 +33,29 @@ void AnalyticsLogger::SetUp() {
                                                          {"placement", info.placement},
                                                          {"country_code", country},
                                                          {"ad_format", engine::AdFormatName(info.format)}});
-    }));
-    unsubscribers.push_back(Listen(AdManager::OnInterShowed, [this] {
+    });
+    subscriptions.Add(AdManager::OnInterShowed, [this] {
         if (interShowCount++ == 2) LogEvent("impdau_inter_passed");
-    }));
-    unsubscribers.push_back(Listen(AdManager::OnVideoShowed, [this] {
+    });
+    subscriptions.Add(AdManager::OnVideoShowed, [this] {
         if (rewardShowCount++ == 2) LogEvent("impdau_reward_passed");
-    }));
+    });
     // The game's own events come through its relay, so game code need not know the logger.
-    unsubscribers.push_back(Listen(DataAnalytics::OnLogEvent, [this](const std::string& name, const std::string& parameter,
+    subscriptions.Add(DataAnalytics::OnLogEvent, [this](const std::string& name, const std::string& parameter,
                                                                      const std::string& value) {
         LogEvent(name, Parameter{parameter, value});
-    }));
-    unsubscribers.push_back(Listen(DataAnalytics::OnLogEventWithParameters,
+    });
+    subscriptions.Add(DataAnalytics::OnLogEventWithParameters,
                                    [this](const std::string& name, const DataAnalytics::Parameters& parameters) {
                                        std::vector<Parameter> converted;
                                        for (const auto& [key, value] : parameters) converted.push_back({key, value});
                                        LogEvent(name, converted);
-                                   }));
+                                   });
     timeOpen = engine::Time::UnscaledTime();
 }
 
 void AnalyticsLogger::OnDestroy() {
-    for (auto& unsubscribe : unsubscribers) unsubscribe();
-    unsubscribers.clear();
+    subscriptions.Clear();
     Singleton::OnDestroy();
 }
 

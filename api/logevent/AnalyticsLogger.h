@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/EventSubscriptions.h"
 #include "engine/core/Routine.h"
 #include "engine/services/Analytics.h"
 #include "extension/Singleton.h"
@@ -54,7 +55,7 @@ private:
     engine::Routine IEWaitInit(std::function<void()> then);
 
     bool serviceStarted = false;
-    std::vector<std::function<void()>> unsubscribers;
+    engine::EventSubscriptions subscriptions;
 };
 ENGINE_SERIALIZABLE(AnalyticsLogger);
 

@@ -25,6 +25,12 @@ public:
     RemoteValueAttribute timeDelayShowFlyVehicleIncreaseKey{remoteValues, "time_delay_show_fly_vehicle_increase",
                                                             TimeDelayShowFlyVehicleIncrease};
 
+    AppRemoteDatas() = default;
+    // A clone marks its own fields: the markings are made afresh, the values copied.
+    AppRemoteDatas(const AppRemoteDatas& other)
+        : Singleton(other), UseRate(other.UseRate), TimeDelayShowFlyVehicle(other.TimeDelayShowFlyVehicle),
+          TimeDelayShowFlyVehicleIncrease(other.TimeDelayShowFlyVehicleIncrease) {}
+
     // Binds itself to the scene's remote configuration manager, when there is one.
     void SetUp() override;
 

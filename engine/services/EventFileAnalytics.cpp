@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 namespace engine {
 namespace {
@@ -27,7 +26,7 @@ std::string UtcStamp() {
 
 } // namespace
 
-EventFileAnalytics::EventFileAnalytics(std::string filePath) : path(std::move(filePath)) {
+EventFileAnalytics::EventFileAnalytics(std::string path) : file(std::move(path)) {
     Application::Instance().AddSystem(*this);
 }
 
@@ -41,18 +40,7 @@ void EventFileAnalytics::LogEvent(const std::string& name, const std::vector<Ana
     nlohmann::ordered_json line = {{"time", UtcStamp()}, {"event", name}, {"params", params}};
     if (!properties.empty()) line["user"] = properties;
     const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    if (!file.is_open()) {
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-        file.open(path, std::ios::app | std::ios::binary);
-    }
-    if (file) {
-        file << text << '\n';
-        file.flush(); // a crash or a quit right after loses nothing
-    } else if (!reportedFileError) {
-        reportedFileError = true;
-        Log::Warning("Analytics: cannot write the event file " + path);
-    }
+    file.Append(text); // in the file at once: a quit or a crash right after loses nothing
     if (!ServiceSettings::Get().analyticsUrl.empty()) {
         if (unsent.empty()) nextUpload = std::max(nextUpload, Time::UnscaledTimeAsDouble() + BatchSeconds);
         unsent.push_back(text);

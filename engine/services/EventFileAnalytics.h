@@ -7,9 +7,9 @@
 
 #include "engine/core/FrameSystem.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/JsonLinesFile.h"
 
 #include <deque>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,7 +30,7 @@ public:
     void SetSessionTimeoutDuration(double seconds) override { sessionTimeout = seconds; }
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
 
-    const std::string& Path() const { return path; }
+    const std::string& Path() const { return file.Path(); }
     // Lines waiting for an upload.
     size_t Unsent() const { return unsent.size(); }
 
@@ -39,9 +39,7 @@ public:
 private:
     void Upload();
 
-    std::string path;
-    std::ofstream file;
-    bool reportedFileError = false;
+    JsonLinesFile file;
     bool collecting = true;
     double sessionTimeout = 1800;
     std::map<std::string, std::string> properties;

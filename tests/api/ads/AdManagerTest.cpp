@@ -2,6 +2,7 @@
 #include "api/remoteconfig/RemoteConfigManager.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/services/Attribution.h"
 #include "engine/services/DateTime.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/RemoteConfig.h"
@@ -23,6 +24,7 @@ protected:
     AdManager& Ready(F prepare, bool loaded = true) {
         AdManager* ads = StartAds(prepare);
         EXPECT_NE(ads, nullptr);
+        EXPECT_EQ(ads->Configs().Mediation.InterID, "house-interstitial") << "the scene's configuration";
         EXPECT_TRUE(RunUntil([&] {
             return ads->IsAdsInited() && ads->IsAOAShowed() && !Network().Showing() &&
                    (!loaded || (ads->IsInterReady() && ads->IsRewardedReady()));
@@ -339,7 +341,8 @@ TEST_F(AdManagerTest, TheRemotePacingDocumentIsAppliedCachedAndValidated) {
     }
 }
 
-// Every paid impression of every format is reported once.
+// Every paid impression of every format is reported once, and tracked by the scene's
+// attribution logger.
 TEST_F(AdManagerTest, EveryPaidImpressionIsReported) {
     std::vector<std::string> paid;
     AdManager& ads = Ready();
@@ -347,6 +350,7 @@ TEST_F(AdManagerTest, EveryPaidImpressionIsReported) {
         paid.push_back(std::string(AdFormatName(info.format)) + ":" + info.networkName);
         EXPECT_GT(info.revenue, 0);
     });
+    const int trackedBefore = Attribution::Get().Tracked();
     ads.ShowBanner();
     RunSeconds(20);
     ads.ShowFull("ad_break", nullptr);
@@ -354,6 +358,8 @@ TEST_F(AdManagerTest, EveryPaidImpressionIsReported) {
     ads.ShowRewardedVideo("x", nullptr);
     WatchToTheEnd();
     EXPECT_EQ(paid, (std::vector<std::string>{"BANNER:SkyclimbHouse", "INTER:SkyclimbHouse", "REWARDED:SkyclimbHouse"}));
+    EXPECT_TRUE(Attribution::Get().IsStarted()) << "started once the ad service was ready";
+    EXPECT_EQ(Attribution::Get().Tracked() - trackedBefore, 3) << "one revenue record each";
 }
 
 // The SDK key is a setting; it never reaches the log.
@@ -365,7 +371,10 @@ TEST_F(AdManagerTest, TheSdkKeyNeverReachesTheLog) {
     ads.ShowFull("ad_break", nullptr);
     WatchToTheEnd();
     ASSERT_FALSE(log.Lines().empty());
-    for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("x7Kp2Zr9"), std::string::npos) << line;
+    for (const std::string& line : log.Lines()) {
+        EXPECT_EQ(line.find("x7Kp2Zr9"), std::string::npos) << line;
+        EXPECT_EQ(line.find(AttributionToken), std::string::npos) << line;
+    }
 }
 
 // With no SDK key the service is never started: interstitial callbacks still run a frame later

@@ -19,11 +19,13 @@ class AdsFixture : public EngineFixture {
 protected:
     // Letters and digits only; it must never show up in a log line.
     static inline const std::string SdkKey = std::string(40, 'Q') + "x7Kp2Zr9" + std::string(38, 'w');
+    static inline const std::string AttributionToken = "tok3nZq81vmw";
 
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
         engine::ServiceSettings::Mutable().adSdkKey = SdkKey;
+        engine::ServiceSettings::Mutable().attributionAppToken = AttributionToken;
         network = engine::Resources::Load<engine::LocalAdNetworkSettings>(engine::LocalAdNetwork::SettingsPath);
         ASSERT_NE(network, nullptr);
         for (engine::AdFormatSettings* format : {&network->interstitial, &network->rewarded, &network->appOpen, &network->banner}) {

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/platform/GlWindow.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
@@ -17,7 +18,10 @@
 #include "game/data/DataManagerC.h"
 #include "game/flow/GameplayManagerC.h"
 #include "game/player/PlayerC.h"
+#include "game/flow/BoosterManagerC.h"
+#include "game/screens/BoosterButtonC.h"
 #include "game/screens/CoinBarC.h"
+#include "game/screens/CountDownGroupC.h"
 #include "game/screens/PlayGUIC.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +62,18 @@ protected:
         auto* text = found->gameObject().GetComponent<Text>();
         return text ? text->text() : "<no text>";
     }
+
+    BoosterButtonC* BoosterButton(PlayGUIC& play, const char* name) {
+    Transform* found = play.transform().Find(name);
+    return found ? found->gameObject().GetComponent<BoosterButtonC>() : nullptr;
+}
+    void Tap(GameObject& object) {
+    const Vector2 at = RectOf(object).ScreenRect().Center();
+    EventSystem::SendPointer(0, at, PointerPhase::Down);
+    Step();
+    EventSystem::SendPointer(0, at, PointerPhase::Up);
+    Step();
+}
 
     std::string previousFolder;
     DataManagerC* data = nullptr;
@@ -109,6 +125,91 @@ TEST_F(PlayGUICHudTest, TheClockShowsThePlayTimeInMinutesAndSeconds) {
         GameplayManagerC::OnUpdatePlayTime.Invoke(c.seconds);
         EXPECT_EQ(TextAt(*play, "TimeDisplay/Time"), c.shown) << c.seconds;
     }
+}
+
+TEST_F(PlayGUICHudTest, TheBoosterButtonsOfferCoinsWhenAffordableAndAnAdvertOtherwise) {
+    const struct {
+        int coins;
+        bool buy, ads;
+    } cases[] = {{25, true, false}, {20, true, false}, {19, false, true}, {0, false, true}};
+    data->SetCoin(cases[0].coins);
+    PlayGUIC* play = OpenHud();
+    ASSERT_NE(play, nullptr);
+    for (const auto& c : cases) {
+        data->SetCoin(c.coins);
+        for (const char* name : {"DoubleJumpBooster", "HighJumpBooster"}) {
+            BoosterButtonC* button = BoosterButton(*play, name);
+            ASSERT_NE(button, nullptr) << name;
+            ASSERT_NE(button->booster, nullptr) << name;
+            EXPECT_EQ(button->rewardButton->ID(), "use_booster_" + button->booster->ID);
+            EXPECT_EQ(TextAt(*play, (std::string(name) + "/Offer/Buy/Price").c_str()), "20");
+            EXPECT_EQ(button->rewardButton->buyGroup->ActiveSelf(), c.buy) << name << " " << c.coins;
+            EXPECT_EQ(button->rewardButton->adsGroup->ActiveSelf(), c.ads) << name << " " << c.coins;
+            EXPECT_FALSE(button->rewardButton->freeGroup->ActiveSelf());
+        }
+    }
+}
+
+TEST_F(PlayGUICHudTest, BuyingOneBoosterCountsItDownWhileTheOtherStaysIdle) {
+    GameObject::Create("Boosters")->AddComponent<BoosterManagerC>();
+    data->SetCoin(25);
+    PlayGUIC* play = OpenHud();
+    ASSERT_NE(play, nullptr);
+    BoosterButtonC* first = BoosterButton(*play, "DoubleJumpBooster");
+    BoosterButtonC* second = BoosterButton(*play, "HighJumpBooster");
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(first->useGroup->ActiveSelf());
+
+    Tap(first->gameObject());
+    EXPECT_EQ(data->Coin(), 5);
+    EXPECT_TRUE(first->isUse);
+    EXPECT_TRUE(first->useGroup->ActiveSelf());
+    EXPECT_FALSE(first->unuseGroup->ActiveSelf());
+    EXPECT_FALSE(first->rewardButton->Interactable());
+    EXPECT_EQ(TextAt(*play, "DoubleJumpBooster/InUse/CountDown/Time"), "30");
+    EXPECT_FALSE(second->isUse);
+    EXPECT_TRUE(second->unuseGroup->ActiveSelf());
+    EXPECT_TRUE(second->rewardButton->Interactable());
+
+    Tap(first->gameObject()); // in use: the button takes no second payment
+    EXPECT_EQ(data->Coin(), 5);
+
+    Run(1500, 0.02f); // the booster's 30 s
+    EXPECT_FALSE(first->isUse);
+    EXPECT_TRUE(first->unuseGroup->ActiveSelf());
+    EXPECT_TRUE(first->rewardButton->Interactable());
+}
+
+TEST_F(PlayGUICHudTest, TheCountdownShowsWholeSecondsFreezesOnPauseAndRestarts) {
+    PlayGUIC* play = OpenHud();
+    ASSERT_NE(play, nullptr);
+    BoosterButtonC* button = BoosterButton(*play, "DoubleJumpBooster");
+    ASSERT_NE(button, nullptr);
+    button->useGroup->SetActive(true);
+    CountDownGroupC& countDown = *button->countDown;
+    const char* time = "DoubleJumpBooster/InUse/CountDown/Time";
+
+    countDown.CountDown(10);
+    EXPECT_EQ(TextAt(*play, time), "10") << "at once";
+    EXPECT_EQ(countDown.progressImage->FillAmount(), 1.0f);
+    Run(26, 0.02f); // 0.5 s
+    EXPECT_EQ(TextAt(*play, time), "9");
+    EXPECT_NEAR(countDown.progressImage->FillAmount(), 0.95f, 0.01f);
+
+    Time::SetTimeScale(0); // a pause screen
+    Run(100, 0.02f);
+    EXPECT_EQ(TextAt(*play, time), "9");
+    EXPECT_NEAR(countDown.progressImage->FillAmount(), 0.95f, 0.01f);
+    Time::SetTimeScale(1);
+
+    countDown.CountDown(4);
+    EXPECT_EQ(TextAt(*play, time), "4");
+    Run(26, 0.02f); // 0.5 s
+    EXPECT_EQ(TextAt(*play, time), "3") << "the new countdown alone writes";
+    EXPECT_NEAR(countDown.progressImage->FillAmount(), 0.875f, 0.01f);
+    Run(200, 0.02f); // past the end
+    EXPECT_EQ(TextAt(*play, time), "0");
+    EXPECT_EQ(countDown.progressImage->FillAmount(), 0.0f);
 }
 
 TEST_F(PlayGUICHudTest, TappingTheInvisibleSpotHidesTheHudAndTappingItAgainShowsIt) {
@@ -211,7 +312,7 @@ TEST_F(PlayGUICHudScreenshotTest, TheCoinBarHeightAndClockAreDrawnAtThePhoneSize
         float share; // of the rectangle's pixels
     } cases[] = {{"CoinBar", 15, 0.6f},        {"HeightDisplay", 15, 0.6f},        {"TimeDisplay", 15, 0.6f},
                  {"CoinBar/Icon", 120, 0.5f}, {"CoinBar/Count", 250, 0.05f},    {"HeightDisplay/Height", 250, 0.05f},
-                 {"TimeDisplay/Time", 250, 0.05f}};
+                 {"TimeDisplay/Time", 250, 0.05f}, {"DoubleJumpBooster", 60, 0.5f}, {"HighJumpBooster", 60, 0.5f}};
     for (const auto& c : cases) {
         const UIRect rect = RectOf(play->transform().Find(c.path)->gameObject()).ScreenRect();
         EXPECT_GT(InkIn(*play, c.path, c.contrast), static_cast<int>(rect.Width() * rect.Height() * c.share)) << c.path;
