@@ -116,10 +116,18 @@ void TransparentPass::GatherQuads(const Camera& camera) {
             EndGroup();
         }
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const QuadGroup& a, const QuadGroup& b) {
+    // Farthest first, then by order; an insertion sort keeps equals in place as a stable sort
+    // would, without the stable sort's buffer taken every frame (there are a few dozen groups).
+    auto before = [](const QuadGroup& a, const QuadGroup& b) {
         if (std::abs(a.distance - b.distance) > 1e-4f) return a.distance > b.distance;
         return a.order < b.order;
-    });
+    };
+    for (size_t i = 1; i < groups.size(); ++i) {
+        const QuadGroup g = groups[i];
+        size_t j = i;
+        for (; j > 0 && before(g, groups[j - 1]); --j) groups[j] = groups[j - 1];
+        groups[j] = g;
+    }
 }
 
 // As few calls as the sorted order allows: neighbours with the same texture share one call.
