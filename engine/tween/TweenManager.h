@@ -61,7 +61,6 @@ private:
     bool listDirty[2] = {false, false}; // a tween was killed since the list was last compacted
     uint64_t fixedFrame = 0;
     int fixedIndex = 0;             // fixed steps run so far in `fixedFrame`
-    bool running = false;
 };
 
 } // namespace engine::tween
