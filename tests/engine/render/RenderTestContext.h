@@ -2,11 +2,10 @@
 // driver: no display needed).
 #pragma once
 
-#include "engine/core/Application.h"
-#include "engine/platform/GlWindow.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineFixture.h"
+#include "support/OffscreenRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -31,29 +30,13 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Screen::SetSize(Width, Height);
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::WindowSettings ws;
-        ws.hidden = true;
-        ws.width = Width;
-        ws.height = Height;
-        ws.fitToDisplay = false;
-        ws.gles = gles;
-        std::string error;
-        ASSERT_TRUE(window.Open(ws, error)) << error;
-        ASSERT_EQ(window.IsGles(), gles);
-        renderer = std::make_unique<engine::Renderer>(window.IsGles());
-        renderer->SetOutputSize(Width, Height);
-        renderer->SetPresent(false);
-        ASSERT_TRUE(renderer->Initialise(error)) << error;
-        engine::Application::Instance().AddSystem(*renderer);
+        ASSERT_NO_FATAL_FAILURE(offscreen.Open(Width, Height, gles));
+        renderer = offscreen.renderer.get();
     }
 
     void TearDown() override {
         EngineFixture::TearDown();
-        if (renderer) engine::Application::Instance().RemoveSystem(*renderer);
-        renderer.reset();
-        window.Close();
+        offscreen.Close();
         engine::Screen::SetSize(engine::Screen::DefaultWidth, engine::Screen::DefaultHeight);
     }
 
@@ -74,8 +57,8 @@ protected:
         return At(static_cast<int>(x), Height - 1 - static_cast<int>(yUp));
     }
 
-    engine::GlWindow window;
-    std::unique_ptr<engine::Renderer> renderer;
+    testsupport::OffscreenRenderer offscreen;
+    engine::Renderer* renderer = nullptr;
     std::vector<uint8_t> pixels;
 };
 

@@ -1,5 +1,6 @@
 // The rating pop-up as the game ships it: content/GUI/RateGUI.json with its sprites.
 #include "support/EngineFixture.h"
+#include "support/OffscreenRenderer.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -109,26 +110,12 @@ protected:
 
     void SetUp() override {
         RateGUIContentTest::SetUp();
-        Screen::SetSize(Width, Height);
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowSettings ws;
-        ws.hidden = true;
-        ws.width = Width;
-        ws.height = Height;
-        ws.fitToDisplay = false;
-        std::string error;
-        ASSERT_TRUE(window.Open(ws, error)) << error;
-        renderer = std::make_unique<Renderer>(window.IsGles());
-        renderer->SetOutputSize(Width, Height);
-        renderer->SetPresent(false);
-        ASSERT_TRUE(renderer->Initialise(error)) << error;
-        Application::Instance().AddSystem(*renderer);
+        ASSERT_NO_FATAL_FAILURE(offscreen.Open(Width, Height));
+        renderer = offscreen.renderer.get();
     }
     void TearDown() override {
         RateGUIContentTest::TearDown();
-        if (renderer) Application::Instance().RemoveSystem(*renderer);
-        renderer.reset();
-        window.Close();
+        offscreen.Close();
     }
     void Capture(const std::string& file) {
         int w = 0, h = 0;
@@ -148,8 +135,8 @@ protected:
         return At(RectOf(rate.transform().Find(path)->gameObject()).ScreenRect().Center());
     }
 
-    GlWindow window;
-    std::unique_ptr<Renderer> renderer;
+    testsupport::OffscreenRenderer offscreen;
+    Renderer* renderer = nullptr;
     std::vector<uint8_t> pixels;
 };
 

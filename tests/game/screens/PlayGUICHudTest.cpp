@@ -1,6 +1,7 @@
 // The play screen's HUD as the game ships it (content/GUI/PlayGUIC.json): the coin bar, the
 // height readout and the play-time clock, driven by the game's events.
 #include "support/EngineFixture.h"
+#include "support/OffscreenRenderer.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -246,26 +247,12 @@ protected:
 
     void SetUp() override {
         PlayGUICHudTest::SetUp();
-        Screen::SetSize(Width, Height);
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowSettings ws;
-        ws.hidden = true;
-        ws.width = Width;
-        ws.height = Height;
-        ws.fitToDisplay = false;
-        std::string error;
-        ASSERT_TRUE(window.Open(ws, error)) << error;
-        renderer = std::make_unique<Renderer>(window.IsGles());
-        renderer->SetOutputSize(Width, Height);
-        renderer->SetPresent(false);
-        ASSERT_TRUE(renderer->Initialise(error)) << error;
-        Application::Instance().AddSystem(*renderer);
+        ASSERT_NO_FATAL_FAILURE(offscreen.Open(Width, Height));
+        renderer = offscreen.renderer.get();
     }
     void TearDown() override {
         PlayGUICHudTest::TearDown();
-        if (renderer) Application::Instance().RemoveSystem(*renderer);
-        renderer.reset();
-        window.Close();
+        offscreen.Close();
     }
     // Pixels inside the object's rectangle that differ from the empty frame by more than `contrast`
     // (the sum over red, green and blue).
@@ -285,8 +272,8 @@ protected:
         return {pixels[i], pixels[i + 1], pixels[i + 2]};
     }
 
-    GlWindow window;
-    std::unique_ptr<Renderer> renderer;
+    testsupport::OffscreenRenderer offscreen;
+    Renderer* renderer = nullptr;
     std::vector<uint8_t> pixels;
     Pixel background{};
 };
