@@ -89,7 +89,10 @@ void AdManager::InitAds() {
     if (mediation.SdkKey.empty()) mediation.SdkKey = settings.adSdkKey;
     if (AndroidConfigs.AttributionAppToken.empty()) AndroidConfigs.AttributionAppToken = settings.attributionAppToken;
     if (mediation.SdkKey.empty()) {
+        // With the service off no app-open advert can load, so the start-up need not wait for one.
         Log("No SDK key is set: adverts stay off");
+        isAOAShowed = true;
+        firstShowAOACalled = true;
         return;
     }
     if (!LooksLikeSdkKey(mediation.SdkKey)) Log("The SDK key setting is not 86 letters and digits");

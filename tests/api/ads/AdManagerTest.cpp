@@ -382,6 +382,7 @@ TEST_F(AdManagerTest, TheSdkKeyNeverReachesTheLog) {
 TEST_F(AdManagerTest, WithoutAnSdkKeyAdvertsStayOffAndCallersStillGetTheirAnswers) {
     ServiceSettings::Mutable().adSdkKey.clear();
     AdManager& ads = *StartAds();
+    EXPECT_TRUE(ads.IsAOAShowed()) << "no app-open advert can come, so the start-up does not wait for one";
     RunSeconds(30);
     EXPECT_FALSE(ads.IsAdsInited());
     EXPECT_FALSE(ads.CanShowFull());
