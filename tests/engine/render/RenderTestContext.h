@@ -15,10 +15,7 @@
 
 namespace rendertest {
 
-struct Pixel {
-    int r, g, b;
-    int Brightness() const { return r + g + b; }
-};
+using testsupport::Pixel;
 
 class RenderFixture : public testsupport::EngineFixture {
 protected:
@@ -40,26 +37,13 @@ protected:
         engine::Screen::SetSize(engine::Screen::DefaultWidth, engine::Screen::DefaultHeight);
     }
 
-    void Capture() {
-        int w = 0, h = 0;
-        ASSERT_TRUE(renderer->ReadPixels(pixels, w, h));
-        ASSERT_EQ(w, Width);
-        ASSERT_EQ(h, Height);
-    }
-
-    // (x, y) from the top-left, as the picture is read.
-    Pixel At(int x, int y) const {
-        const size_t i = (static_cast<size_t>(y) * Width + static_cast<size_t>(x)) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
-    }
-    // A pixel at a screen point with y up from the bottom, as the camera reports positions.
-    Pixel AtScreen(float x, float yUp) const {
-        return At(static_cast<int>(x), Height - 1 - static_cast<int>(yUp));
-    }
+    void Capture() { ASSERT_NO_FATAL_FAILURE(offscreen.Capture()); }
+    Pixel At(int x, int y) const { return offscreen.At(x, y); }
+    Pixel AtScreen(float x, float yUp) const { return offscreen.AtScreen(x, yUp); }
 
     testsupport::OffscreenRenderer offscreen;
     engine::Renderer* renderer = nullptr;
-    std::vector<uint8_t> pixels;
+    std::vector<uint8_t>& pixels = offscreen.pixels;
 };
 
 } // namespace rendertest

@@ -98,9 +98,7 @@ TEST_F(RateGUIContentTest, TheCloseButtonClosesWithoutRating) {
     for (const auto& star : rate->stars) EXPECT_EQ(SpriteOf(*star), "StarOff");
 }
 
-struct Pixel {
-    int r, g, b;
-};
+using testsupport::Pixel;
 
 // The same pop-up drawn offscreen on a phone-shaped picture.
 class RateGUIScreenshotTest : public RateGUIContentTest {
@@ -118,26 +116,18 @@ protected:
         offscreen.Close();
     }
     void Capture(const std::string& file) {
-        int w = 0, h = 0;
-        ASSERT_TRUE(renderer->ReadPixels(pixels, w, h));
-        ASSERT_EQ(w, Width);
-        ASSERT_EQ(h, Height);
+        ASSERT_NO_FATAL_FAILURE(offscreen.Capture());
         std::string error;
         EXPECT_TRUE(renderer->SaveScreenshot(::testing::TempDir() + file, &error)) << error;
     }
     // A screen point, y up from the bottom as the UI places things.
-    Pixel At(Vector2 p) const {
-        const int x = static_cast<int>(p.x), y = Height - 1 - static_cast<int>(p.y);
-        const size_t i = (static_cast<size_t>(y) * Width + static_cast<size_t>(x)) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
-    }
+    Pixel At(Vector2 p) const { return offscreen.AtScreen(p.x, p.y); }
     Pixel AtObject(const RateGUI& rate, const char* path) const {
         return At(RectOf(rate.transform().Find(path)->gameObject()).ScreenRect().Center());
     }
 
     testsupport::OffscreenRenderer offscreen;
     Renderer* renderer = nullptr;
-    std::vector<uint8_t> pixels;
 };
 
 TEST_F(RateGUIScreenshotTest, TheOpenPopUpShowsItsPanelStarsAndCloseButtonOverADimmedGame) {

@@ -235,9 +235,7 @@ TEST_F(PlayGUICHudTest, TappingTheInvisibleSpotHidesTheHudAndTappingItAgainShows
     }
 }
 
-struct Pixel {
-    int r, g, b;
-};
+using testsupport::Pixel;
 
 // The HUD drawn offscreen at the phone reference size, over an empty scene.
 class PlayGUICHudScreenshotTest : public PlayGUICHudTest {
@@ -267,14 +265,10 @@ protected:
         return ink;
     }
     // y up from the bottom, as the UI places things.
-    Pixel At(int x, int y) const {
-        const size_t i = (static_cast<size_t>(Height - 1 - y) * Width + static_cast<size_t>(x)) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
-    }
+    Pixel At(int x, int y) const { return offscreen.AtScreen(static_cast<float>(x), static_cast<float>(y)); }
 
     testsupport::OffscreenRenderer offscreen;
     Renderer* renderer = nullptr;
-    std::vector<uint8_t> pixels;
     Pixel background{};
 };
 
@@ -285,10 +279,7 @@ TEST_F(PlayGUICHudScreenshotTest, TheCoinBarHeightAndClockAreDrawnAtThePhoneSize
     PlayerC::OnUpdateHeight.Invoke(37.5f);
     GameplayManagerC::OnUpdatePlayTime.Invoke(95);
     Step();
-    int w = 0, h = 0;
-    ASSERT_TRUE(renderer->ReadPixels(pixels, w, h));
-    ASSERT_EQ(w, Width);
-    ASSERT_EQ(h, Height);
+    ASSERT_NO_FATAL_FAILURE(offscreen.Capture());
     std::string error;
     EXPECT_TRUE(renderer->SaveScreenshot(::testing::TempDir() + "skyclimb_play_hud.png", &error)) << error;
     background = At(Width / 2, Height / 2);
