@@ -1,6 +1,7 @@
 #include "game/level/LiftC.h"
 
 #include "engine/tween/TransformTweens.h"
+#include "game/flow/GameFeelC.h"
 
 namespace tween = engine::tween;
 
@@ -12,6 +13,7 @@ void LiftC::ResetPosition() {
 
 void LiftC::Go() {
     TransporterC::Go();
+    GameFeelC::Play(FeelCue::Lift, transform().Position());
     if (!destination) return;
     moveTween.Kill();
     moveTween = tween::DOMove(transform(), destination->transform().Position(), timeMove)
