@@ -13,6 +13,7 @@
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformEvents.h"
+#include "engine/platform/SystemBrowser.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Physics.h"
 #include "engine/profile/Profiler.h"
@@ -150,6 +151,9 @@ int main(int argc, char** argv) {
     // window (headless runs advance playback silently).
     engine::PlatformEvents::AddListener(&engine::Input::HandleEvent);
     if (!settings.headless) engine::AudioSystem::Get().OpenDevice();
+    // Store pages and publishing links open in the user's browser; a headless run only logs them.
+    if (!settings.headless)
+        KeloExtension::GameExtensions::openUrl = [](const std::string& url) { engine::SystemBrowser::Open(url); };
 
     // Saved progress lives in the user's data folder (or --data-dir); a store that cannot be read
     // is moved aside and the game starts from defaults.
