@@ -15,6 +15,9 @@
 #include "game/flow/LandC.h"
 #include "game/flow/LandManagerC.h"
 #include "game/flow/PortalGateC.h"
+#include "game/flow/SelectWorldGateC.h"
+#include "game/data/DataManagerC.h"
+#include "game/data/ListWorldDataC.h"
 #include "game/player/CameraControllerC.h"
 #include "game/player/PlayerC.h"
 
@@ -247,32 +250,47 @@ void AutopilotC::FinishLand() {
         engine::Log::Info("autopilot: the world is climbed");
         return;
     }
-    for (auto* portal : land->gameObject().GetComponentsInChildren<PortalGateC>()) {
-        if (portal->type == PortalGateType::Next && portal->destinationWorld) {
-            state = State::ToPortal;
-            waypointTime = 0;
-            engine::Log::Info("autopilot: to the portal of land " + id);
-            return;
-        }
+    if (ExitGate()) {
+        state = State::ToPortal;
+        waypointTime = 0;
+        engine::Log::Info("autopilot: to the gate of land " + id);
+        return;
     }
     state = State::Climbed;
     engine::Log::Info("autopilot: the course is climbed");
 }
 
+engine::Transform* AutopilotC::ExitGate() const {
+    if (!land) return nullptr;
+    // The catalogue's next world is the way up; a portal onward will do when no gate names it.
+    WorldDatasC* next = nullptr;
+    if (ListWorldDataC* worlds = DataManagerC::Ins() ? DataManagerC::Ins()->Worlds() : nullptr) {
+        auto at = std::find(worlds->Datas.begin(), worlds->Datas.end(), world);
+        if (at != worlds->Datas.end() && at + 1 != worlds->Datas.end()) next = *(at + 1);
+    }
+    engine::Transform* onward = nullptr;
+    for (auto* portal : land->gameObject().GetComponentsInChildren<PortalGateC>()) {
+        if (portal->type != PortalGateType::Next || !portal->destinationWorld) continue;
+        if (portal->destinationWorld == next) return &portal->transform();
+        onward = &portal->transform();
+    }
+    for (auto* gate : land->gameObject().GetComponentsInChildren<SelectWorldGateC>())
+        if (next && gate->destinationWorld == next) return &gate->transform();
+    return onward;
+}
+
 void AutopilotC::HeadForPortal(PlayerC& player) {
-    PortalGateC* gate = nullptr;
-    for (auto* portal : land->gameObject().GetComponentsInChildren<PortalGateC>())
-        if (portal->type == PortalGateType::Next && portal->destinationWorld) gate = portal;
+    engine::Transform* gate = ExitGate();
     if (!gate) {
-        GiveUp("the portal of the last land is gone");
+        GiveUp("the gate out of the world is gone");
         return;
     }
     if (waypointTime > 30) {
-        GiveUp("the portal was not reached in 30 s");
+        GiveUp("the gate out of the world was not reached in 30 s");
         return;
     }
     // Into the gate: the world changes behind it, which starts the next world's first land.
-    Vector3 target = gate->transform().Position();
+    Vector3 target = gate->Position();
     SteerTo(player, target, 0.01f);
     TurnCameraToward(player, target);
 }
@@ -341,10 +359,14 @@ void AutopilotC::FollowRoute(PlayerC& player) {
     if (target.action != RouteAction::Ride) TurnCameraToward(player, target.position);
 
     switch (target.action) {
-    case RouteAction::Walk:
-        SteerTo(player, target.position, 0.8f);
+    case RouteAction::Walk: {
+        // A walk to a take-off point keeps the stick pushed through it, for a running jump.
+        bool runUp = !walkFirst && waypoint + 1 < route->Waypoints.size() &&
+                     route->Waypoints[waypoint + 1].Action == RouteAction::Jump;
+        SteerTo(player, target.position, runUp ? 0.01f : 0.8f);
         if (standing && horizontal < 0.4f && std::abs(dy) < 1.0f) NextWaypoint(position);
         break;
+    }
     case RouteAction::Wait:
         if (waitTime <= 0 && !(standing && horizontal < 0.4f && std::abs(dy) < 1.0f)) {
             SteerTo(player, target.position, 0.8f);
@@ -396,7 +418,10 @@ void AutopilotC::FollowRoute(PlayerC& player) {
         }
         break;
     case RouteAction::Ride:
-        thumbs.Steer({0, 0});
+        // Carried: steer only toward the end, which drifts a launched player onto the platform
+        // and keeps one on a deck where it should be.
+        if (horizontal > 0.3f) SteerTo(player, target.position, 0.5f);
+        else thumbs.Steer({0, 0});
         thumbs.Drag({0, 0});
         if (horizontal < 1.0f && std::abs(dy) < 0.8f && !player.IsJumping()) NextWaypoint(position);
         break;

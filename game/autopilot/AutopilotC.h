@@ -1,5 +1,5 @@
 // Plays the game by itself: climbs each land along its route hints, land after land, and walks
-// into the last land's portal to the next world. It steers only with what a player's thumbs give
+// through the last land's gate or portal into the next world. It steers only with what a player's thumbs give
 // (VirtualThumbs: the joystick, the camera drag, the jump button, taps on pop-ups), re-steers every
 // frame, goes back to an earlier waypoint after a fall or a stall and tries again, and gives up
 // on a land with one log line when the land's time is out.
@@ -64,6 +64,9 @@ private:
     void BeginLand(LandC* next);
     void FollowRoute(PlayerC& player);
     void HeadForPortal(PlayerC& player);
+    // The way out of the last land toward the catalogue's next world: a gate naming it, else a
+    // portal onward; none when the course ends here.
+    engine::Transform* ExitGate() const;
     void FinishLand();
     void NextWaypoint(const engine::Vector3& reachedAt);
     void Retry(PlayerC& player, const char* why);
