@@ -22,6 +22,7 @@
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "extension/GameExtensions.h"
+#include "game/autopilot/AutopilotC.h"
 #include "game/flow/GameScene.h"
 #include "game/player/PlayerC.h"
 
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
     cli.add_option("--record", recordPath, "Record the input and frame times to FILE, written when the game quits");
     cli.add_option("--replay", replayPath, "Replay the input and frame times recorded in FILE (headless: then stop)")
         ->check(CLI::ExistingFile);
+    bool autopilot = false;
+    cli.add_flag("--autopilot", autopilot, "Let the game climb the whole course by itself, land after land, world after world");
     cli.add_flag("--stats", settings.statsOverlay, "Show the frame statistics overlay (F3 toggles it)");
     cli.add_flag("--gles", settings.gles, "Draw through OpenGL ES 3.0, as on a phone");
     cli.add_flag("--check-content", checkContent, "Load every content file, report problems and exit");
@@ -163,6 +166,7 @@ int main(int argc, char** argv) {
         return true;
     });
     if (!GameScene::Load()) return 1;
+    if (autopilot) engine::GameObject::Create("Autopilot")->AddComponent<AutopilotC>();
     KeloExtension::GameExtensions::OnGameStart();
     if (replay) engine::Input::StartReplay(std::move(*replay));
     if (!recordPath.empty()) engine::Input::StartRecording(recordPath);
