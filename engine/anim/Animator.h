@@ -69,18 +69,6 @@ public:
     }
 
 private:
-    void AssignController(std::shared_ptr<const AnimatorController> controller);
-    void Bind();
-    void Enter(int state, float fade);
-    bool Holds(const ResolvedCondition& c) const;
-    void FireEvents(const AnimationClip& clip, float from, float to);
-    void ApplyPose();
-
-    std::shared_ptr<const AnimatorController> controller;
-    std::unordered_map<int, int> parameterIndex; // hash -> index into values
-    std::vector<float> values;
-    std::vector<bool> triggers;
-
     // The transitions with their names resolved to indices once, so a frame compares no strings.
     struct ResolvedCondition {
         int parameter = -1;
@@ -94,6 +82,18 @@ private:
         float duration = 0;
         size_t firstCondition = 0, conditionCount = 0;
     };
+    void AssignController(std::shared_ptr<const AnimatorController> controller);
+    void Bind();
+    void Enter(int state, float fade);
+    bool Holds(const ResolvedCondition& c) const;
+    void FireEvents(const AnimationClip& clip, float from, float to);
+    void ApplyPose();
+
+    std::shared_ptr<const AnimatorController> controller;
+    std::unordered_map<int, int> parameterIndex; // hash -> index into values
+    std::vector<float> values;
+    std::vector<bool> triggers;
+
     std::vector<ResolvedTransition> resolvedTransitions;
     std::vector<ResolvedCondition> resolvedConditions;
     std::vector<int> stateSpeedParameter; // per state, index into values or -1
