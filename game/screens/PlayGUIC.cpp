@@ -1,14 +1,23 @@
 #include "game/screens/PlayGUIC.h"
 
 #include "game/data/LandDataC.h"
+#include "extension/gui/GUIController.h"
 #include "game/flow/LandManagerC.h"
+#include "game/screens/SettingGUIC.h"
+#include "game/screens/SkinGUIC.h"
 
 void PlayGUIC::SetUp() {
     BaseGUI::SetUp();
     landToken = LandManagerC::OnChangeStandingLand.Subscribe([this](LandDataC* land) { ShowLand(land); });
     isShowing = true;
     if (toggleAlphaButton) toggleAlphaButton->onClick.Subscribe([this] { ToggleAlpha(); });
+    if (pauseButton) pauseButton->onClick.Subscribe([this] { OnClickPauseButton(); });
+    if (shopButton) shopButton->onClick.Subscribe([this] { OnClickShopButton(); });
 }
+
+void PlayGUIC::OnClickPauseButton() { KeloExtension::GUI::GUIController::Ins()->Open<SettingGUIC>(); }
+
+void PlayGUIC::OnClickShopButton() { KeloExtension::GUI::GUIController::Ins()->Open<SkinGUIC>(); }
 
 void PlayGUIC::ToggleAlpha() {
     isShowing = !isShowing;

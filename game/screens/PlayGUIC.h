@@ -15,14 +15,21 @@ public:
     engine::Ref<engine::Text> landNameText;
     // Hides or shows the HUD; only its look changes: hidden buttons, itself included, still work.
     engine::Ref<engine::Button> toggleAlphaButton;
+    engine::Ref<engine::Button> pauseButton; // opens the settings
+    engine::Ref<engine::Button> shopButton;  // opens the skins
     bool isShowing = true;
 
     void Open() override;
     void OnDestroy() override;
     void ToggleAlpha();
+    void OnClickPauseButton();
+    void OnClickShopButton();
 
     static void Describe(engine::FieldList& f) {
-        f.field("landNameText", &PlayGUIC::landNameText).field("toggleAlphaButton", &PlayGUIC::toggleAlphaButton);
+        f.field("landNameText", &PlayGUIC::landNameText)
+            .field("toggleAlphaButton", &PlayGUIC::toggleAlphaButton)
+            .field("pauseButton", &PlayGUIC::pauseButton)
+            .field("shopButton", &PlayGUIC::shopButton);
     }
 
 protected:
