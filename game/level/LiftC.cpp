@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/InterpolatedTransform.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/flow/GameFeelC.h"
 
 namespace tween = engine::tween;
 
@@ -19,6 +20,7 @@ void LiftC::ResetPosition() {
 
 void LiftC::Go() {
     TransporterC::Go();
+    GameFeelC::Play(FeelCue::Lift, transform().Position());
     if (!destination) return;
     moveTween.Kill();
     moveTween = tween::DOMove(transform(), destination->transform().Position(), timeMove)
