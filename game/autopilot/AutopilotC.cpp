@@ -103,6 +103,16 @@ void AutopilotC::OnDestroy() {
     DataAnalytics::OnLogEvent.Unsubscribe(reachToken);
 }
 
+std::optional<Vector3> AutopilotC::Heading() const {
+    if (state == State::ToPortal) {
+        if (engine::Transform* gate = ExitGate()) return gate->Position();
+        return std::nullopt;
+    }
+    const RouteHintC* route = Route();
+    if (state != State::Climbing || !route || waypoint >= route->Waypoints.size()) return std::nullopt;
+    return CurrentTarget().position;
+}
+
 const RouteHintC* AutopilotC::Route() const { return land ? RouteHintC::Of(land->gameObject()) : nullptr; }
 
 void AutopilotC::Update() {
