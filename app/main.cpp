@@ -21,7 +21,7 @@
 #include "engine/render/Gizmos.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/ServiceSettings.h"
-#include "engine/services/SqlitePreferenceStore.h"
+#include "engine/services/DevicePreferenceStore.h"
 #include "extension/GameExtensions.h"
 #include "game/autopilot/AutopilotC.h"
 #include "game/flow/GameScene.h"
@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
 
     // Saved progress lives in the user's data folder (or --data-dir); a store that cannot be read
     // is moved aside and the game starts from defaults.
-    engine::PlayerPrefs::Install(engine::SqlitePreferenceStore::Open(dataDir));
+    engine::PlayerPrefs::Install(engine::DevicePreferenceStore::Open(dataDir));
     engine::Resources::SetContentFolder(contentDir);
     engine::DropShadow::SetGroundProbe([](const engine::Vector3& origin, float maxDistance, engine::Vector3& hit) {
         engine::RaycastHit h;
