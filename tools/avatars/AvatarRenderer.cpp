@@ -1,5 +1,5 @@
 // skyclimb_avatars OUT_DIR [CONTENT_DIR]: renders the shop's icons from the models themselves, one
-// PNG per record with a transparent background: every skin standing (OUT_DIR/Skins/<record>.png),
+// PNG per record with a transparent background: every skin from the waist up (OUT_DIR/Skins/<record>.png),
 // every hat worn on the first skin's head (OUT_DIR/Hats/<record>.png) and every vehicle on its own
 // (OUT_DIR/Vehicles/<record>.png). The records name them in their "Avatar" field; the game ships
 // the output under content/Textures/Avatars.
@@ -157,7 +157,9 @@ int main(int argc, char** argv) {
         if (!model) continue;
         model->transform().SetEulerAngles({0, 20, 0});
         model->ChangeHat(nullptr);
-        report(icons.Write(model->transform(), out / "Skins" / (name + ".png")), out / "Skins" / (name + ".png"));
+        // From the waist up: the head, the chest and the arms carry a costume, and fill the cell.
+        const Transform* chest = model->transform().FindInDescendants("Spine");
+        report(icons.Write(chest ? *chest : model->transform(), out / "Skins" / (name + ".png")), out / "Skins" / (name + ".png"));
         model->Recyle();
     }
 
