@@ -50,6 +50,7 @@ struct Scratch {
     size_t firstGroup = 0;
     std::vector<UIRect> maskRects;
     std::vector<Canvas*> canvases;
+    std::vector<Transform*> ancestors;
 };
 
 // What one build is writing to.
@@ -370,7 +371,8 @@ void EnterAncestors(Scratch& s, Transform& root) {
     s.maskRects.clear();
     Transform* top = root.Parent();
     if (!top) return;
-    std::vector<Transform*> path;
+    std::vector<Transform*>& path = s.ancestors;
+    path.clear();
     for (Transform* t = top; t; t = t->Parent()) path.push_back(t);
     for (size_t i = path.size(); i > 0; --i) {
         const Holds holds = HoldsOf(path[i - 1]->gameObject());
