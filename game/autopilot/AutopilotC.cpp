@@ -60,7 +60,7 @@ engine::Button* PopupButton(std::string& screen) {
     for (const auto& object : engine::Scene::Active().Objects()) {
         auto* canvas = object->GetComponent<engine::Canvas>();
         if (!canvas || !object->ActiveInHierarchy() || (best && canvas->sortingOrder <= bestOrder)) continue;
-        for (const char* name : {"Continue", "Close"}) {
+        for (const char* name : {"Continue", "Close", "Ok"}) {
             engine::Transform* found = object->transform().FindInDescendants(name);
             auto* button = found ? found->gameObject().GetComponent<engine::Button>() : nullptr;
             if (button && found->gameObject().ActiveInHierarchy() && button->IsInteractable()) {
