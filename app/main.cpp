@@ -13,6 +13,7 @@
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformEvents.h"
+#include "engine/platform/SystemBrowser.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Physics.h"
 #include "engine/profile/Profiler.h"
@@ -21,6 +22,7 @@
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "extension/GameExtensions.h"
+#include "game/autopilot/AutopilotC.h"
 #include "game/flow/GameScene.h"
 #include "game/player/PlayerC.h"
 
@@ -89,6 +91,8 @@ int main(int argc, char** argv) {
     cli.add_option("--record", recordPath, "Record the input and frame times to FILE, written when the game quits");
     cli.add_option("--replay", replayPath, "Replay the input and frame times recorded in FILE (headless: then stop)")
         ->check(CLI::ExistingFile);
+    bool autopilot = false;
+    cli.add_flag("--autopilot", autopilot, "Let the game climb the whole course by itself, land after land, world after world");
     cli.add_flag("--stats", settings.statsOverlay, "Show the frame statistics overlay (F3 toggles it)");
     cli.add_flag("--gles", settings.gles, "Draw through OpenGL ES 3.0, as on a phone");
     cli.add_flag("--check-content", checkContent, "Load every content file, report problems and exit");
@@ -147,6 +151,9 @@ int main(int argc, char** argv) {
     // window (headless runs advance playback silently).
     engine::PlatformEvents::AddListener(&engine::Input::HandleEvent);
     if (!settings.headless) engine::AudioSystem::Get().OpenDevice();
+    // Store pages and publishing links open in the user's browser; a headless run only logs them.
+    if (!settings.headless)
+        KeloExtension::GameExtensions::openUrl = [](const std::string& url) { engine::SystemBrowser::Open(url); };
 
     // Saved progress lives in the user's data folder (or --data-dir); a store that cannot be read
     // is moved aside and the game starts from defaults.
@@ -159,6 +166,7 @@ int main(int argc, char** argv) {
         return true;
     });
     if (!GameScene::Load()) return 1;
+    if (autopilot) engine::GameObject::Create("Autopilot")->AddComponent<AutopilotC>();
     KeloExtension::GameExtensions::OnGameStart();
     if (replay) engine::Input::StartReplay(std::move(*replay));
     if (!recordPath.empty()) engine::Input::StartRecording(recordPath);

@@ -42,6 +42,10 @@ public:
         static_assert(std::is_base_of_v<Component, T> || std::is_base_of_v<DataAsset, T>,
                       "only components and data assets are registered; plain records need only Describe");
         static_assert(!std::is_abstract_v<T> && std::is_default_constructible_v<T>);
+        // Instantiating a template copies its components; one that cannot be copied would come
+        // out with default fields instead of the authored ones.
+        static_assert(!std::is_base_of_v<Component, T> || std::is_copy_constructible_v<T>,
+                      "a component that content can name must be copyable");
         TypeInfo info;
         info.name = ShortTypeName(typeid(T));
         if constexpr (std::is_base_of_v<Component, T>) info.componentType = &ComponentTypeOf<T>();

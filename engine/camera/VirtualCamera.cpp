@@ -1,5 +1,10 @@
 #include "engine/camera/VirtualCamera.h"
 
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 namespace {
 uint64_t gActivationCounter = 0;
@@ -28,7 +33,8 @@ Quaternion VirtualCamera::DesiredRotation() const {
         Vector3 dir = lookAt->transform().Position() - DesiredPosition();
         if (math::SqrMagnitude(dir) > 1e-8f) return math::LookRotation(dir);
     }
-    return follow ? follow->transform().Rotation() : transform().Rotation();
+    const Quaternion base = follow ? follow->transform().Rotation() : transform().Rotation();
+    return lookDown > 0 ? base * math::Euler(lookDown, 0, 0) : base;
 }
 
 Vector3 VirtualCamera::DesiredPosition() const {
@@ -36,18 +42,58 @@ Vector3 VirtualCamera::DesiredPosition() const {
     return PivotPosition() - follow->transform().Forward() * body.cameraDistance;
 }
 
+namespace {
+
+// Exponential approach: most of the gap closes within `seconds` at any frame rate.
+float Approach(float seconds, float dt) { return seconds <= 0 ? 1.0f : 1.0f - std::exp(-dt * 3.0f / seconds); }
+
+} // namespace
+
+// The tilt that brings the spot straight below the target up to `groundMargin` of the lower half
+// of the view, from where the view would be with no tilt.
+float VirtualCamera::GroundLookDown() const {
+    if (body.groundLayers == 0 || !follow) return 0;
+    const Vector3 target = follow->transform().Position();
+    RaycastHit hit;
+    if (!Physics::Raycast(target, -math::Up, hit, body.groundReach, body.groundLayers)) return 0;
+    const Vector3 eye = DesiredPosition();
+    const Vector3 forward = follow->transform().Forward();
+    const Vector3 toSpot = hit.point - eye;
+    // Pitch of the spot below the view's axis, in the vertical plane of the view.
+    const Vector3 flat = math::Normalized(Vector3(forward.x, 0, forward.z) + Vector3(0, 0, 1e-6f));
+    const float spotPitch = std::atan2(-toSpot.y, std::max(0.01f, math::Dot(toSpot, flat)));
+    const float axisPitch = std::atan2(-forward.y, std::max(0.01f, math::Dot(forward, flat)));
+    const float allowed = math::Deg2Rad * lens.fieldOfView * 0.5f * body.groundMargin;
+    return std::max(0.0f, (spotPitch - axisPitch - allowed) * math::Rad2Deg);
+}
+
 void VirtualCamera::UpdatePose(float dt, bool snap) {
     if (follow) {
-        Vector3 target = follow->transform().Position();
-        if (snap || !hasPose || body.damping <= 0 || dt <= 0) {
-            dampedOrigin = target;
+        const Vector3 target = follow->transform().Position();
+        if (snap || !hasPose || dt <= 0) {
+            if (snap || !hasPose) {
+                dampedOrigin = target;
+                fallSpeed = 0;
+                lookDown = 0;
+            }
         } else {
-            // Exponential approach: most of the gap closes within `damping` seconds at any frame rate.
-            float k = 1.0f - std::exp(-dt * 3.0f / body.damping);
-            dampedOrigin = math::LerpUnclamped(dampedOrigin, target, k);
+            const float kh = Approach(body.damping, dt), kv = Approach(body.verticalDamping, dt);
+            dampedOrigin.x += (target.x - dampedOrigin.x) * kh;
+            dampedOrigin.z += (target.z - dampedOrigin.z) * kh;
+            dampedOrigin.y += (target.y - dampedOrigin.y) * kv;
+            dampedOrigin.y = math::Clamp(dampedOrigin.y, target.y - body.maxVerticalLag, target.y + body.maxVerticalLag);
+            fallSpeed += ((lastTarget.y - target.y) / dt - fallSpeed) * Approach(0.08f, dt);
         }
+        lastTarget = target;
         hasPose = true;
     }
+    float wanted = 0;
+    if (body.maxLookDown > 0 && body.lookDownFullSpeed > body.lookDownSpeed)
+        wanted = body.maxLookDown * math::Clamp01((fallSpeed - body.lookDownSpeed) / (body.lookDownFullSpeed - body.lookDownSpeed));
+    // Never so far that the target itself leaves the upper part of the view.
+    const float ceiling = lens.fieldOfView * 0.5f * 0.7f;
+    wanted = std::min(ceiling, std::max(wanted, GroundLookDown()));
+    lookDown = snap ? wanted : lookDown + (wanted - lookDown) * Approach(body.lookDownDamping, dt);
     position = DesiredPosition();
     rotation = DesiredRotation();
 }

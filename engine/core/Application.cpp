@@ -89,6 +89,7 @@ void Application::RunFrame(float unscaledDeltaSeconds) {
         ++steps;
     }
     if (steps == maxSteps) t.fixedAccumulator = std::min<double>(t.fixedAccumulator, t.fixedDelta);
+    run(&FrameSystem::AfterFixedSteps);
 
     {
         ProfileScope scope("Update");

@@ -4,6 +4,7 @@
 //
 //   BeginFrame     platform events and input
 //   FixedStep      after the components' FixedUpdate, once per fixed step
+//   AfterFixedSteps  once, after this frame's fixed steps (none at a high refresh rate) and before Update
 //   AfterRoutines  after Update and the routines (tweens)
 //   EndOfFrame     after LateUpdate and the deferred destroys (saved values are committed here)
 //   Render         drawing, when there is a window or an offscreen target
@@ -19,6 +20,7 @@ public:
     virtual const char* ProfileName() const { return "Engine"; }
     virtual void BeginFrame() {}
     virtual void FixedStep() {}
+    virtual void AfterFixedSteps() {}
     virtual void AfterRoutines() {}
     virtual void EndOfFrame() {}
     virtual void Render() {}

@@ -3,6 +3,7 @@
 // those of the fixed step.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -35,6 +36,11 @@ public:
     static void SetTimeScale(float scale);
     static uint64_t FrameCount() { return state.frameCount; }
     static bool InFixedStep() { return state.inFixedStep; }
+    // How far the scaled clock has run past the last fixed step, in steps (0..1): where a frame
+    // sits between two physics steps.
+    static float FixedStepFraction() {
+        return state.fixedDelta > 0 ? static_cast<float>(std::clamp(state.fixedAccumulator / state.fixedDelta, 0.0, 1.0)) : 0.0f;
+    }
     // The longest scaled delta one frame may take; a longer hitch is cut to this.
     static float MaximumDeltaTime() { return state.maximumDelta; }
     static void SetMaximumDeltaTime(float seconds) { state.maximumDelta = seconds; }

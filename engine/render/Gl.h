@@ -86,6 +86,7 @@ inline constexpr GLenum FRAMEBUFFER_COMPLETE = 0x8CD5;
 inline constexpr GLenum TEXTURE_COMPARE_MODE = 0x884C;
 inline constexpr GLenum TEXTURE_COMPARE_FUNC = 0x884D;
 inline constexpr GLenum COMPARE_REF_TO_TEXTURE = 0x884E;
+inline constexpr GLenum MAX_SAMPLES = 0x8D57;
 
 #define SKYCLIMB_GL_FUNCTIONS(X)                                                                          \
     X(GLenum, GetError, ())                                                                               \
@@ -159,6 +160,8 @@ inline constexpr GLenum COMPARE_REF_TO_TEXTURE = 0x884E;
     X(void, BindRenderbuffer, (GLenum target, GLuint rb))                                                 \
     X(void, RenderbufferStorage, (GLenum target, GLenum format, GLsizei w, GLsizei h))                    \
     X(void, DeleteRenderbuffers, (GLsizei n, const GLuint* rbs))                                          \
+    X(void, RenderbufferStorageMultisample, (GLenum target, GLsizei samples, GLenum format, GLsizei w,    \
+                                             GLsizei h))                                                  \
     X(void, BlitFramebuffer, (GLint sx0, GLint sy0, GLint sx1, GLint sy1, GLint dx0, GLint dy0, GLint dx1, \
                               GLint dy1, GLbitfield mask, GLenum filter))                                 \
     X(void, ReadPixels, (GLint x, GLint y, GLsizei w, GLsizei h, GLenum format, GLenum type, void* out))  \

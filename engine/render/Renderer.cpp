@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/LitShading.h"
+#include "engine/render/OffscreenPicture.h"
 #include "engine/render/OpaquePass.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderSettings.h"
@@ -43,46 +44,16 @@ struct Renderer::Impl {
     ScreenSpacePass screen;
     const std::array<RenderPass*, 5> passes{&shadow, &opaque, &sky, &transparent, &screen};
 
+    OffscreenPicture picture;
+
     bool ready = false;
     bool present = true;
     int width = 720, height = 1280;
-    GLuint fbo = 0, colorTex = 0, depthRb = 0;
-    int fboWidth = 0, fboHeight = 0;
     uint64_t frame = 0;
     float fpsClock = 0;
     int fpsFrames = 0;
 
-    Impl(bool gles, Renderer& renderer) : context(gles), screen(context, renderer) {}
-
-    bool EnsureTarget() {
-        if (fbo && fboWidth == width && fboHeight == height) return true;
-        ReleaseTarget();
-        GenFramebuffers(1, &fbo);
-        BindFramebuffer(FRAMEBUFFER, fbo);
-        GenTextures(1, &colorTex);
-        BindTexture(TEXTURE_2D, colorTex);
-        TexImage2D(TEXTURE_2D, 0, static_cast<GLint>(RGBA8), width, height, 0, RGBA, UNSIGNED_BYTE, nullptr);
-        TexParameteri(TEXTURE_2D, TEXTURE_MIN_FILTER, static_cast<GLint>(LINEAR));
-        TexParameteri(TEXTURE_2D, TEXTURE_MAG_FILTER, static_cast<GLint>(LINEAR));
-        FramebufferTexture2D(FRAMEBUFFER, COLOR_ATTACHMENT0, TEXTURE_2D, colorTex, 0);
-        GenRenderbuffers(1, &depthRb);
-        BindRenderbuffer(RENDERBUFFER, depthRb);
-        RenderbufferStorage(RENDERBUFFER, DEPTH_COMPONENT24, width, height);
-        FramebufferRenderbuffer(FRAMEBUFFER, DEPTH_ATTACHMENT, RENDERBUFFER, depthRb);
-        const bool complete = CheckFramebufferStatus(FRAMEBUFFER) == FRAMEBUFFER_COMPLETE;
-        fboWidth = width;
-        fboHeight = height;
-        if (!complete) Log::Error("Renderer: the offscreen picture could not be made");
-        return complete;
-    }
-
-    void ReleaseTarget() {
-        if (!fbo) return;
-        DeleteFramebuffers(1, &fbo);
-        DeleteTextures(1, &colorTex);
-        DeleteRenderbuffers(1, &depthRb);
-        fbo = colorTex = depthRb = 0;
-    }
+    Impl(bool gles, Renderer& renderer) : context(gles), screen(context, renderer), picture(gles) {}
 
     void CountFrameTime() {
         fpsClock += Time::UnscaledDeltaTime();
@@ -105,7 +76,7 @@ Renderer::~Renderer() {
     for (RenderPass* pass : impl->passes) pass->Release();
     impl->lit.Release();
     impl->context.Release();
-    impl->ReleaseTarget();
+    impl->picture.Release();
 }
 
 bool Renderer::Initialise(std::string& error) {
@@ -117,14 +88,19 @@ bool Renderer::Initialise(std::string& error) {
     if (!r.lit.Initialise(error) || !r.context.Initialise(error)) return false;
     for (RenderPass* pass : r.passes)
         if (!pass->Initialise(error)) return false;
-    if (!r.EnsureTarget()) {
+    if (!r.picture.Initialise(error)) return false;
+    if (!r.picture.Ensure(r.width, r.height)) {
         error = "the offscreen picture could not be made";
         return false;
     }
     r.ready = true;
     const char* version = reinterpret_cast<const char*>(GetString(VERSION));
     const char* device = reinterpret_cast<const char*>(GetString(RENDERER));
-    Log::Info(std::string("Renderer: ") + (version ? version : "?") + " on " + (device ? device : "?"));
+    const AntiAliasing aa = r.picture.Active();
+    const std::string smoothing = aa == AntiAliasing::Multisample ? std::to_string(r.picture.Samples()) + "x multisampling"
+                                  : aa == AntiAliasing::Fxaa      ? "FXAA"
+                                                                  : "no anti-aliasing";
+    Log::Info(std::string("Renderer: ") + (version ? version : "?") + " on " + (device ? device : "?") + ", " + smoothing);
     return true;
 }
 
@@ -141,7 +117,7 @@ void Renderer::Render() {
     if (!impl->ready) return;
     DrawFrame();
     if (impl->present) {
-        BindFramebuffer(READ_FRAMEBUFFER, impl->fbo);
+        BindFramebuffer(READ_FRAMEBUFFER, impl->picture.Picture());
         BindFramebuffer(DRAW_FRAMEBUFFER, 0);
         BlitFramebuffer(0, 0, impl->width, impl->height, 0, 0, impl->width, impl->height, COLOR_BUFFER_BIT, NEAREST);
         BindFramebuffer(FRAMEBUFFER, 0);
@@ -159,13 +135,13 @@ void Renderer::DrawFrame() {
     r.CountFrameTime();
     if (r.frame % 600 == 599) r.context.gpu.Sweep();
 
-    r.EnsureTarget();
-    BindFramebuffer(FRAMEBUFFER, r.fbo);
+    r.picture.Ensure(r.width, r.height);
+    BindFramebuffer(FRAMEBUFFER, r.picture.SceneTarget());
     Viewport(0, 0, r.width, r.height);
     FrameView view;
     view.width = r.width;
     view.height = r.height;
-    view.target = r.fbo;
+    view.target = r.picture.SceneTarget();
     view.camera = Camera::Main();
     Color clear = view.camera ? view.camera->BackgroundColor() : Color{0.1f, 0.1f, 0.12f, 1};
     view.sky = view.camera && view.camera->ClearFlags() == CameraClearFlags::Skybox && RenderSettings::Skybox();
@@ -183,17 +159,25 @@ void Renderer::DrawFrame() {
     }
     // Kept in step every frame: an engine reset turns the profiler off.
     Profiler::Instance().SetSummaryEnabled(r.screen.overlay);
-    for (RenderPass* pass : r.passes) pass->Draw(view);
+    for (RenderPass* pass : r.passes) {
+        // The screen's quads go on the smoothed picture, so text and icons stay crisp.
+        if (pass == &r.screen) {
+            r.picture.Resolve();
+            view.target = r.picture.Picture();
+            Viewport(0, 0, r.width, r.height);
+        }
+        pass->Draw(view);
+    }
     BindFramebuffer(FRAMEBUFFER, 0);
     stats.cpuMilliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
 bool Renderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
-    if (!impl->ready || !impl->fbo) return false;
-    width = impl->fboWidth;
-    height = impl->fboHeight;
+    if (!impl->ready || !impl->picture.Picture()) return false;
+    width = impl->picture.Width();
+    height = impl->picture.Height();
     std::vector<uint8_t> raw(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    BindFramebuffer(FRAMEBUFFER, impl->fbo);
+    BindFramebuffer(FRAMEBUFFER, impl->picture.Picture());
     PixelStorei(PACK_ALIGNMENT, 1);
     gl::ReadPixels(0, 0, width, height, RGBA, UNSIGNED_BYTE, raw.data());
     BindFramebuffer(FRAMEBUFFER, 0);
@@ -229,6 +213,11 @@ void Renderer::DrawScreenQuads(const std::shared_ptr<Texture>& texture, const Sc
 
 void Renderer::SetScreenClip(int x, int y, int width, int height) { impl->screen.SetClip(x, y, width, height); }
 void Renderer::ClearScreenClip() { impl->screen.ClearClip(); }
+
+void Renderer::SetAntiAliasing(AntiAliasing mode) { impl->picture.SetRequested(mode); }
+AntiAliasing Renderer::RequestedAntiAliasing() const { return impl->picture.Requested(); }
+AntiAliasing Renderer::ActiveAntiAliasing() const { return impl->picture.Active(); }
+int Renderer::Samples() const { return impl->picture.Samples(); }
 
 const RenderStats& Renderer::Stats() const { return impl->context.stats; }
 bool Renderer::StatsOverlay() const { return impl->screen.overlay; }

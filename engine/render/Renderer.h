@@ -1,8 +1,8 @@
 // Draws the scene from the main camera with OpenGL 3.3 core or OpenGL ES 3.0 as a few passes,
 // each in its own file: the sun's shadow map, opaque meshes (merged into static batches, see StaticBatcher), the sky,
 // transparent meshes with particles, sprites and 3D text, then the screen (UI canvases and the
-// frame statistics overlay, F3). Every frame goes to an offscreen picture first, so a screenshot
-// reads exactly what was shown.
+// frame statistics overlay, F3). Every frame goes to an offscreen picture first, smoothed against
+// jagged edges (see OffscreenPicture), so a screenshot reads exactly what was shown.
 #pragma once
 
 #include "engine/core/FrameSystem.h"
@@ -28,6 +28,7 @@ struct RenderStats {
 };
 
 class Texture;
+enum class AntiAliasing;
 
 // A corner of a screen quad: pixels from the bottom-left of the picture, texture coordinates with
 // v = 0 at the bottom of the image.
@@ -78,6 +79,13 @@ public:
     // Only inside a screen pass: later quads are cut to this rectangle (pixels from the bottom-left).
     void SetScreenClip(int x, int y, int width, int height);
     void ClearScreenClip();
+
+    // Smoothing of edges (multisampling where the device has it, else FXAA, by default); takes
+    // effect on the next frame. `ActiveAntiAliasing` is what the frames are drawn with.
+    void SetAntiAliasing(AntiAliasing mode);
+    AntiAliasing RequestedAntiAliasing() const;
+    AntiAliasing ActiveAntiAliasing() const;
+    int Samples() const;
 
     const RenderStats& Stats() const;
     bool StatsOverlay() const;

@@ -174,4 +174,47 @@ void main() {
 }
 )";
 
+// One triangle that covers the screen, from the vertex number alone (no vertex buffer).
+inline constexpr const char* FullScreenVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// FXAA: where the brightness changes sharply across a pixel, blends along the edge's direction
+// (found from the four diagonal neighbours) instead of across it.
+inline constexpr const char* FxaaFragment = R"(
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+in vec2 vUv;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 At(vec2 uv) { return texture(uScene, uv).rgb; }
+void main() {
+    vec3 centre = At(vUv);
+    float lumaM = Luma(centre);
+    float lumaNW = Luma(At(vUv + vec2(-1.0, 1.0) * uTexel));
+    float lumaNE = Luma(At(vUv + vec2(1.0, 1.0) * uTexel));
+    float lumaSW = Luma(At(vUv + vec2(-1.0, -1.0) * uTexel));
+    float lumaSE = Luma(At(vUv + vec2(1.0, -1.0) * uTexel));
+    float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
+    float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
+    if (lumaMax - lumaMin < max(0.0312, lumaMax * 0.125)) {
+        fragColor = vec4(centre, 1.0);
+        return;
+    }
+    vec2 dir = vec2(-((lumaNW + lumaNE) - (lumaSW + lumaSE)), (lumaNW + lumaSW) - (lumaNE + lumaSE));
+    float reduce = max((lumaNW + lumaNE + lumaSW + lumaSE) * (0.25 / 8.0), 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 nearPair = 0.5 * (At(vUv + dir * (1.0 / 3.0 - 0.5)) + At(vUv + dir * (2.0 / 3.0 - 0.5)));
+    vec3 farPair = nearPair * 0.5 + 0.25 * (At(vUv - dir * 0.5) + At(vUv + dir * 0.5));
+    float lumaFar = Luma(farPair);
+    fragColor = vec4((lumaFar < lumaMin || lumaFar > lumaMax) ? nearPair : farPair, 1.0);
+}
+)";
+
 } // namespace engine::shaders

@@ -8,6 +8,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -24,16 +25,21 @@ struct HttpClient::Worker {
     std::deque<Job> jobs;
     std::deque<Job> finished;
     bool stopping = false;
-    std::thread thread;
+    // A few threads, so that one slow server (a probe waiting out its time-out) does not hold
+    // every other request back.
+    static constexpr int ThreadCount = 3;
+    std::vector<std::thread> threads;
 
-    Worker() : thread([this] { Run(); }) {}
+    Worker() {
+        for (int i = 0; i < ThreadCount; ++i) threads.emplace_back([this] { Run(); });
+    }
     ~Worker() {
         {
             std::lock_guard lock(mutex);
             stopping = true;
         }
         wake.notify_all();
-        thread.join();
+        for (std::thread& thread : threads) thread.join();
     }
 
     void Run() {

@@ -1,4 +1,4 @@
-// HTTP requests on a worker thread, with answers delivered on the main thread at the start of a
+// HTTP requests on worker threads, with answers delivered on the main thread at the start of a
 // frame: `Send` never blocks. Every request has a time-out and a cap on the body it accepts;
 // only http and https are spoken, redirects are not followed. Used by remote configuration,
 // analytics uploads and other web reads.

@@ -24,6 +24,10 @@ constexpr TextSetting textSettings[] = {
     {"adSdkKey", "SKYCLIMB_AD_SDK_KEY", &ServiceSettings::adSdkKey},
     {"attributionAppToken", "SKYCLIMB_ATTRIBUTION_TOKEN", &ServiceSettings::attributionAppToken},
     {"sheetApiKey", "SKYCLIMB_SHEET_API_KEY", &ServiceSettings::sheetApiKey},
+    {"sheetId", "SKYCLIMB_SHEET_ID", &ServiceSettings::sheetId},
+    {"sheetServiceUrl", "SKYCLIMB_SHEET_SERVICE_URL", &ServiceSettings::sheetServiceUrl},
+    {"connectivityProbeUrl", "SKYCLIMB_CONNECTIVITY_PROBE_URL", &ServiceSettings::connectivityProbeUrl},
+    {"googleServiceFileName", "SKYCLIMB_GOOGLE_SERVICE_FILE", &ServiceSettings::googleServiceFileName},
     {"remoteConfigUrl", "SKYCLIMB_REMOTE_CONFIG_URL", &ServiceSettings::remoteConfigUrl},
     {"analyticsUrl", "SKYCLIMB_ANALYTICS_URL", &ServiceSettings::analyticsUrl},
 };

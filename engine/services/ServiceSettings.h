@@ -1,8 +1,9 @@
 // The settings of the platform services: secrets (the ad SDK key, the attribution token, the
 // spreadsheet key) and service addresses. They come from a JSON file ("services.json" in the
 // data folder, or the file given on the command line), then from the environment, which wins:
-//   SKYCLIMB_AD_SDK_KEY, SKYCLIMB_ATTRIBUTION_TOKEN, SKYCLIMB_SHEET_API_KEY,
-//   SKYCLIMB_REMOTE_CONFIG_URL, SKYCLIMB_ANALYTICS_URL.
+//   SKYCLIMB_AD_SDK_KEY, SKYCLIMB_ATTRIBUTION_TOKEN, SKYCLIMB_SHEET_API_KEY, SKYCLIMB_SHEET_ID,
+//   SKYCLIMB_SHEET_SERVICE_URL, SKYCLIMB_REMOTE_CONFIG_URL, SKYCLIMB_ANALYTICS_URL,
+//   SKYCLIMB_CONNECTIVITY_PROBE_URL, SKYCLIMB_GOOGLE_SERVICE_FILE.
 // Secrets are never written to the log; a file that does not read is reported by name only.
 #pragma once
 
@@ -15,8 +16,12 @@ public:
     std::string adSdkKey;
     std::string attributionAppToken;
     std::string sheetApiKey;
+    std::string sheetId;
+    std::string sheetServiceUrl = "https://sheets.googleapis.com"; // the spreadsheet web API's base
     std::string remoteConfigUrl; // empty: the file "remote_config.json" in the data folder
     std::string analyticsUrl;    // empty: events stay in the data folder's file
+    std::string connectivityProbeUrl; // empty: the offline popup never probes
+    std::string googleServiceFileName = "google-services.json";
     float httpTimeoutSeconds = 5;
 
     static const ServiceSettings& Get() { return Mutable(); }

@@ -140,6 +140,34 @@ void AudioManager::ChangeBGMusic(const Clip& clip, bool overrideClip) {
     else bgAudioItem = PlaySound(clip, AudioMixerGroupType::BgMusic, true);
 }
 
+void AudioManager::CrossFadeBGMusic(const Clip& clip, float seconds) {
+    if (!clip) return;
+    if (!bgAudioItem || !(seconds > 0)) {
+        ChangeBGMusic(clip, false);
+        return;
+    }
+    if (clip->GetInstanceID() == playingBGMusicID) return;
+    playingBGMusicID = clip->GetInstanceID();
+    // The fade eases by a share of what is left each frame; within 1 % after about 4.6 / speed.
+    const float speed = 4.6f / seconds;
+    engine::Ref<AudioItem> old = bgAudioItem;
+    AudioItem* next = GetAudioItem();
+    next->gameObject().SetActive(true);
+    next->SetMixer(GetMixerGroup(AudioMixerGroupType::BgMusic));
+    engine::AudioSource* source = next->Source();
+    source->SetVolume(0); // silent before it starts, so the first mixed samples do not blare
+    source->SetClip(clip);
+    source->SetLoop(true);
+    source->Play();
+    next->SmoothVolumn(1, speed, nullptr);
+    bgAudioItem = next;
+    old->SmoothVolumn(0, speed, [this, old] {
+        if (!old) return;
+        old->StopSound();
+        RecycleAudioItem(old.Get());
+    });
+}
+
 void AudioManager::PauseBGMusic() {
     if (bgAudioItem) bgAudioItem->PauseImmedietely();
 }

@@ -43,6 +43,10 @@ public:
 
     // Does not restart the music already playing unless `overrideClip`.
     void ChangeBGMusic(const Clip& clip, bool overrideClip);
+    // Switches the music to `clip` over `seconds` of real time: the new loop fades in from
+    // silence while the old one fades out and goes back to the idle queue. The same clip already
+    // playing changes nothing; before any music it starts as `ChangeBGMusic` does.
+    void CrossFadeBGMusic(const Clip& clip, float seconds);
     void PauseBGMusic();
     void UnPauseBGMusic();
     void ReplayBGMusic();

@@ -3,6 +3,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "extension/audio/AudioManager.h"
 #include "extension/gui/GUIController.h"
+#include "game/flow/GameFeelC.h"
 #include "game/data/DataAnalytics.h"
 #include "game/data/LandDataC.h"
 #include "game/screens/NewLandGUIC.h"
@@ -18,6 +19,7 @@ void CheckPointC::OnTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().CompareTag("Player") || !landData) return;
     DataAnalytics::LogEvent("reach_land", "id", landData->ID);
     if (particle) particle->Play();
+    GameFeelC::Play(FeelCue::Checkpoint, transform().Position());
     if (auto* audio = KeloExtension::Audio::AudioManager::Ins(); audio && reachAudio) audio->PlaySFX(reachAudio);
     if (landData->IsUnlocked()) return;
     SetUnlock(true);

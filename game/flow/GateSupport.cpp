@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "extension/audio/AudioManager.h"
+#include "game/flow/GameFeelC.h"
 #include "game/flow/LandManagerC.h"
 #include "game/player/PlayerC.h"
 
@@ -15,6 +16,7 @@ PlayerC* PlayerOf(engine::Collider& other) {
 void TeleportTo(engine::Component& gate, const std::shared_ptr<engine::AudioClip>& sound, WorldDatasC* world,
                 std::function<void()> place) {
     if (auto* audio = KeloExtension::Audio::AudioManager::Ins(); audio && sound) audio->PlaySFX(sound);
+    GameFeelC::Play(FeelCue::Portal, gate.transform().Position());
     gate.gameObject().SetActive(false);
     if (LandManagerC* lands = LandManagerC::Ins()) lands->Load(world, true, std::move(place));
 }

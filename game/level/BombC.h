@@ -13,6 +13,7 @@ public:
     float timeRegen = 3.0f;                                      // seconds, real time
 
     void PlayerEnter(PlayerC& player) override;
+    FeelCue LaunchCue() const override { return FeelCue::Bomb; }
     void OnDestroy() override;
 
     static void Describe(engine::FieldList& f) {

@@ -6,6 +6,7 @@
 #include "extension/PoolObjects.h"
 #include "extension/RecylableObject.h"
 #include "extension/audio/AudioManager.h"
+#include "game/flow/GameFeelC.h"
 #include "game/level/RenderUltilities.h"
 
 namespace tween = engine::tween;
@@ -51,6 +52,7 @@ void GlassC::Break() {
         if (auto* audio = KeloExtension::Audio::AudioManager::Ins()) audio->PlaySFX(breakSound);
     if (brokenGlass)
         if (auto* pool = KeloExtension::PoolObjects::Ins()) pool->Spawn(brokenGlass.Get(), transform().Position());
+    GameFeelC::Play(FeelCue::Glass, transform().Position());
     regenTween.Kill();
     regenTween = tween::Tween::DelayedCall(timeRegen, [this] { ResetRender(); }, true).SetTarget(gameObject());
 }

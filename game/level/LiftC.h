@@ -1,6 +1,7 @@
 // A lift: once the player steps on, it travels in a straight line from its start to its
 // destination in `timeMove` seconds, moved in the physics step so riders and colliders keep up,
-// and waits there until it is reset.
+// and waits there until it is reset. It is drawn between physics steps (see
+// engine::InterpolatedTransform), so it glides at any refresh rate.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
@@ -15,6 +16,7 @@ public:
     engine::Ref<engine::GameObject> destination;
     engine::tween::Tween moveTween;
 
+    void Awake() override;
     void ResetPosition() override;
     void Go() override;
 

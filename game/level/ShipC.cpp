@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
 #include "extension/TransformExtension.h"
+#include "game/flow/GameFeelC.h"
 
 namespace math = engine::math;
 namespace tween = engine::tween;
@@ -35,6 +36,7 @@ void ShipC::ResetPosition() {
 
 void ShipC::Go() {
     TransporterC::Go();
+    GameFeelC::Play(FeelCue::Ship, transform().Position());
     Move(KeloExtension::TransformExtension::ToVectors(movePoints));
     if (_collider) _collider->SetEnabled(false);
 }

@@ -1,6 +1,7 @@
 #include "game/level/SpringC.h"
 
 #include "extension/animation/SpringAnimation.h"
+#include "game/flow/GameFeelC.h"
 #include "game/player/PlayerC.h"
 
 void SpringC::Start() { anim = GetComponent<KeloExtension::Animation::SpringAnimation>(); }
@@ -8,4 +9,5 @@ void SpringC::Start() { anim = GetComponent<KeloExtension::Animation::SpringAnim
 void SpringC::PlayerEnter(PlayerC& player) {
     player.SupperJump(force);
     if (anim) anim->Play();
+    GameFeelC::Play(LaunchCue(), transform().Position());
 }

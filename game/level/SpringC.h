@@ -4,6 +4,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "extension/animation/SpringAnimation.h"
+#include "game/flow/GameFeelConfigsC.h"
 
 class PlayerC;
 
@@ -14,6 +15,8 @@ public:
 
     void Start() override;
     virtual void PlayerEnter(PlayerC& player);
+    // The moment of feel a launch from this pad plays.
+    virtual FeelCue LaunchCue() const { return FeelCue::Spring; }
 
     static void Describe(engine::FieldList& f) { f.field("force", &SpringC::force).Range(0, engine::math::WorldExtent); }
 };

@@ -37,7 +37,9 @@ std::shared_ptr<AnimationClip> RunClip() {
                  {"Leg.L", Keys{{0, {-40, 0, 0}}, {0.3f, {40, 0, 0}}}},
                  {"Leg.R", Keys{{0, {40, 0, 0}}, {0.3f, {-40, 0, 0}}}},
                  {"ArmUpper.L", Keys{{0, {40, 0, -10}}, {0.3f, {-40, 0, -10}}}},
-                 {"ArmUpper.R", Keys{{0, {-40, 0, 10}}, {0.3f, {40, 0, 10}}}}});
+                 {"ArmUpper.R", Keys{{0, {-40, 0, 10}}, {0.3f, {40, 0, 10}}}}},
+                // Each foot strikes the ground as its leg swings furthest forward.
+                {{0.02f, "PatchEvent", "footstep"}, {0.32f, "PatchEvent", "footstep"}});
 }
 
 std::shared_ptr<AnimationClip> FallClip() {

@@ -5,6 +5,7 @@
 #include "engine/profile/ProfileScope.h"
 #include "engine/tween/Tweens.h"
 #include "extension/audio/AudioManager.h"
+#include "game/flow/GameFeelC.h"
 #include "game/flow/GameplayManagerC.h"
 #include "game/level/SpringC.h"
 #include "game/player/CameraControllerC.h"
@@ -206,7 +207,9 @@ void PlayerC::GroundCheck() {
 void PlayerC::EnterGround() {
     if (IsFlying()) return;
     charVelocity.x = charVelocity.z = 0;
-    if (minVelY <= Configs().HardLandingVelocity) {
+    const bool hard = minVelY <= Configs().HardLandingVelocity;
+    GameFeelC::PlayLanding(transform().Position(), minVelY, hard);
+    if (hard) {
         if (soundConfigs) PlayRandom(soundConfigs->hardLandingSounds);
         if (CharacterAnimatorC* animator = CharacterAnimator()) animator->Landing(LandingType::Hard, nullptr);
         OnDead.Invoke();
@@ -224,6 +227,7 @@ void PlayerC::NormalJump() {
     jumpCount += 1;
     isJumping = true;
     charVelocity.y = highJumpOn ? Configs().HighJumpForce : Configs().NormalJumpForce;
+    GameFeelC::Play(FeelCue::Jump, transform().Position());
     UpdateCharacter();
 }
 

@@ -3,9 +3,9 @@
 // For every world of the recipe it writes the world record (Datas/Worlds), one land record per land
 // (Datas/Lands, with the ScenePosition and SceneEulerAngles that stack the lands into one tall
 // climb) and the land template (Lands/<asset>). A template's root holds the LandC, a child
-// "Generated" that every run rewrites, a child "Route" with the route hints the autopilot follows,
-// and a child "Hand" that is read back from the existing file and kept as it is, so hand-placed
-// pieces survive a rebuild. The output is the same on every run for the same recipe.
+// "Generated" that every run rewrites, the route hints the autopilot follows, and a child "Hand" that is read back from the existing file and kept as it is, so hand-placed
+// pieces survive a rebuild. The route hints sit beside the LandC on the root, rewritten too.
+// The output is the same on every run for the same recipe.
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -205,6 +205,13 @@ public:
         if (blocks) solids.push_back({centre - half, centre + half, segment});
     }
 
+    // The space a moving piece sweeps between two of its stops, as part of the land's volume.
+    void Sweep(const V3& a, const V3& b, const V3& size) {
+        const V3 half = size * 0.5;
+        Grow({std::min(a.x, b.x) - half.x, std::min(a.y, b.y) - half.y, std::min(a.z, b.z) - half.z},
+             {std::max(a.x, b.x) + half.x, std::max(a.y, b.y) + half.y, std::max(a.z, b.z) + half.z});
+    }
+
     void Walk(const V3& p) { route.push_back({p, "Walk"}); }
     void Climb(const V3& p) { route.push_back({p, "Climb"}); }
     void Jump(const V3& p) { route.push_back({p, "Jump"}); }
@@ -337,14 +344,14 @@ public:
         const std::string name = Name(bomb ? "Bomb" : "Spring");
         Json piece{{"name", name}, {"tag", "Spring"}};
         if (bomb) {
-            piece["transform"] = Transform(at + Up(0.2), yaw);
-            piece["components"] = Json::array({Json{{"type", "BoxCollider"}, {"center", Arr({0, 0, 0})}, {"size", Arr({1.3, 0.4, 1.3})}},
+            piece["transform"] = Transform(at + Up(0.1), yaw);
+            piece["components"] = Json::array({Json{{"type", "BoxCollider"}, {"center", Arr({0, 0, 0})}, {"size", Arr({1.3, 0.2, 1.3})}},
                                                Json{{"type", "BombC"}, {"force", Num(force)}, {"explosionPrefab", "Prefabs/Explosion"}, {"timeRegen", 3}}});
-            piece["children"] = Json::array({Shape("Shell", "Sphere", "Materials/Bomb", Up(0.15), {1.1, 0.8, 1.1}),
-                                             Shape("Fuse", "Cylinder", "Materials/Course/Spring", Up(0.6), {0.12, 0.15, 0.12})});
+            piece["children"] = Json::array({Shape("Shell", "Sphere", "Materials/Bomb", Up(0.05), {1.2, 0.5, 1.2}),
+                                             Shape("Fuse", "Cylinder", "Materials/Course/Spring", Up(0.35), {0.12, 0.12, 0.12})});
         } else {
-            const V3 scale{1.4, 0.3, 1.4};
-            piece["transform"] = Transform(at + Up(0.15), yaw, &scale);
+            const V3 scale{1.4, 0.2, 1.4};
+            piece["transform"] = Transform(at + Up(0.1), yaw, &scale);
             Json components = Mesh("Cylinder", style.spring);
             components.push_back(Json{{"type", "BoxCollider"}});
             components.push_back(Json{{"type", "SpringC"}, {"force", Num(force)}});
@@ -352,7 +359,7 @@ public:
             piece["components"] = components;
         }
         objects.push_back(piece);
-        Walk(at + Up(0.3));
+        Walk(edge + Forward(yaw) * 0.3); // on the pad, short of the spring: the ride steps on
         const V3 centre = edge + Forward(yaw) * (2.55 + 1.75) + Up(rise);
         Rest rest = AddRest(centre, yaw);
         Block(Name("Riser"), centre - Up(0.6), {3.2, rise - 0.6, 3.2}, yaw, style.beam);
@@ -380,11 +387,10 @@ public:
                                                            Json{{"type", "MovingZoneC"}}})},
                                {"children", Json::array({deck, Guide(Up(2.6))})}});
         transporters.push_back(name);
-        Solid(start - Up(0.2), {2.8, 0.4, 2.8}, yaw, false);
-        Solid(top - Up(0.2), {2.8, 0.4, 2.8}, yaw, false);
+        Sweep(start - Up(0.2), top - Up(0.2), {2.8, 0.4, 2.8});
         objects.push_back(Shape(name + "Rail", "Cube", style.beam, start + Right(yaw) * 1.6 + Up(rise / 2 - 0.5), {0.25, rise + 1, 0.25}, yaw));
         Reseter(name, from.centre + Up(1) - Forward(yaw) * 0.2, yaw);
-        Walk(start + Up(0.05));
+        Walk(edge - Forward(yaw) * 0.5); // the ride starts by stepping on
         Ride(top + Up(0.05));
         const V3 centre = top + Forward(yaw) * (1.5 + 0.1 + 1.75);
         Rest rest = AddRest(centre, yaw);
@@ -397,7 +403,7 @@ public:
     Rest Ship(const Rest& from) {
         const double yaw = from.yaw;
         const V3 edge = from.centre + Forward(yaw) * from.half;
-        const double length = Lerp(6, 10, d), rise = Lerp(1, 3, d), swing = rng.Range(-1.5, 1.5);
+        const double length = Lerp(6, 10, d), rise = Lerp(1, 3, d), swing = rng.Range(-0.8, 0.8);
         const std::string name = Name("Ship");
         const V3 p0 = edge + Forward(yaw) * 1.7;
         const V3 p1 = p0 + Forward(yaw) * (length / 2) + Right(yaw) * swing + Up(rise / 2);
@@ -407,6 +413,15 @@ public:
         objects.push_back(Json{{"name", route}, {"children", points}});
         Json hull = Shape("Hull", "Cube", style.ship, Up(-0.25), {2.4, 0.5, 3.2}, 0, true);
         hull["components"].push_back(Json{{"type", "Kinematic"}});
+        // A low bow that a rider leaning forward stands against; a jump clears it at the end.
+        Json bow = Shape("Bow", "Cube", style.trim, V3{0, 0.3, 1.45}, {2.4, 0.6, 0.3}, 0, true);
+        bow["components"].push_back(Json{{"type", "Kinematic"}});
+        Json sides = Json::array();
+        for (double side : {-1.05, 1.05}) {
+            Json rail = Shape(side < 0 ? "RailL" : "RailR", "Cube", style.trim, V3{side, 0.3, 0}, {0.3, 0.6, 3.2}, 0, true);
+            rail["components"].push_back(Json{{"type", "Kinematic"}});
+            sides.push_back(rail);
+        }
         Json zone{{"name", "Zone"},
                   {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", Arr({0, 1, 0})}, {"size", Arr({2.2, 2, 3})}},
                                               Json{{"type", "MovingZoneC"}}, Json{{"type", "Kinematic"}}})}};
@@ -417,14 +432,17 @@ public:
                                                                 {"movePointParent", "../" + route},
                                                                 {"movePoints", Json::array({"../" + route + "/P0", "../" + route + "/P1", "../" + route + "/P2"})}},
                                                            Json{{"type", "Kinematic"}}})},
-                               {"children", Json::array({hull, Shape("Bow", "Wedge", style.ship, V3{0, 0.25, 1.3}, {2.2, 0.5, 0.6}), zone, Guide(Up(2.6))})}});
+                               {"children", Json::array({hull, bow, sides[0], sides[1], zone, Guide(Up(2.6))})}});
         transporters.push_back(name);
-        for (const V3& p : {p0, p1, p2}) Solid(p - Up(0.25), {3.2, 0.5, 3.2}, yaw, false);
+        Sweep(p0 - Up(0.25), p1 - Up(0.25), {3.4, 0.5, 3.4});
+        Sweep(p1 - Up(0.25), p2 - Up(0.25), {3.4, 0.5, 3.4});
         Reseter(name, from.centre + Up(1) - Forward(yaw) * 0.2, yaw);
-        Walk(p0 + Up(0.05));
-        Ride(p2 + Up(0.05));
+        Walk(edge - Forward(yaw) * 0.5);
+        Ride(p2 + Forward(yaw) * 0.9 + Up(0.05)); // pressed against the bow
         const V3 centre = p2 + Forward(yaw) * (1.6 + 0.1 + 1.75);
         Rest rest = AddRest(centre, yaw);
+        Block(Name("Riser"), centre - Up(0.6), {3.2, std::max(rise, 1.0), 3.2}, yaw, style.beam);
+        Jump(centre - Forward(yaw) * 0.5);
         Walk(centre);
         return rest;
     }
@@ -479,7 +497,7 @@ public:
             objects.push_back(Json{{"name", Name("Glass")},
                                    {"transform", Transform(at, yaw)},
                                    {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", Arr({0, 0.3, 0})}, {"size", Arr({1.9, 0.6, paneDepth})}},
-                                                               Json{{"type", "GlassC"}, {"_renderer", "./Pane"}, {"brokenGlass", "Prefabs/GlassShards"},
+                                                               Json{{"type", "GlassC"}, {"_renderer", "./Pane"}, {"brokenGlass", "Prefabs/Effects/GlassShards"},
                                                                     {"timeFade", Num(fade)}, {"timeRegen", Num(regen)}}})},
                                    {"children", Json::array({pane})}});
             Solid(at - Up(0.08), {1.9, 0.16, paneDepth}, yaw);
@@ -515,7 +533,7 @@ public:
                                                                                                                  {"coneAngle", 8}, {"shapeRadius", 0.9}, {"maxParticles", 40}}}}})}}})}});
         Solid(base + Up(rise / 2), {2.2, rise, 2.2}, yaw, false);
         objects.push_back(Shape(name + "Ring", "Cylinder", "Materials/Course/Glow", base + Up(0.03), {2.2, 0.03, 2.2}));
-        Walk(base + Up(0.05));
+        Walk(edge - Forward(yaw) * 0.3); // the ride steps into the air
         const V3 centre = edge + Forward(yaw) * (2.6 + 0.15 + 1.75) + Up(rise - 0.4);
         Rest rest = AddRest(centre, yaw);
         Block(Name("Riser"), centre - Up(0.6), {3.2, rise - 1.0, 3.2}, yaw, style.beam);
@@ -607,6 +625,7 @@ public:
         Json controls = Json::array({Marker("C0", from), Marker("C1", c1), Marker("C2", c2), Marker("C3", to)});
         const int count = 7;
         Json points = Json::array(), refs = Json::array();
+        V3 previous = from;
         for (int i = 0; i < count; ++i) {
             const double t = double(i) / (count - 1), u = 1 - t;
             const V3 p = from * (u * u * u) + c1 * (3 * t * u * u) + c2 * (3 * t * t * u) + to * (t * t * t);
@@ -614,7 +633,8 @@ public:
             point += std::to_string(i);
             points.push_back(Marker(point, p));
             refs.push_back("../" + name + "Route/" + point);
-            Solid(p - Up(0.2), {2.4, 0.4, 2.4}, 0, false);
+            if (i > 0) Sweep(previous, p, {2.6, 0.4, 2.6});
+            previous = p;
         }
         objects.push_back(Json{{"name", name + "Route"},
                                {"components", Json::array({Json{{"type", "BizierRouteC"}, {"controlPoints", Json::array({"./C0", "./C1", "./C2", "./C3"})},
@@ -709,7 +729,7 @@ Json Checkpoint(const std::string& landRecord, const V3& at, double yaw) {
                 {"transform", LandBuilder::Transform(at, yaw)},
                 {"components", Json::array({Json{{"type", "SphereCollider"}, {"isTrigger", true}, {"center", Arr({0, 1, 0})}, {"radius", 1.2}},
                                             Json{{"type", "CheckPointC"}, {"landData", landRecord}, {"coin", "./Coin"}, {"checkPointModel", "./Flag"},
-                                                 {"particle", "./Sparkle"}, {"reachAudio", "Sounds/coin"}, {"_collider", "."}}})},
+                                                 {"particle", "./Sparkle"}, {"reachAudio", "Sounds/checkpoint"}, {"_collider", "."}}})},
                 {"children", Json::array({Json{{"name", "Coin"},
                                                {"transform", Json{{"position", Arr({0, 1.1, 0})}, {"rotation", Arr({90, 0, 0})}, {"scale", Arr({0.9, 0.08, 0.9})}}},
                                                {"components", LandBuilder::Mesh("Cylinder", "Materials/Coin")}},
@@ -858,7 +878,7 @@ Built BuildClimb(const std::string& asset, const std::string& landRecord, const 
         const V3 deck = topCentre + Forward(exitYaw) * 4.0;
         b.Deck("PortalDeck", deck, 4, 4, exitYaw);
         b.objects.push_back(Gate("Portal", "PortalGateC",
-                                 Json{{"destinationWorld", around.nextWorld}, {"portalType", "Next"}, {"teleportSound", "Sounds/whoosh"}, {"titleText", "./Title"}},
+                                 Json{{"destinationWorld", around.nextWorld}, {"portalType", "Next"}, {"teleportSound", "Sounds/portal"}, {"titleText", "./Title"}},
                                  deck, exitYaw, ""));
     }
     if (around.firstOfWorld && !around.previousWorld.empty()) {
@@ -867,14 +887,14 @@ Built BuildClimb(const std::string& asset, const std::string& landRecord, const 
         const V3 deck = Right(0) * (inner * 4.0);
         b.Deck("PortalDeck", deck, 4, 4, 0);
         b.objects.push_back(Gate("Portal", "PortalGateC",
-                                 Json{{"destinationWorld", around.previousWorld}, {"portalType", "Previous"}, {"teleportSound", "Sounds/whoosh"}, {"titleText", "./Title"}},
+                                 Json{{"destinationWorld", around.previousWorld}, {"portalType", "Previous"}, {"teleportSound", "Sounds/portal"}, {"titleText", "./Title"}},
                                  deck + Right(0) * (inner * 0.8), inner > 0 ? -90 : 90, ""));
     }
     if (around.summit) {
         b.objects.push_back(Goal(topCentre - Right(exitYaw) * 1.2 + Forward(exitYaw) * 0.6));
         const V3 deck = topCentre + Forward(exitYaw) * 4.0;
         b.Deck("GateDeck", deck, 4, 4, exitYaw);
-        b.objects.push_back(Gate(around.againGate, "SelectWorldGateC", Json{{"destinationWorld", around.nextWorld}, {"teleportSound", "Sounds/whoosh"}}, deck, exitYaw,
+        b.objects.push_back(Gate(around.againGate, "SelectWorldGateC", Json{{"destinationWorld", around.nextWorld}, {"teleportSound", "Sounds/portal"}}, deck, exitYaw,
                                  around.againTitle));
     }
 
@@ -912,8 +932,10 @@ Built BuildHub(const std::string& landRecord, const Json& recipe, const std::vec
         const double a = n == 1 ? 0 : -50 + 100.0 * double(i) / double(n - 1);
         const V3 at = Forward(a) * 7.5;
         b.objects.push_back(Gate(gates[i].first + "Gate", "SelectWorldGateC",
-                                 Json{{"destinationWorld", "Datas/Worlds/" + gates[i].first}, {"teleportSound", "Sounds/whoosh"}}, at, a, gates[i].second));
+                                 Json{{"destinationWorld", "Datas/Worlds/" + gates[i].first}, {"teleportSound", "Sounds/portal"}}, at, a, gates[i].second));
     }
+    // A ring of coins round the middle of the plaza, the first thing to pick up.
+    for (int i = 0; i < 8; ++i) b.Coin(Forward(i * 45.0) * 3.0 + Up(0.8));
     b.SkinStand(V3{-6, 0, -3}, 90, "Datas/Skins/" + recipe.value("skin", std::string("Ninja")));
     b.VehicleStand(V3{6, 0, -3}, -90, "Datas/Vehicles/" + recipe.value("vehicle", std::string("HoverBike")));
     // A practice tower behind the start: two grabs up to the checkpoint.
@@ -961,12 +983,10 @@ Json Template(const std::string& asset, const std::string& record, const Built& 
     Json land{{"type", "LandC"}, {"isFirstLand", hub}, {"data", record}, {"playerStartPosition", "./Generated/StartPoint"},
               {"endPosition", "./Generated/EndPoint"}, {"trigger", "./Generated/Area:PlayerEnterTriggerC"}};
     if (!transporters.empty()) land["transporters"] = transporters;
-    Json children = Json::array({Json{{"name", "Generated"}, {"children", built.generated}}});
-    if (routeHints)
-        children.push_back(Json{{"name", "Route"},
-                                {"components", Json::array({Json{{"type", "RouteHintC"}, {"HardLandingAllowed", false}, {"Waypoints", built.route}}})}});
-    children.push_back(hand.hand);
-    return Json{{"name", asset}, {"components", Json::array({land})}, {"children", children}};
+    Json components = Json::array({land});
+    if (routeHints) components.push_back(Json{{"type", "RouteHintC"}, {"HardLandingAllowed", false}, {"Waypoints", built.route}});
+    Json children = Json::array({Json{{"name", "Generated"}, {"children", built.generated}}, hand.hand});
+    return Json{{"name", asset}, {"components", components}, {"children", children}};
 }
 
 void Merge(Json& into, const Json& extra) {

@@ -1,66 +1,21 @@
-// Synthesises the game's sound effects and its music loop, and writes them as 16-bit mono WAV
-// files: skyclimb_soundgen content/Sounds
-// The output is the same on every run (fixed noise seed), so regenerating changes no bytes.
+// Synthesises the game's sound effects and its music loops, and writes them as 16-bit mono WAV
+// files at 22,050 Hz: skyclimb_soundgen content/Sounds
+// The output is the same on every run (fixed noise seeds), so regenerating changes no bytes.
+#include "MusicLoops.h"
+#include "Synth.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
+using namespace synth;
+
 namespace {
-
-constexpr int Rate = 22050;
-constexpr double Pi = 3.14159265358979323846;
-
-using Samples = std::vector<double>;
-
-// A small deterministic noise source (xorshift), so the files never change between runs.
-struct Noise {
-    uint32_t state = 0x9E3779B9u;
-    double Next() {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return double(state) / 2147483648.0 - 1.0;
-    }
-};
-
-Samples Make(double seconds, const std::function<double(double t, double u)>& f) {
-    const int n = int(seconds * Rate);
-    Samples s(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) s[size_t(i)] = f(double(i) / Rate, double(i) / n);
-    // The last few milliseconds fade out, so the sound ends without a click.
-    const int fade = std::min(n, Rate / 200);
-    for (int i = 0; i < fade; ++i) s[size_t(n - 1 - i)] *= double(i) / fade;
-    return s;
-}
-
-// Phase-accurate sweep: the frequency moves from f0 to f1 exponentially over the sound.
-struct Sweep {
-    double phase = 0;
-    double Sine(double f0, double f1, double u) {
-        phase += 2 * Pi * f0 * std::pow(f1 / f0, u) / Rate;
-        return std::sin(phase);
-    }
-};
-
-// A one-pole low-pass, enough to soften noise into thuds and steps.
-struct LowPass {
-    double y = 0;
-    double Run(double x, double cutoff) {
-        const double a = 1 - std::exp(-2 * Pi * cutoff / Rate);
-        y += a * (x - y);
-        return y;
-    }
-};
-
-double Decay(double t, double rate) { return std::exp(-t * rate); }
-// A few milliseconds of fade-in, so nothing clicks at the start.
-double Attack(double t, double seconds = 0.004) { return std::min(1.0, t / seconds); }
 
 Samples Jump() {
     Sweep sweep;
@@ -140,7 +95,140 @@ Samples Whoosh() {
     });
 }
 
-double NoteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+// A footstep with its own seed and pitch, so steps in a row do not sound the same.
+Samples FootstepVariant(uint32_t seed, double pitch) {
+    Noise noise(seed);
+    LowPass lp;
+    Sweep sweep;
+    return Make(0.07, [&](double t, double u) {
+        const double scuff = lp.Run(noise.Next(), 1400 * pitch) * 2.0;
+        const double tap = sweep.Sine(180 * pitch, 110 * pitch, u) * 0.4;
+        return (scuff + tap) * Attack(t, 0.002) * Decay(t, 60) * 0.7;
+    });
+}
+Samples Footstep2() { return FootstepVariant(0x1234567u, 1.12); }
+Samples Footstep3() { return FootstepVariant(0x7654321u, 0.9); }
+
+// A springy "boing": a tone that jumps up and wobbles as it settles.
+Samples Spring() {
+    double phase = 0;
+    return Make(0.45, [&](double t, double) {
+        const double wobble = 1 + 0.12 * std::sin(2 * Pi * 16 * t) * Decay(t, 5);
+        const double hz = (260 + 420 * (1 - Decay(t, 30))) * wobble;
+        phase += 2 * Pi * hz / Rate;
+        return (std::sin(phase) + 0.3 * std::sin(2 * phase)) * Attack(t, 0.002) * Decay(t, 6);
+    });
+}
+
+// A blast: a falling boom under a burst of rumbling noise with a crackle on top.
+Samples Bomb() {
+    Sweep sweep;
+    Noise noise(0xB0B0B0u);
+    LowPass rumble, crackle;
+    return Make(1.0, [&](double t, double u) {
+        const double boom = sweep.Sine(110, 28, u) * Decay(t, 4);
+        const double body = rumble.Run(noise.Next(), 500) * Decay(t, 3.5) * 4.0;
+        const double top = crackle.Run(noise.Next(), 4000) * Decay(t, 12) * 1.2;
+        return std::tanh(2.0 * (boom + body + top)) * Attack(t, 0.001);
+    });
+}
+
+// Breaking glass: a bright crack, then tinkling shards (short high pings at scattered times).
+Samples Glass() {
+    Noise noise(0x6A55u);
+    Samples s = Make(0.7, [&](double t, double) { return noise.Next() * Decay(t, 45) * 0.8; });
+    Noise scatter(0x51A7u);
+    for (int k = 0; k < 14; ++k) {
+        const double start = 0.02 + 0.5 * std::pow((scatter.Next() + 1) / 2, 1.6);
+        const double hz = 2600 + 2600 * (scatter.Next() + 1) / 2;
+        const int first = int(start * Rate);
+        for (int i = 0; first + i < int(s.size()) && i < Rate / 8; ++i) {
+            const double t = double(i) / Rate;
+            s[size_t(first + i)] += std::sin(2 * Pi * hz * t) * Attack(t, 0.001) * Decay(t, 40) * 0.35;
+        }
+    }
+    return s;
+}
+
+// A lift setting off: a soft two-note chime (E then C) over a low motor hum.
+Samples Lift() {
+    return Make(0.9, [&](double t, double) {
+        const double first = std::sin(2 * Pi * NoteHz(76) * t) * Decay(t, 5) * Attack(t, 0.003);
+        const double late = t - 0.25;
+        const double second = late < 0 ? 0 : std::sin(2 * Pi * NoteHz(72) * late) * Decay(late, 4) * Attack(late, 0.003);
+        const double hum = (std::sin(2 * Pi * 70 * t) + 0.5 * std::sin(2 * Pi * 140 * t)) * 0.12 *
+                           std::min(1.0, t / 0.2) * Decay(t, 2);
+        return 0.5 * (first + second) + hum;
+    });
+}
+
+// A ship casting off: a warm low horn (a fifth, G and D) that swells and fades.
+Samples Ship() {
+    return Make(1.1, [&](double t, double u) {
+        double v = 0;
+        for (int midi : {43, 50})
+            for (int k = 1; k <= 4; ++k) v += std::sin(2 * Pi * NoteHz(midi) * k * t) / (k * k);
+        const double swell = std::min(1.0, t / 0.12) * std::pow(1 - u, 1.5);
+        return v * swell;
+    });
+}
+
+// A checkpoint: a quick rising arpeggio, C E G C, the last note ringing.
+Samples Checkpoint() {
+    const int notes[4] = {72, 76, 79, 84};
+    Samples s(size_t(0.9 * Rate), 0.0);
+    for (int n = 0; n < 4; ++n) {
+        const int first = int(n * 0.08 * Rate);
+        const double ring = n == 3 ? 4 : 12;
+        for (int i = 0; first + i < int(s.size()); ++i) {
+            const double t = double(i) / Rate, p = 2 * Pi * NoteHz(notes[n]) * t;
+            s[size_t(first + i)] += (std::sin(p) + 0.3 * std::sin(2 * p)) * Attack(t, 0.002) * Decay(t, ring);
+        }
+    }
+    const int fade = Rate / 200;
+    for (int i = 0; i < fade; ++i) s[s.size() - 1 - size_t(i)] *= double(i) / fade;
+    return s;
+}
+
+// A portal: a shimmering sweep upward with a pulsing swirl.
+Samples Portal() {
+    Sweep low, high;
+    return Make(1.0, [&](double t, double u) {
+        const double swirl = 0.6 + 0.4 * std::sin(2 * Pi * (6 + 10 * u) * t);
+        const double tone = low.Sine(220, 880, u) + 0.5 * high.Sine(330, 1320, u);
+        return tone * swirl * std::sin(Pi * u) * Attack(t, 0.01);
+    });
+}
+
+// A coin picked up: a short round pop under the chime.
+Samples Pop() {
+    Sweep sweep;
+    return Make(0.09, [&](double t, double u) { return sweep.Sine(500, 1500, u) * Attack(t, 0.001) * Decay(t, 40); });
+}
+
+// Wind for high up: band-passed noise whose pitch and strength drift slowly; six seconds that loop
+// without a seam (the slow drifts fit the loop a whole number of times and the end is blended into
+// the start).
+Samples WindLoop() {
+    const double seconds = 6.0;
+    const int n = int(seconds * Rate), blend = Rate / 2;
+    Noise noise(0x3A3Du);
+    BandPass band;
+    LowPass body;
+    Samples raw(size_t(n + blend));
+    for (int i = 0; i < n + blend; ++i) {
+        const double t = double(i) / Rate;
+        const double drift = 0.5 + 0.3 * std::sin(2 * Pi * t / seconds) + 0.2 * std::sin(2 * Pi * 3 * t / seconds + 1);
+        const double x = noise.Next();
+        raw[size_t(i)] = band.Run(x, 350 + 500 * drift, 0.5) * (0.5 + 0.5 * drift) + body.Run(x, 180) * 0.8;
+    }
+    Samples s(raw.begin(), raw.begin() + n);
+    for (int i = 0; i < blend; ++i) {
+        const double w = double(i) / blend;
+        s[size_t(i)] = s[size_t(i)] * w + raw[size_t(n + i)] * (1 - w);
+    }
+    return s;
+}
 
 // Four bars at 120 beats per minute (C, G, A minor, F), two seconds each; every note ends inside
 // its bar, so the end meets the start without a seam.
@@ -170,15 +258,6 @@ Samples MusicLoop() {
         for (int n = 0; n < 3; ++n) addNote(start, bar * 0.98, NoteHz(chords[b][n]), 0.06, soft);
     }
     return out;
-}
-
-// Every effect peaks at the same level, so none is much louder than another.
-Samples Normalised(Samples s, double peak) {
-    double loudest = 0;
-    for (double v : s) loudest = std::max(loudest, std::abs(v));
-    if (loudest > 0)
-        for (double& v : s) v *= peak / loudest;
-    return s;
 }
 
 bool WriteWav(const std::filesystem::path& path, const Samples& samples) {
@@ -214,7 +293,7 @@ bool WriteWav(const std::filesystem::path& path, const Samples& samples) {
 int main(int argc, char** argv) {
     if (argc != 2 || std::string(argv[1]) == "--help") {
         std::fprintf(stderr, "usage: skyclimb_soundgen <output folder>\n"
-                             "Writes jump, land, hard_landing, footstep, coin, click, whoosh and music_loop.wav.\n");
+                             "Writes the game's sound effects and music loops as .wav files there.\n");
         return argc == 2 ? 0 : 2;
     }
     const std::filesystem::path dir(argv[1]);
@@ -224,14 +303,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skyclimb_soundgen: cannot create %s: %s\n", dir.string().c_str(), ec.message().c_str());
         return 1;
     }
-    const std::pair<const char*, Samples (*)()> sounds[] = {
-        {"jump", Jump},   {"land", Land},   {"hard_landing", HardLanding}, {"footstep", Footstep},
-        {"coin", Coin},   {"click", Click}, {"whoosh", Whoosh},           {"music_loop", MusicLoop},
+    struct Sound {
+        const char* name;
+        Samples (*make)();
+        double peak;
     };
-    for (const auto& [name, make] : sounds) {
-        const auto path = dir / (std::string(name) + ".wav");
-        const bool music = std::string(name) == "music_loop";
-        if (!WriteWav(path, Normalised(make(), music ? 0.6 : 0.8))) {
+    // Effects peak a little louder than the music and the wind, which play under them.
+    const Sound sounds[] = {
+        {"jump", Jump, 0.8},           {"land", Land, 0.8},           {"hard_landing", HardLanding, 0.8},
+        {"footstep", Footstep, 0.8},   {"footstep_2", Footstep2, 0.8}, {"footstep_3", Footstep3, 0.8},
+        {"coin", Coin, 0.8},           {"pop", Pop, 0.6},             {"click", Click, 0.8},
+        {"whoosh", Whoosh, 0.8},       {"spring", Spring, 0.8},       {"bomb", Bomb, 0.85},
+        {"glass", Glass, 0.75},        {"lift", Lift, 0.7},           {"ship", Ship, 0.7},
+        {"checkpoint", Checkpoint, 0.75}, {"portal", Portal, 0.75},   {"wind_loop", WindLoop, 0.5},
+        {"music_loop", MusicLoop, 0.6}, {"music_hub", music::HubTheme, 0.6}, {"music_park", music::ParkTheme, 0.6},
+        {"music_city", music::CityTheme, 0.6}, {"music_ice", music::IceTheme, 0.6},
+    };
+    for (const Sound& sound : sounds) {
+        const auto path = dir / (std::string(sound.name) + ".wav");
+        if (!WriteWav(path, Normalised(sound.make(), sound.peak))) {
             std::fprintf(stderr, "skyclimb_soundgen: cannot write %s\n", path.string().c_str());
             return 1;
         }

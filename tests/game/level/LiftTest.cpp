@@ -51,25 +51,30 @@ TEST_F(LiftTest, WaitsAtItsStartWithTheGuideShown) {
     EXPECT_TRUE(guide->ActiveSelf());
 }
 
-TEST_F(LiftTest, CarriesThePlayerUpInItsTravelTimeStepByStepAndStaysThere) {
+TEST_F(LiftTest, CarriesThePlayerUpInItsTravelTimeGlidingBetweenStepsAndStaysThere) {
     Step();
     MovePlayer({0, 0, 0});
     const float dt = 0.005f; // four frames per physics step
-    float elapsed = 0;
+    float elapsed = 0, last = LiftAt().y;
     bool checkedHalfway = false;
-    int offStep = 0;
+    int still = 0, moving = 0;
     while (elapsed < 1.2f) {
         Step(dt);
         elapsed += dt;
-        float y = LiftAt().y;
-        // 10 m in 1 s moved only in the 0.02 s physics steps: 0.2 m at a time.
-        offStep += std::abs(y / 0.2f - std::round(y / 0.2f)) > 1e-3f;
+        const float y = LiftAt().y;
+        // Moved in the 0.02 s physics steps, 0.2 m at a time, but drawn between them.
+        if (y > 0.3f && y < 9.7f) {
+            ++moving;
+            still += y - last < 1e-4f;
+        }
+        last = y;
         if (!checkedHalfway && elapsed >= 0.5f) {
             EXPECT_NEAR(y, 5.0f, 0.5f) << "moves at an even pace";
             checkedHalfway = true;
         }
     }
-    EXPECT_EQ(offStep, 0) << "frames that found the lift between physics steps";
+    EXPECT_GT(moving, 150);
+    EXPECT_EQ(still, 0) << "frames that showed the lift where the frame before did";
     EXPECT_NEAR(LiftAt().y, 10, 1e-4f);
     EXPECT_TRUE(lift->isMoved);
     EXPECT_FALSE(guide->ActiveSelf());

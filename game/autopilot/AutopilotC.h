@@ -1,0 +1,111 @@
+// Plays the game by itself: climbs each land along its route hints, land after land, and walks
+// through the last land's gate or portal into the next world. It steers only with what a player's thumbs give
+// (VirtualThumbs: the joystick, the camera drag, the jump button, taps on pop-ups), re-steers every
+// frame, goes back to an earlier waypoint after a fall or a stall and tries again, and gives up
+// on a land with one log line when the land's time is out.
+#pragma once
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "game/autopilot/RouteHintC.h"
+#include "game/autopilot/VirtualThumbs.h"
+
+#include <string>
+#include <vector>
+
+class LandC;
+class LandManagerC;
+class PlayerC;
+class WorldDatasC;
+
+class AutopilotC : public engine::Component {
+public:
+    // After the player has moved this frame: what it decides is seen in the next frame, as a
+    // thumb's touch would be.
+    static constexpr int ExecutionOrder = 200;
+
+    enum class State { Climbing, ToPortal, Climbed, GaveUp };
+
+    // Only this land (its `ID`), then stop; empty: the whole course from the standing land on.
+    std::string onlyLand;
+    // Stop after the last land of the world instead of walking into its portal.
+    bool onlyThisWorld = false;
+    // Time allowed on one land before giving up, as a multiple of its route's walking time.
+    float patience = 6;
+    // Falls and stalls retried on one land before giving up.
+    int maxRetries = 8;
+
+    State CurrentState() const { return state; }
+    // Lands whose route was followed to its end, in order, by `ID`.
+    const std::vector<std::string>& LandsClimbed() const { return landsClimbed; }
+    // Lands whose checkpoint the player reached, in order, by `ID`.
+    const std::vector<std::string>& CheckpointsReached() const { return checkpoints; }
+    // Hard landings on lands whose route does not allow them.
+    int UnplannedHardLandings() const { return unplannedHardLandings; }
+    // Seconds of game time the last land took (or has taken so far).
+    float LandTime() const { return landTime; }
+    const std::string& GiveUpReason() const { return giveUpReason; }
+
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    struct Target {
+        engine::Vector3 position{0, 0, 0};
+        RouteAction action = RouteAction::Walk;
+    };
+
+    bool HandlePopups();
+    void PickLand(LandManagerC& lands);
+    void BeginLand(LandC* next);
+    void FollowRoute(PlayerC& player);
+    void HeadForPortal(PlayerC& player);
+    // The way out of the last land toward the catalogue's next world: a gate naming it, else a
+    // portal onward; none when the course ends here.
+    engine::Transform* ExitGate() const;
+    void FinishLand();
+    void NextWaypoint(const engine::Vector3& reachedAt);
+    void Retry(PlayerC& player, const char* why);
+    void GiveUp(const std::string& why);
+    // Steers toward `target` on the ground plane, slowing within `slowRadius` metres.
+    void SteerTo(const PlayerC& player, const engine::Vector3& target, float slowRadius);
+    void TurnCameraToward(const PlayerC& player, const engine::Vector3& target);
+    const RouteHintC* Route() const;
+    Target CurrentTarget() const;
+    float WaypointTimeLimit(const engine::Vector3& from) const;
+    std::string Where(const PlayerC& player) const;
+
+    VirtualThumbs thumbs;
+    State state = State::Climbing;
+    engine::Ref<LandC> land;
+    WorldDatasC* world = nullptr;
+    size_t waypoint = 0;
+    bool walkFirst = false; // after a retry: walk to the waypoint, whatever its action
+    engine::Vector3 lastReached{0, 0, 0};
+    float waypointTime = 0;
+    float waypointLimit = 0;
+    float landTime = 0;
+    float landLimit = 0;
+    float waitTime = 0;
+    float jumpTime = 0;
+    bool jumped = false;
+    bool airborne = false;
+    bool turningCamera = false;
+    float stallTime = 0;
+    float bestDistance = 0;
+    int retries = 0;
+    float popupCooldown = 0;
+    int popupScan = 0;
+    bool popupSeen = false;
+    std::vector<std::string> landsClimbed;
+    std::vector<std::string> checkpoints;
+    int unplannedHardLandings = 0;
+    std::string giveUpReason;
+    engine::EventToken deadToken;
+    engine::EventToken reachToken;
+};
+ENGINE_SERIALIZABLE(AutopilotC);

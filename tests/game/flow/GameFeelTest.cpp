@@ -1,0 +1,182 @@
+// The game's feel on the shipped scene and content: what a player sees and hears at a jump, a
+// hard landing, a footstep, a coin and a world change.
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/CameraShake.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/ParticleSystem.h"
+#include "extension/audio/AudioManager.h"
+#include "game/data/WorldDatasC.h"
+#include "game/flow/GameFeelC.h"
+#include "game/flow/GameSceneFixture.h"
+#include "game/level/CoinC.h"
+#include "game/player/AnimationEventTrigger.h"
+#include "game/player/CharacterGraphicC.h"
+#include "game/player/CharacterModelC.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using KeloExtension::Audio::AudioItem;
+using KeloExtension::Audio::AudioManager;
+
+class GameFeelTest : public testsupport::GameSceneFixture {
+protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        StartGame();
+        ASSERT_TRUE(RunUntilInitialised());
+        Run(30);
+    }
+
+    // The audio items playing now, by the name of their clip.
+    static std::vector<AudioItem*> Playing(const std::string& clipName) {
+        std::vector<AudioItem*> out;
+        for (engine::Transform* child : AudioManager::Ins()->transform().Children()) {
+            auto* item = child->gameObject().GetComponent<AudioItem>();
+            if (!item || !child->gameObject().ActiveInHierarchy() || !item->source) continue;
+            const auto& clip = item->source->Clip();
+            if (clip && clip->Name() == clipName && item->source->IsPlaying()) out.push_back(item);
+        }
+        return out;
+    }
+    static bool AnyPlaying(const std::string& clipName) { return !Playing(clipName).empty(); }
+    // Steps until `done`, at most `frames` frames; whether it came true.
+    static bool StepUntil(const std::function<bool()>& done, int frames = 600) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    static void DropFrom(float height) {
+        engine::Vector3 p = Player()->transform().Position();
+        Player()->SetPosition(p + engine::Vector3(0, height, 0), Player()->transform().Rotation());
+        Step();
+        ASSERT_TRUE(StepUntil([] { return !Player()->isGrounded; }, 30));
+    }
+    static CharacterModelC* Model() { return Player()->Graphic()->CurrentModel(); }
+};
+
+TEST_F(GameFeelTest, AHardLandingThudsShakesTheCameraAndSquashesTheCharacter) {
+    engine::CameraShake* shake = engine::CameraShake::Main();
+    ASSERT_NE(shake, nullptr);
+    EXPECT_FALSE(shake->IsShaking());
+    DropFrom(12);
+    ASSERT_TRUE(StepUntil([] { return Player()->isGrounded; }));
+    Step();
+    EXPECT_TRUE(AnyPlaying("hard_landing"));
+    EXPECT_TRUE(shake->IsShaking());
+    EXPECT_GT(engine::math::Magnitude(shake->Offset()), 0.0f);
+    EXPECT_LT(Model()->transform().LocalScale().y, 0.95f);
+    // It all settles: the camera back on the pose the brain shows, the character its own size.
+    Run(90);
+    EXPECT_FALSE(shake->IsShaking());
+    EXPECT_EQ(shake->Offset(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(Model()->transform().LocalScale(), engine::math::One);
+}
+
+TEST_F(GameFeelTest, AJumpStretchesAndItsSoftLandingPlaysTheLandSoundWithoutAShake) {
+    Player()->NormalJump();
+    Step();
+    EXPECT_TRUE(AnyPlaying("jump"));
+    EXPECT_GT(Model()->transform().LocalScale().y, 1.05f);
+    ASSERT_TRUE(StepUntil([] { return !Player()->isGrounded; }, 30));
+    ASSERT_TRUE(StepUntil([] { return Player()->isGrounded; }));
+    Step();
+    EXPECT_TRUE(AnyPlaying("land"));
+    EXPECT_FALSE(AnyPlaying("hard_landing"));
+    EXPECT_FALSE(engine::CameraShake::Main()->IsShaking());
+}
+
+TEST_F(GameFeelTest, FootstepsFollowTheWalkCycle) {
+    auto* trigger = Model()->GetComponent<AnimationEventTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    std::vector<float> stepTimes;
+    int withSound = 0;
+    EventCallback onStep([&] {
+        stepTimes.push_back(engine::Time::ScaledTime());
+        for (const char* name : {"footstep", "footstep_2", "footstep_3"})
+            for (AudioItem* item : Playing(name))
+                if (item->source->Time() < 0.02f) ++withSound;
+    });
+    trigger->RegisterEvent("footstep", onStep);
+    // Sideways, along the open ground at the foot of the first land.
+    engine::Input::InjectKey(engine::Key::D, true);
+    Run(120);
+    engine::Input::InjectKey(engine::Key::D, false);
+    trigger->UnregisterEvent("footstep", onStep);
+    // Two steps per 0.6 s cycle of the walk clip: about seven in two seconds, each heard.
+    ASSERT_GE(stepTimes.size(), 5u);
+    EXPECT_LE(stepTimes.size(), 8u);
+    EXPECT_EQ(withSound, static_cast<int>(stepTimes.size()));
+    for (size_t i = 1; i < stepTimes.size(); ++i) EXPECT_NEAR(stepTimes[i] - stepTimes[i - 1], 0.3f, 0.04f);
+}
+
+TEST_F(GameFeelTest, ACoinPopsWithItsChime) {
+    CoinC* coin = nullptr;
+    for (auto& land : Lands()->lands)
+        if (!coin && land) coin = land->gameObject().GetComponentInChildren<CoinC>();
+    ASSERT_NE(coin, nullptr);
+    Player()->SetPosition(coin->transform().Position() - engine::Vector3(0, 0.5f, 0), Player()->transform().Rotation());
+    ASSERT_TRUE(StepUntil([coin] { return !coin->gameObject().ActiveSelf(); }, 10));
+    Step();
+    EXPECT_TRUE(AnyPlaying("pop"));
+    EXPECT_TRUE(AnyPlaying("coin"));
+    bool popShown = false;
+    for (engine::ParticleSystem* system : engine::ParticleSystem::All())
+        popShown |= system->gameObject().Name().rfind("CoinPop", 0) == 0 && system->ParticleCount() > 0 &&
+                    engine::math::Distance(system->transform().Position(), coin->transform().Position()) < 0.01f;
+    EXPECT_TRUE(popShown);
+}
+
+TEST_F(GameFeelTest, TheWindGrowsWithHeight) {
+    GameFeelC* feel = GameFeelC::Ins();
+    ASSERT_NE(feel, nullptr);
+    ASSERT_TRUE(AnyPlaying("wind_loop"));
+    const float atGround = feel->WindVolume();
+    EXPECT_LT(atGround, 0.02f);
+    Player()->SetPosition(Player()->transform().Position() + engine::Vector3(0, 200, 0), Player()->transform().Rotation());
+    Run(60);
+    EXPECT_GT(feel->WindVolume(), 0.2f);
+}
+
+TEST_F(GameFeelTest, TheMusicCrossfadesToTheNextWorldsLoop) {
+    AudioManager* audio = AudioManager::Ins();
+    const WorldDatasC* first = Lands()->currentWorld;
+    ASSERT_NE(first, nullptr);
+    ASSERT_FALSE(first->Music.IsEmpty());
+    ASSERT_TRUE(audio->bgAudioItem);
+    AudioItem* before = audio->bgAudioItem.Get();
+    const std::string firstMusic = before->source->Clip()->Name();
+    EXPECT_EQ("Sounds/" + firstMusic, first->Music.path);
+
+    WorldDatasC* next = nullptr;
+    for (WorldDatasC* world : Worlds().Datas)
+        if (!next && world != first && !world->Music.IsEmpty() && world->Music != first->Music) next = world;
+    ASSERT_NE(next, nullptr);
+    Lands()->Load(next, false, nullptr);
+    Run(30); // half a second: both loops sound, one rising, one falling
+    AudioItem* after = audio->bgAudioItem.Get();
+    ASSERT_NE(after, before);
+    EXPECT_EQ("Sounds/" + after->source->Clip()->Name(), next->Music.path);
+    EXPECT_TRUE(after->source->IsPlaying() && before->source->IsPlaying());
+    EXPECT_GT(after->source->Volume(), 0.05f);
+    EXPECT_LT(after->source->Volume(), 0.95f);
+    EXPECT_GT(before->source->Volume(), 0.05f);
+    EXPECT_LT(before->source->Volume(), 0.95f);
+    const float rising = after->source->Volume(), falling = before->source->Volume();
+    Run(10);
+    EXPECT_GT(after->source->Volume(), rising);
+    EXPECT_LT(before->source->Volume(), falling);
+    // Done: the new loop at full volume, the old one stopped and back with the idle items.
+    Run(240);
+    EXPECT_NEAR(after->source->Volume(), 1.0f, 0.02f);
+    EXPECT_FALSE(before->gameObject().ActiveSelf());
+    EXPECT_FALSE(AnyPlaying(firstMusic));
+}
+
+} // namespace

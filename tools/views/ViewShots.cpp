@@ -1,0 +1,158 @@
+// skyclimb_views OUT_DIR [CONTENT_DIR] [--gles]: plays the shipped game offscreen and writes the
+// views that show how the game reads depth, each as a PNG at the phone's size: the start of the
+// first land, the top of a jump beside the first ledge, the top of a spring-sized jump, and a view
+// down from the highest land. Run it before and after a change to the look and compare.
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/EngineReset.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/platform/GlWindow.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/DropShadow.h"
+#include "engine/render/Renderer.h"
+#include "engine/services/PlayerPrefs.h"
+#include "game/flow/GameScene.h"
+#include "game/flow/LandC.h"
+#include "game/flow/LandManagerC.h"
+#include "game/flow/GameplayManagerC.h"
+#include "game/player/CameraControllerC.h"
+#include "game/player/PlayerC.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+constexpr int Width = 720, Height = 1280;
+constexpr float Frame = 1.0f / 60.0f;
+
+PlayerC* Player() { return GameplayManagerC::Ins() ? GameplayManagerC::Ins()->Player() : nullptr; }
+
+void Run(float seconds) {
+    for (float t = 0; t < seconds; t += Frame) Application::Instance().Step(Frame);
+}
+
+// Steps until the player stops rising (the top of its arc), at most `limit` seconds.
+void RunToApex(float limit) {
+    float last = Player()->transform().Position().y;
+    for (float t = 0; t < limit; t += Frame) {
+        Application::Instance().Step(Frame);
+        const float y = Player()->transform().Position().y;
+        if (t > 0.1f && y <= last) return;
+        last = y;
+    }
+}
+
+// Draws the next two frames (drawing every frame of the run would take minutes) and saves the last.
+bool Save(Renderer& renderer, const std::string& dir, const char* name) {
+    Application::Instance().AddSystem(renderer);
+    Application::Instance().Step(Frame);
+    Application::Instance().Step(Frame);
+    Application::Instance().RemoveSystem(renderer);
+    std::string error;
+    const std::string path = dir + "/" + name + ".png";
+    if (!renderer.SaveScreenshot(path, &error)) {
+        Log::Error("skyclimb_views: " + error);
+        return false;
+    }
+    Log::Info("skyclimb_views: wrote " + path);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        Log::Error("usage: skyclimb_views OUT_DIR [CONTENT_DIR] [--gles]");
+        return 2;
+    }
+    const std::string out = argv[1];
+    std::string content = SKYCLIMB_SOURCE_CONTENT_DIR;
+    bool gles = false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--gles") == 0) gles = true;
+        else content = argv[i];
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Progress, settings and analytics of the run go to a folder of their own.
+    char folder[] = "/tmp/skyclimb_views_XXXXXX";
+    if (!mkdtemp(folder)) return 1;
+    AppPaths::SetDataDir(folder);
+    ResetEngine();
+    Resources::SetContentFolder(content);
+    Screen::SetSize(Width, Height);
+    GlWindow window;
+    WindowSettings ws;
+    ws.hidden = true;
+    ws.width = Width;
+    ws.height = Height;
+    ws.fitToDisplay = false;
+    ws.gles = gles;
+    std::string error;
+    if (!window.Open(ws, error)) {
+        Log::Error("skyclimb_views: " + error);
+        return 1;
+    }
+    auto renderer = std::make_unique<Renderer>(window.IsGles());
+    renderer->SetOutputSize(Width, Height);
+    renderer->SetPresent(false);
+    if (!renderer->Initialise(error)) {
+        Log::Error("skyclimb_views: " + error);
+        return 1;
+    }
+    DropShadow::SetGroundProbe([](const Vector3& origin, float maxDistance, Vector3& hit) {
+        RaycastHit h;
+        if (!Physics::Raycast(origin, math::Down, h, maxDistance)) return false;
+        hit = h.point;
+        return true;
+    });
+    if (!GameScene::Load()) return 1;
+    for (int i = 0; i < 3600 && !(LandManagerC::Ins() && LandManagerC::Ins()->IsInitilized()); ++i)
+        Application::Instance().Step(Frame);
+    if (!Player()) {
+        Log::Error("skyclimb_views: the game did not place the player");
+        return 1;
+    }
+    bool ok = true;
+    Run(1.5f);
+    ok &= Save(*renderer, out, "start");
+
+    // Walk up to the first ledge and jump beside it.
+    Input::InjectKey(Key::W, true);
+    Run(0.35f);
+    Input::InjectKey(Key::Space, true);
+    Application::Instance().Step(Frame);
+    Input::InjectKey(Key::Space, false);
+    RunToApex(1.0f);
+    Input::InjectKey(Key::W, false);
+    ok &= Save(*renderer, out, "jump");
+
+    // A spring's launch from where the player stands.
+    Run(1.5f);
+    Player()->SupperJump(22.0f);
+    RunToApex(3.0f);
+    ok &= Save(*renderer, out, "spring");
+
+    // From the highest land of the world, looking down over the course.
+    Run(3.0f);
+    if (LandC* top = LandManagerC::Ins()->lastLand()) {
+        Player()->SetPosition(top->PlayerStartPosition());
+        Run(1.0f);
+        // Turned round at the land's edge, looking back down the way up.
+        if (CameraControllerC* pivot = Player()->CamFollow()) pivot->targetAngle = {50, 180, 0};
+        Run(1.5f);
+        ok &= Save(*renderer, out, "height");
+    }
+    ResetEngine();
+    renderer.reset();
+    window.Close();
+    return ok ? 0 : 1;
+}
