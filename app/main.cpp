@@ -18,9 +18,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/profile/Profiler.h"
 #include "engine/render/DropShadow.h"
+#include "engine/render/Gizmos.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/ServiceSettings.h"
-#include "engine/services/SqlitePreferenceStore.h"
+#include "engine/services/DevicePreferenceStore.h"
 #include "extension/GameExtensions.h"
 #include "game/autopilot/AutopilotC.h"
 #include "game/flow/GameScene.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
     cli.add_option("--record", recordPath, "Record the input and frame times to FILE, written when the game quits");
     cli.add_option("--replay", replayPath, "Replay the input and frame times recorded in FILE (headless: then stop)")
         ->check(CLI::ExistingFile);
+    bool gizmos = false;
+    cli.add_flag("--gizmos", gizmos, "Start with the debug drawing on: colliders, probes, route hints (F4 toggles it)");
     bool autopilot = false;
     cli.add_flag("--autopilot", autopilot, "Let the game climb the whole course by itself, land after land, world after world");
     cli.add_flag("--stats", settings.statsOverlay, "Show the frame statistics overlay (F3 toggles it)");
@@ -157,7 +160,7 @@ int main(int argc, char** argv) {
 
     // Saved progress lives in the user's data folder (or --data-dir); a store that cannot be read
     // is moved aside and the game starts from defaults.
-    engine::PlayerPrefs::Install(engine::SqlitePreferenceStore::Open(dataDir));
+    engine::PlayerPrefs::Install(engine::DevicePreferenceStore::Open(dataDir));
     engine::Resources::SetContentFolder(contentDir);
     engine::DropShadow::SetGroundProbe([](const engine::Vector3& origin, float maxDistance, engine::Vector3& hit) {
         engine::RaycastHit h;
@@ -167,6 +170,7 @@ int main(int argc, char** argv) {
     });
     if (!GameScene::Load()) return 1;
     if (autopilot) engine::GameObject::Create("Autopilot")->AddComponent<AutopilotC>();
+    engine::Gizmos::SetEnabled(gizmos);
     KeloExtension::GameExtensions::OnGameStart();
     if (replay) engine::Input::StartReplay(std::move(*replay));
     if (!recordPath.empty()) engine::Input::StartRecording(recordPath);

@@ -7,9 +7,9 @@
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 #include "extension/AutoInstantiateSingletonKelo.h"
+#include "extension/ParkedQueue.h"
 #include "extension/RecylableObject.h"
 
-#include <deque>
 #include <string>
 #include <unordered_map>
 
@@ -61,7 +61,7 @@ private:
     RecylableObject* Dequeue(const std::string& poolName);
     void Enqueue(RecylableObject* object);
 
-    std::unordered_map<std::string, std::deque<engine::Ref<RecylableObject>>> instantiatedObjects;
+    std::unordered_map<std::string, ParkedQueue<engine::Ref<RecylableObject>>> instantiatedObjects;
 };
 
 } // namespace KeloExtension

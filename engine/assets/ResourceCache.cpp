@@ -292,12 +292,18 @@ ResourceCache::Loaded ResourceCache::Build(const std::string& path, const Parsed
 }
 
 using ParseJob = std::future<std::shared_ptr<ResourceCache::Parsed>>;
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads: the parse runs when the frame that completes the load asks.
+constexpr std::launch ParseLaunch = std::launch::deferred;
+#else
+constexpr std::launch ParseLaunch = std::launch::async;
+#endif
 
 std::shared_ptr<detail::PendingLoad> ResourceCache::LoadAsync(std::string_view path) {
     auto request = std::make_shared<detail::PendingLoad>();
     request->path = std::string(path);
     if (!entries.contains(path) && Resources::CheckPath(path).empty())
-        request->job = std::make_shared<ParseJob>(std::async(std::launch::async, &ResourceCache::ReadAndParse,
+        request->job = std::make_shared<ParseJob>(std::async(ParseLaunch, &ResourceCache::ReadAndParse,
                                                              contentFolder, request->path));
     pending.push_back(request);
     return request;

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL.h>
+#include "engine/audio/WavFile.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -23,27 +23,10 @@ AudioClip::LoadResult Fail(const std::string& path, const std::string& reason) {
 }
 
 AudioClip::LoadResult LoadWav(const std::string& path, const std::string& name) {
-    SDL_AudioSpec wav{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &wav, &buffer, &length))
-        return Fail(path, std::string("not a readable WAV file (") + SDL_GetError() + ")");
-    const int channels = std::min<int>(wav.channels, 2);
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, Uint8(channels), wav.freq) < 0) {
-        SDL_FreeWAV(buffer);
-        return Fail(path, std::string("unsupported WAV format (") + SDL_GetError() + ")");
-    }
-    std::vector<Uint8> work(size_t(length) * size_t(std::max(1, cvt.len_mult)));
-    std::copy(buffer, buffer + length, work.begin());
-    SDL_FreeWAV(buffer);
-    cvt.buf = work.data();
-    cvt.len = int(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return Fail(path, std::string("cannot convert WAV (") + SDL_GetError() + ")");
-    const size_t bytes = cvt.needed ? size_t(cvt.len_cvt) : size_t(length);
-    std::vector<float> samples(bytes / sizeof(float));
-    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
-    return AudioClip::LoadResult{AudioClip::Create(name, std::move(samples), channels, wav.freq), {}};
+    WavFile::Samples wav;
+    std::string reason;
+    if (!WavFile::Read(path, wav, reason)) return Fail(path, reason);
+    return AudioClip::LoadResult{AudioClip::Create(name, std::move(wav.samples), wav.channels, wav.rate), {}};
 }
 
 AudioClip::LoadResult LoadOgg(const std::string& path, const std::string& name) {

@@ -5,19 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
-namespace {
-
-void MixCallback(void* userdata, Uint8* stream, int bytes) {
-    static_cast<AudioSystem*>(userdata)->Mix(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)));
-}
-
-} // namespace
 
 AudioSystem& AudioSystem::Get() {
     // Never destroyed: the mixing thread and late component destructors may still reach it.
@@ -27,39 +18,6 @@ AudioSystem& AudioSystem::Get() {
         return created;
     }();
     return *system;
-}
-
-bool AudioSystem::OpenDevice() {
-    if (device) return true;
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("[Audio] no audio (") + SDL_GetError() + "); playing silently");
-        return false;
-    }
-    SDL_AudioSpec want{}, have{};
-    want.freq = 48000;
-    want.format = AUDIO_F32SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    want.callback = MixCallback;
-    want.userdata = this;
-    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (id == 0) {
-        Log::Warning(std::string("[Audio] cannot open the audio device (") + SDL_GetError() + "); playing silently");
-        return false;
-    }
-    {
-        std::lock_guard lock(mutex);
-        outputRate = have.freq;
-        device = id;
-    }
-    SDL_PauseAudioDevice(id, 0);
-    return true;
-}
-
-void AudioSystem::CloseDevice() {
-    if (!device) return;
-    SDL_CloseAudioDevice(device); // waits for the callback to return
-    device = 0;
 }
 
 uint64_t AudioSystem::StartVoice(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings,
@@ -178,10 +136,6 @@ void AudioSystem::AddListener(AudioListener* listener) {
 }
 
 void AudioSystem::RemoveListener(AudioListener* listener) { std::erase(listeners, listener); }
-
-void AudioSystem::OnApplicationPause(bool paused) {
-    if (device) SDL_PauseAudioDevice(device, paused ? 1 : 0);
-}
 
 void AudioSystem::OnQuit() { CloseDevice(); }
 

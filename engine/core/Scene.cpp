@@ -88,7 +88,9 @@ void Scene::CompactLists() {
 
 uint64_t Scene::Walk(CallbackList& list, void (Component::*callback)()) {
     if (list.unsorted) {
-        std::stable_sort(list.slots.begin(), list.slots.end(), [](const Slot& a, const Slot& b) {
+        // Order and sequence never tie, so a plain sort gives the stable order without the buffer
+        // a stable sort takes: a pooled object going live again costs no allocation.
+        std::sort(list.slots.begin(), list.slots.end(), [](const Slot& a, const Slot& b) {
             return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
         });
         list.unsorted = false;

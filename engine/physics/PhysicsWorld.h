@@ -31,6 +31,8 @@ public:
     // Brings every collider that moved to its transform's pose; free when nothing has moved.
     void SyncTransforms();
     size_t ColliderCount() const { return colliders.size(); }
+    // Every collider in the world, in the order they came in (for debug drawing).
+    const std::vector<Collider*>& Colliders() const { return colliders; }
 
     // After tweens and other fixed-step movers.
     int Order() const override { return 100; }

@@ -1,5 +1,6 @@
 // A desktop window with an OpenGL context: 3.3 core where the driver has it, else OpenGL ES 3.0.
 // Hidden windows (with SDL's offscreen video driver, no display at all) serve headless screenshots.
+// In the browser build the same class is the page's canvas with a WebGL 2 context (OpenGL ES 3.0).
 #pragma once
 
 #include <cstdint>
@@ -31,7 +32,7 @@ public:
     // Initialises SDL's video, makes the window and context current and loads the GL functions.
     bool Open(const WindowSettings& settings, std::string& error);
     void Close();
-    bool IsOpen() const { return window != nullptr; }
+    bool IsOpen() const { return context != nullptr; }
     bool IsGles() const { return gles; }
 
     void DrawableSize(int& width, int& height) const;

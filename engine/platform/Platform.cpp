@@ -6,6 +6,7 @@
 #include "engine/platform/GlWindow.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Gizmos.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/ScreenSize.h"
 
@@ -116,6 +117,7 @@ void Platform::HandleEvent(const SDL_Event& event) {
             SyncSize();
         }
         if (event.key.keysym.sym == SDLK_F3 && renderer) renderer->SetStatsOverlay(!renderer->StatsOverlay());
+        if (event.key.keysym.sym == SDLK_F4) Gizmos::Toggle();
         break;
     default: break;
     }

@@ -1,9 +1,10 @@
 // The desktop application: opens the window, drains SDL's events (window focus and minimising
 // become the application's focus and pause, quitting ends the loop and commits saved values,
-// F11 toggles fullscreen, F3 the frame statistics), and runs the frame loop with the measured frame
+// F11 toggles fullscreen, F3 the frame statistics, F4 the debug drawing), and runs the frame loop with the measured frame
 // time. Headless it runs a fixed number of frames on a virtual clock, with no window; a headless
 // screenshot draws only the last frame, offscreen. While the input replays a recording, each frame
-// steps the recorded frame time instead.
+// steps the recorded frame time instead. In the browser build the same class runs the page: the
+// canvas is the window and the browser's animation frames run the loop (`Run` does not return).
 #pragma once
 
 #include <memory>

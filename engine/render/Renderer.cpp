@@ -6,6 +6,7 @@
 #include "engine/profile/Profiler.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
+#include "engine/render/LinePass.h"
 #include "engine/render/LitShading.h"
 #include "engine/render/OffscreenPicture.h"
 #include "engine/render/OpaquePass.h"
@@ -41,8 +42,9 @@ struct Renderer::Impl {
     OpaquePass opaque{context, batcher, lit};
     SkyPass sky{context};
     TransparentPass transparent{context, batcher, lit};
+    LinePass lines{context};
     ScreenSpacePass screen;
-    const std::array<RenderPass*, 5> passes{&shadow, &opaque, &sky, &transparent, &screen};
+    const std::array<RenderPass*, 6> passes{&shadow, &opaque, &sky, &transparent, &lines, &screen};
 
     OffscreenPicture picture;
 

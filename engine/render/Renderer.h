@@ -1,6 +1,7 @@
 // Draws the scene from the main camera with OpenGL 3.3 core or OpenGL ES 3.0 as a few passes,
 // each in its own file: the sun's shadow map, opaque meshes (merged into static batches, see StaticBatcher), the sky,
-// transparent meshes with particles, sprites and 3D text, then the screen (UI canvases and the
+// transparent meshes with particles, sprites and 3D text, lines (line renderers and the debug
+// gizmos, F4), then the screen (UI canvases and the
 // frame statistics overlay, F3). Every frame goes to an offscreen picture first, smoothed against
 // jagged edges (see OffscreenPicture), so a screenshot reads exactly what was shown.
 #pragma once

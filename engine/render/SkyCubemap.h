@@ -1,5 +1,6 @@
-// Sky cubemaps painted from a few colours (zenith, horizon, ground, and an optional sun glow),
-// so every land can have its own sky without image files.
+// Sky cubemaps painted from a few colours (zenith, horizon, ground, an optional sun glow and
+// clouds), so every land can have its own sky without image files. Clouds thin out toward the
+// horizon, so the horizon keeps the one colour the fog takes.
 #pragma once
 
 #include "engine/assets/FieldList.h"
@@ -19,6 +20,12 @@ struct SkyColors {
     Vector3 sunDirection{0.3f, 0.5f, 0.8f};
     Color sun{1.0f, 0.95f, 0.80f, 1};
     float sunStrength = 0.0f;
+    // Soft clouds above the horizon: `cloudCover` 0 for none to 1 for overcast; `cloudScale` how
+    // many puffs cross the sky; `cloudSeed` picks another pattern.
+    Color clouds{1, 1, 1, 1};
+    float cloudCover = 0.0f;
+    float cloudScale = 3.0f;
+    int cloudSeed = 1;
 
     static void Describe(FieldList& f) {
         f.field("zenith", &SkyColors::zenith)
@@ -26,7 +33,11 @@ struct SkyColors {
             .field("ground", &SkyColors::ground)
             .field("sunDirection", &SkyColors::sunDirection).Range(-1000, 1000)
             .field("sun", &SkyColors::sun)
-            .field("sunStrength", &SkyColors::sunStrength).Range(0, 1000);
+            .field("sunStrength", &SkyColors::sunStrength).Range(0, 1000)
+            .field("clouds", &SkyColors::clouds)
+            .field("cloudCover", &SkyColors::cloudCover).Range(0, 1)
+            .field("cloudScale", &SkyColors::cloudScale).Range(0.1, 100)
+            .field("cloudSeed", &SkyColors::cloudSeed).Range(0, 1000000);
     }
 };
 

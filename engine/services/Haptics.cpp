@@ -2,9 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
-#include "engine/input/Input.h"
-
-#include <SDL.h>
+#include "engine/services/ControllerRumble.h"
 
 namespace engine {
 namespace {
@@ -30,18 +28,8 @@ std::vector<Pulse> Pattern(HapticTypes type) {
     return {};
 }
 
-SDL_GameController* Controller(int controllerID) {
-    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return nullptr;
-    if (controllerID >= 0) return SDL_GameControllerFromPlayerIndex(controllerID);
-    const int instance = Input::ControllerInstanceId();
-    return instance >= 0 ? SDL_GameControllerFromInstanceID(instance) : nullptr;
-}
-
 bool Rumble(const Pulse& pulse, int controllerID) {
-    SDL_GameController* controller = Controller(controllerID);
-    if (!controller) return false;
-    return SDL_GameControllerRumble(controller, Uint16(pulse.low * 0xFFFF), Uint16(pulse.high * 0xFFFF),
-                                    Uint32(pulse.milliseconds)) == 0;
+    return ControllerRumble::Play(pulse.low, pulse.high, pulse.milliseconds, controllerID);
 }
 
 Routine RumbleRest(std::vector<Pulse> pulses, int controllerID) {

@@ -2,7 +2,11 @@
 
 namespace engine {
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    if (!IsInteractable()) return;
+    Press();
+    OnAnyPointerClick.Invoke(*this);
+}
 
 void Button::Press() {
     if (!IsInteractable()) return;

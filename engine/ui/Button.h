@@ -14,6 +14,9 @@ public:
     static void Describe(FieldList& f) { Selectable::Describe(f); }
 
     Event<> onClick;
+    // Any button a finger clicks, after its own `onClick` (not `Press` from code): for what every
+    // click shares, such as its sound.
+    static inline Event<Button&> OnAnyPointerClick;
 
     void OnPointerClick(PointerEventData& eventData) override;
     // Clicks the button from code, as a finger would.

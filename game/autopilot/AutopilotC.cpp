@@ -53,7 +53,7 @@ LandManagerC* Lands() { return LandManagerC::Ins(); }
 PlayerC* ThePlayer() { return GameplayManagerC::Ins() ? GameplayManagerC::Ins()->Player() : nullptr; }
 
 // The button a player would press to get a pop-up out of the way, on the top-most screen.
-engine::Button* PopupButton() {
+engine::Button* PopupButton(std::string& screen) {
     engine::Button* best = nullptr;
     int bestOrder = 0;
     for (const auto& object : engine::Scene::Active().Objects()) {
@@ -65,6 +65,7 @@ engine::Button* PopupButton() {
             if (button && found->gameObject().ActiveInHierarchy() && button->IsInteractable()) {
                 best = button;
                 bestOrder = canvas->sortingOrder;
+                screen = object->Name();
                 break;
             }
         }
@@ -101,6 +102,16 @@ void AutopilotC::OnDisable() { thumbs.ReleaseAll(); }
 void AutopilotC::OnDestroy() {
     PlayerC::OnDead.Unsubscribe(deadToken);
     DataAnalytics::OnLogEvent.Unsubscribe(reachToken);
+}
+
+std::optional<Vector3> AutopilotC::Heading() const {
+    if (state == State::ToPortal) {
+        if (engine::Transform* gate = ExitGate()) return gate->Position();
+        return std::nullopt;
+    }
+    const RouteHintC* route = Route();
+    if (state != State::Climbing || !route || waypoint >= route->Waypoints.size()) return std::nullopt;
+    return CurrentTarget().position;
 }
 
 const RouteHintC* AutopilotC::Route() const { return land ? RouteHintC::Of(land->gameObject()) : nullptr; }
@@ -155,14 +166,14 @@ bool AutopilotC::HandlePopups() {
     popupCooldown -= Time::UnscaledDeltaTime();
     // A scan looks at every object; every few frames is quick enough for a thumb.
     if (!popupSeen && ++popupScan % 6 != 0) return false;
-    engine::Button* button = PopupButton();
+    std::string screen;
+    engine::Button* button = PopupButton(screen);
     popupSeen = button != nullptr;
     if (!button) return false;
     thumbs.Steer({0, 0});
     thumbs.Drag({0, 0});
     if (popupCooldown <= 0 && !thumbs.Tapping()) {
-        engine::Log::Debug("autopilot: tapping " + button->gameObject().Name() + " of " +
-                           button->transform().Root()->gameObject().Name());
+        engine::Log::Debug("autopilot: tapping " + button->gameObject().Name() + " of " + screen);
         thumbs.Tap(engine::RectOf(button->gameObject()).PivotScreenPosition());
         popupCooldown = 0.4f;
     }

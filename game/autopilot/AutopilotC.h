@@ -12,6 +12,7 @@
 #include "game/autopilot/RouteHintC.h"
 #include "game/autopilot/VirtualThumbs.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     // Seconds of game time the last land took (or has taken so far).
     float LandTime() const { return landTime; }
     const std::string& GiveUpReason() const { return giveUpReason; }
+    // Where the pilot is heading now (the waypoint or the gate), for debug drawing.
+    std::optional<engine::Vector3> Heading() const;
 
     void Awake() override;
     void Update() override;

@@ -5,8 +5,15 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "game/player/ControlPositionJoyStick.h"
 #include "game/player/CustomDynamicJoystick.h"
 #include "game/player/InputButtonC.h"
+#include "game/player/UITouchPanelC.h"
+
+#include <initializer_list>
+#include <optional>
 
 using engine::Vector2;
 
@@ -14,6 +21,18 @@ namespace {
 
 Vector2 ScreenFraction(float x, float y) {
     return {x * static_cast<float>(engine::Screen::Width()), y * static_cast<float>(engine::Screen::Height())};
+}
+
+// Where a thumb puts itself down to reach a control of type T: the first of `spots` (screen
+// fractions) where the control itself, not a button or panel over it, takes the touch.
+template <class T>
+std::optional<Vector2> SpotOn(std::initializer_list<Vector2> spots) {
+    for (Vector2 spot : spots) {
+        Vector2 at = ScreenFraction(spot.x, spot.y);
+        engine::Graphic* top = engine::EventSystem::RaycastTop(at);
+        if (top && top->gameObject().GetComponentInParent<T>()) return at;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -69,7 +88,8 @@ void VirtualThumbs::Steer(Vector2 stick) {
     if (!stickFinger.down) {
         unansweredFrames = 0;
         // Where a thumb rests: the stick appears under it and is pushed from the next frame on.
-        Press(stickFinger, ScreenFraction(0.25f, 0.18f));
+        if (auto at = SpotOn<ControlPositionJoyStick>({{0.25f, 0.18f}, {0.2f, 0.28f}, {0.3f, 0.1f}, {0.15f, 0.4f}}))
+            Press(stickFinger, *at);
         return;
     }
     engine::RectTransform& base = *js->background;
@@ -91,7 +111,7 @@ void VirtualThumbs::Drag(Vector2 pixels) {
         return;
     }
     if (!dragFinger.down) {
-        Press(dragFinger, ScreenFraction(0.75f, 0.55f));
+        if (auto at = SpotOn<UITouchPanelC>({{0.75f, 0.55f}, {0.7f, 0.45f}, {0.8f, 0.65f}, {0.65f, 0.6f}})) Press(dragFinger, *at);
         return;
     }
     Vector2 next = dragFinger.position + pixels;

@@ -10,6 +10,7 @@
 #include "game/data/WorldDatasC.h"
 #include "game/flow/GameplayManagerC.h"
 #include "game/flow/LandC.h"
+#include "game/player/CustomBlenderC.h"
 #include "game/player/PlayerC.h"
 #include "game/screens/GoBackGUIC.h"
 #include "game/screens/LoadWorldGUIC.h"
@@ -33,6 +34,8 @@ void LandManagerC::SetStandingLand(LandDataC* value) {
     if (standingLand && standingLand->ID == value->ID) return;
     standingLand = value;
     if (DataManagerC* data = DataManagerC::Ins()) data->SetStandingLandID(value->ID);
+    if (CustomBlenderC* sky = CustomBlenderC::Ins())
+        if (std::shared_ptr<engine::Texture> texture = CustomBlenderC::SkyTexture(value->SkyboxTexture)) sky->ChangeSkybox(std::move(texture));
     OnChangeStandingLand.Invoke(value);
     SetHighestLand(value);
 }

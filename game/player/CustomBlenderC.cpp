@@ -1,6 +1,8 @@
 #include "game/player/CustomBlenderC.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SkyAsset.h"
 
 void CustomBlenderC::Start() {
     if (!blendMaterial) {
@@ -38,4 +40,10 @@ void CustomBlenderC::Blend(float start, float end) {
                                           [material](float v) { material->SetFloat("_BlendCubemaps", v); }, end,
                                           timeBlend)
                      .SetTarget(*this);
+}
+
+std::shared_ptr<engine::Texture> CustomBlenderC::SkyTexture(const engine::ResourcePath& path) {
+    if (path.IsEmpty()) return nullptr;
+    auto* sky = engine::Resources::Load<engine::SkyAsset>(path.path);
+    return sky ? sky->Cubemap() : nullptr;
 }

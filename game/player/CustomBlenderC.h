@@ -2,6 +2,7 @@
 // changes. A new change during a fade jumps to the last target and fades on from there.
 #pragma once
 
+#include "engine/assets/ResourcePath.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkyCubemap.h"
@@ -20,6 +21,9 @@ public:
     engine::SkyColors defaultSky;
 
     void ChangeSkybox(std::shared_ptr<engine::Texture> tex);
+    // The cubemap of the sky asset at `path` ("Skies/GreenPark"); none for an empty path or one
+    // that does not load (the load logs why).
+    static std::shared_ptr<engine::Texture> SkyTexture(const engine::ResourcePath& path);
     // Installs `blendMaterial` as the scene's sky.
     void Init();
 

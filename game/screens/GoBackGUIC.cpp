@@ -1,8 +1,8 @@
 #include "game/screens/GoBackGUIC.h"
 
 #include "api/ads/AdManager.h"
+#include "engine/ui/SpriteResources.h"
 #include "game/data/DataAnalytics.h"
-#include "game/data/DataManagerC.h"
 #include "game/data/LandDataC.h"
 #include "game/flow/LandManagerC.h"
 
@@ -10,31 +10,22 @@
 
 using API::Ads::AdManager;
 
+// Set when the screen is created, so a tap in the very frame it opens already has its offer.
 void GoBackGUIC::SetUp() {
     BasePauseGUI::SetUp();
+    if (!backButton) return;
+    backButton->SetPrice(Price);
+    backButton->SetID(ID);
     engine::Ref<GoBackGUIC> self(this);
-    if (backButton)
-        backButton->onClick.Subscribe([self] {
-            if (self) self->OnBackPressed();
-        });
+    backButton->OnGetSucess = [self] {
+        if (self) self->OnClickBackButton();
+    };
 }
 
 void GoBackGUIC::SetLand(LandDataC* data) {
     landData = data;
     if (nameText) nameText->SetText(data ? data->Name : std::string());
-}
-
-void GoBackGUIC::OnBackPressed() {
-    DataManagerC* data = DataManagerC::Ins();
-    if (data && data->SpendCoin(Price)) {
-        OnClickBackButton();
-        return;
-    }
-    engine::Ref<GoBackGUIC> self(this);
-    if (AdManager* ads = AdManager::Ins())
-        ads->ShowRewardedVideo(ID, [self](bool earned) {
-            if (self && earned) self->OnClickBackButton();
-        });
+    if (avatarImage && data && !data->Avatar.IsEmpty()) avatarImage->sprite = engine::SpriteResources::LoadSprite(data->Avatar.path);
 }
 
 void GoBackGUIC::OnClickBackButton() {

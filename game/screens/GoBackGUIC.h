@@ -3,9 +3,10 @@
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "extension/gui/BasePauseGUI.h"
+#include "game/screens/RewardButtonC.h"
 
 class LandDataC;
 
@@ -14,24 +15,24 @@ public:
     static constexpr int Price = 2;
     static constexpr const char* ID = "go_back"; // also the advert placement
 
+    engine::Ref<engine::Image> avatarImage;
     engine::Ref<engine::Text> nameText;
-    engine::Ref<engine::Button> backButton;
+    engine::Ref<RewardButtonC> backButton;
     LandDataC* landData = nullptr;
 
     void SetLand(LandDataC* data);
     // The offer succeeded: close, send the player up, log "go_back".
     void OnClickBackButton();
+    // Asks for the "no_go_back" interstitial first, then closes.
     void Close() override;
 
     static void Describe(engine::FieldList& f) {
         BasePopupGUI::Describe(f);
-        f.field("nameText", &GoBackGUIC::nameText).field("backButton", &GoBackGUIC::backButton);
+        f.field("avatarImage", &GoBackGUIC::avatarImage).field("nameText", &GoBackGUIC::nameText)
+            .field("backButton", &GoBackGUIC::backButton);
     }
 
 protected:
     void SetUp() override;
-
-private:
-    void OnBackPressed();
 };
 ENGINE_SERIALIZABLE(GoBackGUIC);

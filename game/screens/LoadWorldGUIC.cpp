@@ -1,6 +1,12 @@
 #include "game/screens/LoadWorldGUIC.h"
 
+#include "extension/PoolObjects.h"
+#include "game/data/DataManagerC.h"
+#include "game/data/ListShopDataC.h"
+#include "game/data/SkinDataC.h"
 #include "game/flow/LandManagerC.h"
+#include "game/player/CharacterAnimatorC.h"
+#include "game/player/CharacterModelC.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,11 +20,28 @@ void LoadWorldGUIC::OnDestroy() { LandManagerC::OnUpdateLoadingProgress.Unsubscr
 
 void LoadWorldGUIC::Open() {
     BaseGUI::Open();
+    ShowModel();
     UpdateLoadPercent(0);
+}
+
+void LoadWorldGUIC::ShowModel() {
+    if (currentModel) currentModel->Recyle();
+    currentModel = nullptr;
+    const DataManagerC* data = DataManagerC::Ins();
+    const auto* skin = data && data->ShopSkins() ? dynamic_cast<SkinDataC*>(data->ShopSkins()->Using()) : nullptr;
+    auto* prefab = skin && skin->ModelPrefab ? dynamic_cast<CharacterModelC*>(skin->ModelPrefab.Get()) : nullptr;
+    if (!prefab || !modelParent) return;
+    CharacterModelC* model = KeloExtension::PoolObjects::Ins()->Spawn(prefab, &modelParent->transform());
+    currentModel = model;
+    if (!model) return;
+    if (CharacterAnimatorC* animator = model->Animator()) animator->ChangeSetState(AnimationState::HardFalling);
+    model->transform().SetLocalScale(engine::math::One);
+    model->transform().SetLocalRotation(engine::math::Identity());
 }
 
 void LoadWorldGUIC::UpdateLoadPercent(float percent) {
     if (loadingPercent) loadingPercent->SetText("Loading: " + PercentText(percent) + "%");
+    if (progressFill) progressFill->SetFillAmount(percent);
 }
 
 std::string LoadWorldGUIC::PercentText(float percent) {

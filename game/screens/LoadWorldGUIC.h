@@ -4,14 +4,23 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "extension/gui/BaseGUI.h"
 
 #include <string>
 
+class CharacterModelC;
+
 class LoadWorldGUIC : public KeloExtension::GUI::BaseGUI {
 public:
+    // Where the model of the skin in use stands, falling, while the world loads.
+    engine::Ref<engine::GameObject> modelParent;
     engine::Ref<engine::Text> loadingPercent;
+    // A bar that fills with the percentage, if the template has one.
+    engine::Ref<engine::Image> progressFill;
+    engine::Ref<CharacterModelC> currentModel;
 
     void Open() override;
     void OnDestroy() override;
@@ -20,10 +29,16 @@ public:
     // The percentage rounded to two decimals, without trailing zeros ("50", "66.67").
     static std::string PercentText(float percent);
 
-    static void Describe(engine::FieldList& f) { f.field("loadingPercent", &LoadWorldGUIC::loadingPercent); }
+    static void Describe(engine::FieldList& f) {
+        f.field("modelParent", &LoadWorldGUIC::modelParent).field("loadingPercent", &LoadWorldGUIC::loadingPercent)
+            .field("progressFill", &LoadWorldGUIC::progressFill);
+    }
 
 protected:
     void SetUp() override;
+
+private:
+    void ShowModel();
 
 private:
     engine::EventToken progressToken;

@@ -9,10 +9,12 @@
 #include "game/data/LandDataC.h"
 #include "game/data/ListWorldDataC.h"
 #include "game/flow/GameplayManagerC.h"
+#include "engine/ui/SpriteResources.h"
 
 void NewLandGUIC::SetLand(LandDataC* land) {
     data = land;
     if (nameText) nameText->SetText(land ? land->Name : std::string());
+    if (avatarImage && land && !land->Avatar.IsEmpty()) avatarImage->sprite = engine::SpriteResources::LoadSprite(land->Avatar.path);
     const float playTime = GameplayManagerC::Ins() ? GameplayManagerC::Ins()->PlayTime() : 0.0f;
     if (timeText) timeText->SetText("Total time: " + KeloExtension::DateTimeExtension::ToMinuteFormat(playTime));
     if (DataManagerC* manager = DataManagerC::Ins()) manager->SetLandUnlockCount(manager->LandUnlockCount() + 1);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "extension/gui/BasePauseGUI.h"
 
@@ -10,6 +11,7 @@ class LandDataC;
 
 class NewLandGUIC : public KeloExtension::GUI::BasePauseGUI {
 public:
+    engine::Ref<engine::Image> avatarImage;
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Text> timeText;
     LandDataC* data = nullptr;
@@ -23,7 +25,7 @@ public:
 
     static void Describe(engine::FieldList& f) {
         BasePopupGUI::Describe(f);
-        f.field("nameText", &NewLandGUIC::nameText).field("timeText", &NewLandGUIC::timeText);
+        f.field("avatarImage", &NewLandGUIC::avatarImage).field("nameText", &NewLandGUIC::nameText).field("timeText", &NewLandGUIC::timeText);
     }
 };
 ENGINE_SERIALIZABLE(NewLandGUIC);

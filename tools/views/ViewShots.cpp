@@ -1,6 +1,6 @@
 // skyclimb_views OUT_DIR [CONTENT_DIR] [--gles]: plays the shipped game offscreen and writes the
 // views that show how the game reads depth, each as a PNG at the phone's size: the start of the
-// first land, the top of a jump beside the first ledge, the top of a spring-sized jump, and a view
+// first land, its sky, the top of a jump beside the first ledge, the top of a spring-sized jump, and a view
 // down from the highest land. Run it before and after a change to the look and compare.
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -124,6 +124,14 @@ int main(int argc, char** argv) {
     bool ok = true;
     Run(1.5f);
     ok &= Save(*renderer, out, "start");
+    // The same place looking up at the land's sky.
+    if (CameraControllerC* pivot = Player()->CamFollow()) {
+        pivot->targetAngle = {2, 0, 0};
+        Run(1.5f);
+        ok &= Save(*renderer, out, "sky");
+        pivot->targetAngle = {18, 0, 0};
+        Run(1.0f);
+    }
 
     // Walk up to the first ledge and jump beside it.
     Input::InjectKey(Key::W, true);

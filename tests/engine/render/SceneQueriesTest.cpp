@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using engine::Vector3;
@@ -86,6 +89,30 @@ TEST(SkyCubemapTest, FacesHoldZenithAboveHorizonAroundAndGroundBelow) {
     EXPECT_GT(side.r, 0.6f);
     const Vector3 top = engine::SkyCubemap::FaceDirection(4, 7.5f, 0, 16);
     EXPECT_GT(top.y, 0.5f) << "the first row of a side face is its top";
+}
+
+TEST(SkyCubemapTest, CloudsFillTheSkyOverheadAndThinOutBeforeTheHorizon) {
+    engine::SkyColors clear;
+    clear.zenith = {0.2f, 0.4f, 0.9f, 1};
+    engine::SkyColors cloudy = clear;
+    cloudy.cloudCover = 0.6f;
+    int cloudedOverhead = 0, total = 0;
+    float worstAtHorizon = 0;
+    for (int i = 0; i < 64; ++i) {
+        const float yaw = static_cast<float>(i) * 0.098f;
+        for (float up : {0.5f, 0.8f, 1.2f}) {
+            const Vector3 d{std::cos(yaw), up, std::sin(yaw)};
+            const engine::Color a = engine::SkyCubemap::ColorToward(clear, d), b = engine::SkyCubemap::ColorToward(cloudy, d);
+            cloudedOverhead += b.r - a.r > 0.2f;
+            ++total;
+        }
+        const Vector3 level{std::cos(yaw), 0.02f, std::sin(yaw)};
+        const engine::Color a = engine::SkyCubemap::ColorToward(clear, level), b = engine::SkyCubemap::ColorToward(cloudy, level);
+        worstAtHorizon = std::max({worstAtHorizon, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_GT(cloudedOverhead, total / 5) << "a good part of the sky overhead is cloud";
+    EXPECT_LT(cloudedOverhead, total * 4 / 5) << "with blue between the clouds";
+    EXPECT_EQ(worstAtHorizon, 0.0f) << "the horizon keeps the colour the fog takes";
 }
 
 TEST(FontTest, LaysOutLinesAndAlignsThem) {

@@ -2,6 +2,8 @@
 #include "engine/core/EngineReset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Gizmos.h"
+#include "engine/render/LineBatch.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "game/autopilot/AutopilotC.h"
@@ -208,4 +210,22 @@ TEST_F(AutopilotTest, AnImpossibleRouteIsGivenUpWithOneClearLine) {
     EXPECT_NE(pilot->GiveUpReason().find("waypoint 1 (Climb to"), std::string::npos) << pilot->GiveUpReason();
     EXPECT_NE(pilot->GiveUpReason().find("on land " + data.ID), std::string::npos) << pilot->GiveUpReason();
     EXPECT_TRUE(log.Contains(pilot->GiveUpReason()));
+}
+
+// With the debug drawing on, the shipped scene draws each loaded land's route through its
+// waypoints, so a land's author can see the route the autopilot follows.
+TEST_F(AutopilotTest, TheDebugDrawingShowsEveryLoadedLandsRoute) {
+    StartGame();
+    ASSERT_TRUE(RunUntilInitialised());
+    Gizmos::SetEnabled(true);
+    Step();
+    for (auto& land : Lands()->lands) {
+        const RouteHintC* route = RouteHintC::Of(land->gameObject());
+        ASSERT_NE(route, nullptr);
+        const Vector3 last = route->WorldPosition(land->gameObject(), route->Waypoints.size() - 1) + Vector3(0, 0.05f, 0);
+        const auto& lines = Gizmos::Lines().Vertices();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const LineVertex& v) { return math::Distance(v.position, last) < 1e-3f; }))
+            << "no line to the last waypoint of " << land->Data()->ID;
+    }
 }

@@ -19,16 +19,22 @@ struct RangeCase {
     const char* changed;  // what it becomes
     const char* path;
     const char* reason;
+    const char* refersTo = nullptr; // a shipped asset the file names, copied beside it
 };
 
 class ContentRangesTest : public testsupport::ContentFolderFixture, public ::testing::WithParamInterface<RangeCase> {};
 
-TEST_P(ContentRangesTest, AShippedFileWithOneValueOutOfRangeFailsNamingIt) {
-    const RangeCase& c = GetParam();
-    std::ifstream in(std::string(SKYCLIMB_CONTENT_DIR) + "/" + c.asset + ".json");
+std::string Shipped(const std::string& asset) {
+    std::ifstream in(std::string(SKYCLIMB_CONTENT_DIR) + "/" + asset + ".json");
     std::stringstream text;
     text << in.rdbuf();
-    std::string content = text.str();
+    return text.str();
+}
+
+TEST_P(ContentRangesTest, AShippedFileWithOneValueOutOfRangeFailsNamingIt) {
+    const RangeCase& c = GetParam();
+    std::string content = Shipped(c.asset);
+    if (c.refersTo) Write(c.refersTo, Shipped(c.refersTo));
     const size_t at = content.find(c.original);
     ASSERT_NE(at, std::string::npos) << c.asset << " no longer holds " << c.original;
     Write(c.asset, content);
@@ -37,6 +43,7 @@ TEST_P(ContentRangesTest, AShippedFileWithOneValueOutOfRangeFailsNamingIt) {
 
     engine::ResetEngine();
     engine::Resources::SetContentFolder(folder.string());
+    if (c.refersTo) Write(c.refersTo, Shipped(c.refersTo));
     Write(c.asset, content.replace(at, std::string(c.original).size(), c.changed));
     engine::LogCapture log;
     EXPECT_EQ(engine::Resources::Load<engine::DataAsset>(c.asset), nullptr);
@@ -56,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "SlomoSpeed", "value 3 is out of range (0 to 1)"},
         RangeCase{"LandPastTheWorld", "Datas/Lands/Hub", R"("ScenePosition": [0, 0, 0])",
                   R"("ScenePosition": [0, 1e6, 0])", "ScenePosition[1]",
-                  "value 1000000 is out of range (-100000 to 100000)"}),
+                  "value 1000000 is out of range (-100000 to 100000)", "Skies/Hub"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

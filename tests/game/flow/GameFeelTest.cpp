@@ -5,6 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "extension/gui/ButtonScale.h"
 #include "extension/audio/AudioManager.h"
 #include "game/data/WorldDatasC.h"
 #include "game/flow/GameFeelC.h"
@@ -177,6 +181,24 @@ TEST_F(GameFeelTest, TheMusicCrossfadesToTheNextWorldsLoop) {
     EXPECT_NEAR(after->source->Volume(), 1.0f, 0.02f);
     EXPECT_FALSE(before->gameObject().ActiveSelf());
     EXPECT_FALSE(AnyPlaying(firstMusic));
+}
+
+TEST_F(GameFeelTest, AFingerOnAButtonClicks) {
+    ASSERT_TRUE(StepUntil([] { return IsOpen("PlayGUIC"); }));
+    engine::Button* button = nullptr;
+    for (const auto& object : engine::Scene::Active().Objects())
+        if (auto* b = object->GetComponent<engine::Button>();
+            b && !button && !dynamic_cast<KeloExtension::GUI::ButtonScale*>(b) && b->IsInteractable() &&
+            object->ActiveInHierarchy())
+            button = b;
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(AnyPlaying("click"));
+    const engine::Vector2 at = button->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    engine::Input::InjectTouch(3, engine::TouchAction::Down, at);
+    Step();
+    engine::Input::InjectTouch(3, engine::TouchAction::Up, at);
+    Step();
+    EXPECT_TRUE(AnyPlaying("click")) << button->gameObject().Name();
 }
 
 } // namespace

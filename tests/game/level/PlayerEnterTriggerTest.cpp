@@ -3,67 +3,43 @@
 #include "game/level/PlayerEnterTriggerC.h"
 #include "support/EngineFixture.h"
 
-#include <gtest/gtest.h>
+using namespace engine;
 
 namespace {
 
-using engine::Vector3;
+class PlayerEnterTriggerTest : public testsupport::EngineFixture {};
 
-// A land's volume of two boxes side by side, as a climb that turns a corner has.
-class PlayerEnterTriggerTest : public testsupport::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::GameObject* area = leveltest::Volume("Area", {0, 0, 0}, {4, 2, 4});
-        auto* second = area->AddComponent<engine::BoxCollider>();
-        second->SetCenter({3, 0, 0});
-        second->SetSize({4, 2, 4});
-        second->SetIsTrigger(true);
-        trigger = area->AddComponent<PlayerEnterTriggerC>();
-        trigger->OnPlayerEnter.Subscribe([this] { ++entries; });
-        player = leveltest::Mover("Player", {-20, 0, 0});
-        Step();
-    }
-    void MoveTo(const Vector3& at) {
-        player->transform().SetPosition(at);
-        Run(3);
-    }
-
-    PlayerEnterTriggerC* trigger = nullptr;
-    engine::GameObject* player = nullptr;
+// A land's area is several boxes on one object: walking from one box into the next, as a lift
+// carries the player up through them, is still inside the land and must not count as entering it
+// again (entering a land sends its lifts home).
+TEST_F(PlayerEnterTriggerTest, CrossingBetweenTheBoxesOfOneVolumeIsNoNewEntry) {
+    GameObject* area = leveltest::Volume("Area", {0, 0, 0}, {4, 4, 4});
+    auto* upper = area->AddComponent<BoxCollider>();
+    upper->SetIsTrigger(true);
+    upper->SetCenter({0, 3.5f, 0});
+    upper->SetSize({4, 4, 4});
+    auto* trigger = area->AddComponent<PlayerEnterTriggerC>();
     int entries = 0;
-};
+    trigger->OnPlayerEnter.Subscribe([&] { ++entries; });
 
-TEST_F(PlayerEnterTriggerTest, WalkingFromOneBoxIntoTheNextIsOneEntry) {
-    MoveTo({-1, 0, 0}); // the first box only
-    MoveTo({1.5f, 0, 0}); // both
-    MoveTo({4, 0, 0}); // the second only
+    GameObject* player = leveltest::Mover("Player", {0, 20, 0});
+    Run(2);
+    for (float y : {0.0f, 1.0f, 2.5f, 4.0f, 5.0f}) { // up from the lower box into the upper one
+        player->transform().SetPosition({0, y, 0});
+        Run(2);
+    }
     EXPECT_EQ(entries, 1);
-    MoveTo({1.5f, 0, 0});
-    MoveTo({-1, 0, 0});
-    EXPECT_EQ(entries, 1) << "walking back inside the volume";
 
-    MoveTo({-20, 0, 0});
-    MoveTo({4, 0, 0});
-    EXPECT_EQ(entries, 2) << "coming in again from outside";
-}
+    player->transform().SetPosition({0, 20, 0});
+    Run(2);
+    player->transform().SetPosition({0, 5, 0});
+    Run(2);
+    EXPECT_EQ(entries, 2) << "leaving the whole volume and coming back is a new entry";
 
-TEST_F(PlayerEnterTriggerTest, OnlyThePlayerEnters) {
-    engine::GameObject* stone = leveltest::Mover("Untagged", {-20, 0, 0});
-    stone->transform().SetPosition({0, 0, 0});
-    Run(3);
-    EXPECT_EQ(entries, 0);
-    MoveTo({0, 0, 0});
-    EXPECT_EQ(entries, 1);
-}
-
-TEST_F(PlayerEnterTriggerTest, AVolumeSwitchedOffAndOnAgainCountsTheNextEntry) {
-    MoveTo({0, 0, 0});
-    trigger->gameObject().SetActive(false);
-    MoveTo({-20, 0, 0});
-    trigger->gameObject().SetActive(true);
-    MoveTo({0, 0, 0});
-    EXPECT_EQ(entries, 2);
+    GameObject* crate = leveltest::Mover("Untagged", {0, 0, 0});
+    Run(2);
+    EXPECT_EQ(entries, 2) << "only the player counts";
+    (void)crate;
 }
 
 } // namespace

@@ -1,0 +1,245 @@
+#!/usr/bin/python3
+"""The browser build's test: serves build/web, opens it in headless Chromium as a phone in
+portrait, waits for the first frames, takes a screenshot, drags the joystick and taps the jump
+button with touch events, reads the player's position through the page's status hook, then reloads
+and checks that the saved progress came back from IndexedDB."""
+import argparse
+import base64
+import json
+import os
+import struct
+import subprocess
+import sys
+import time
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cdp  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+PHONE = {'width': 405, 'height': 720, 'deviceScaleFactor': 2}
+
+
+def png_pixels(data):
+    """Width, height and rows of RGB(A) bytes of an 8-bit PNG (what Chromium writes)."""
+    assert data[:8] == b'\x89PNG\r\n\x1a\n', 'not a PNG'
+    at, idat, width, height, channels = 8, b'', 0, 0, 0
+    while at < len(data):
+        length, kind = struct.unpack('>I4s', data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b'IHDR':
+            width, height, depth, color = struct.unpack('>IIBB', body[:10])
+            assert depth == 8 and color in (2, 6), 'unexpected PNG format'
+            channels = 3 if color == 2 else 4
+        elif kind == b'IDAT':
+            idat += body
+        at += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
+        kind, row = line[0], bytearray(line[1:])
+        for i in range(stride):
+            a = row[i - channels] if i >= channels else 0
+            b = previous[i]
+            c = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                row[i] = (row[i] + a) & 255
+            elif kind == 2:
+                row[i] = (row[i] + b) & 255
+            elif kind == 3:
+                row[i] = (row[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(row))
+        previous = row
+    return width, height, channels, rows
+
+
+class Checks:
+    def __init__(self):
+        self.passed, self.failed = 0, 0
+
+    def check(self, name, ok, detail=''):
+        print(f'{"ok  " if ok else "FAIL"} {name}{": " + detail if detail else ""}', flush=True)
+        if ok:
+            self.passed += 1
+        else:
+            self.failed += 1
+        return ok
+
+
+class Page:
+    def __init__(self, browser):
+        self.b = browser
+
+    def status(self):
+        return json.loads(self.b.evaluate("Module.ccall('SkyclimbStatus', 'string', [], [])"))
+
+    def preference(self, key):
+        return json.loads(self.b.evaluate(f"Module.ccall('SkyclimbPreference', 'string', ['string'], [{json.dumps(key)}])"))
+
+    def saved_file(self):
+        text = self.b.evaluate("(() => { try { return FS.readFile('/data/prefs.json', {encoding: 'utf8'}); } catch (e) { return ''; } })()")
+        return json.loads(text) if text else {}
+
+    def css_point(self, name, fx=0.5, fy=0.5):
+        """A point of the named UI object in the page's CSS pixels (fx, fy across it from its top-left)."""
+        rect = json.loads(self.b.evaluate(f"Module.ccall('SkyclimbScreenRect', 'string', ['string'], [{json.dumps(name)}])"))
+        if not rect:
+            return None
+        canvas = self.b.evaluate("(() => { const c = document.getElementById('canvas'); const r = c.getBoundingClientRect();"
+                                 " return {left: r.left, top: r.top, width: r.width, height: r.height, pw: c.width, ph: c.height}; })()")
+        sx, sy = canvas['width'] / canvas['pw'], canvas['height'] / canvas['ph']
+        x = rect['x'] + rect['width'] * fx
+        y = rect['y'] + rect['height'] * (1 - fy)
+        return canvas['left'] + x * sx, canvas['top'] + (canvas['ph'] - y) * sy
+
+    def touch(self, kind, points):
+        self.b.send('Input.dispatchTouchEvent', type=kind,
+                    touchPoints=[{'x': x, 'y': y, 'id': i, 'radiusX': 4, 'radiusY': 4, 'force': 1} for i, (x, y) in enumerate(points)])
+
+    def wait_frames(self, count, timeout):
+        start = self.status()['frames']
+        return self.b.wait_for(f"Module.ccall('SkyclimbStatus', 'string', [], []) && "
+                               f"JSON.parse(Module.ccall('SkyclimbStatus', 'string', [], [])).frames >= {start + count}", timeout)
+
+    def screenshot(self, path):
+        data = base64.b64decode(self.b.send('Page.captureScreenshot', format='png')['data'])
+        with open(path, 'wb') as f:
+            f.write(data)
+        return data
+
+    def wait_synced(self, timeout=10):
+        """Asks the page to copy its saved files to IndexedDB and waits until a copy has finished."""
+        before = self.b.evaluate('Module.skyclimbDataSynced || 0')
+        self.b.evaluate('Module.skyclimbSyncData()')
+        return self.b.wait_for(f'(Module.skyclimbDataSynced || 0) > {before}', timeout)
+
+
+def open_game(browser, url, checks, label):
+    started = time.time()
+    browser.send('Page.navigate', url=url)
+    first = browser.wait_for('window.Module && Module.skyclimbFirstFrameMs', 120)
+    checks.check(f'{label}: the game draws its first frames', bool(first),
+                 f'{first:.0f} ms after the page began loading' if first else 'no frame within 120 s')
+    if not first:
+        print('\n'.join(browser.console[-30:]))
+        return None
+    page = Page(browser)
+    # The play screen is up once its jump button is.
+    hud = browser.wait_for("Module.ccall('SkyclimbScreenRect', 'string', ['string'], ['Jump']) !== 'null'", 60)
+    checks.check(f'{label}: the play screen is up', bool(hud), f'{time.time() - started:.1f} s after navigating')
+    page.wait_frames(30, 60)
+    return page
+
+
+def run(url, out, checks):
+    browser = cdp.Browser()
+    try:
+        browser.send('Runtime.enable')
+        browser.send('Page.enable')
+        browser.send('Emulation.setDeviceMetricsOverride', mobile=True, **PHONE)
+        browser.send('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+        page = open_game(browser, url, checks, 'first load')
+        if not page:
+            return
+
+        shot = page.screenshot(os.path.join(out, 'first-frames.png'))
+        width, height, channels, rows = png_pixels(shot)
+        colours = {rows[y][x * channels:x * channels + 3] for y in range(0, height, 7) for x in range(0, width, 7)}
+        checks.check('the screenshot shows a drawn scene', len(colours) > 200 and (width, height) == (810, 1440),
+                     f'{width}x{height}, {len(colours)} colours in a sample')
+
+        status = page.status()
+        checks.check('the page fills the phone screen at its pixel ratio', (status['width'], status['height']) == (810, 1440),
+                     f'{status["width"]}x{status["height"]} drawing pixels')
+        start = status['player']
+        checks.check('the status hook finds the player', start is not None, f'player at {start}')
+        if start is None:
+            return
+
+        # A drag up from the joystick's rest place walks the player forward (up the first stairs).
+        x, y = page.css_point('JoystickArea', 0.5, 0.75)
+        page.touch('touchStart', [(x, y)])
+        for step in range(1, 9):
+            page.touch('touchMove', [(x, y - 10 * step)])
+            time.sleep(0.03)
+        held = time.time()
+        while time.time() - held < 2.5:
+            page.touch('touchMove', [(x + (1 if int(time.time() * 10) % 2 else 0), y - 80)])
+            time.sleep(0.1)
+        page.touch('touchEnd', [])
+        page.wait_frames(5, 10)
+        moved = page.status()['player']
+        walked = ((moved[0] - start[0]) ** 2 + (moved[2] - start[2]) ** 2) ** 0.5
+        checks.check('a touch drag on the joystick moves the player', walked > 0.5,
+                     f'from {start} to {moved} ({walked:.2f} m along the ground)')
+
+        # A tap on the jump button lifts the player.
+        page.wait_frames(20, 20)
+        before = page.status()['player']
+        jx, jy = page.css_point('Jump')
+        page.touch('touchStart', [(jx, jy)])
+        time.sleep(0.15)
+        page.touch('touchEnd', [])
+        highest = before[1]
+        until = time.time() + 2.5
+        while time.time() < until:
+            highest = max(highest, page.status()['player'][1])
+            time.sleep(0.05)
+        checks.check('a tap on the jump button jumps', highest > before[1] + 0.3,
+                     f'height {before[1]:.2f} m rose to {highest:.2f} m')
+        page.screenshot(os.path.join(out, 'after-play.png'))
+
+        # What was saved comes back after a reload, from IndexedDB.
+        page.wait_frames(10, 10)
+        saved = page.saved_file()
+        coins = page.preference('coin')
+        land = page.preference('standing_land_id')
+        checks.check('the game saved its progress in the page\'s data folder', 'coin' in saved or 'standing_land_id' in saved,
+                     f'{len(saved)} values; coin {coins}, standing land {land}')
+        checks.check('the saved data reached IndexedDB', bool(page.wait_synced()))
+        page = open_game(browser, url, checks, 'after reload')
+        if not page:
+            return
+        again = page.saved_file()
+        kept = [k for k in saved if k in again]
+        checks.check('every saved value is still there after the reload', len(kept) == len(saved),
+                     f'{len(kept)} of {len(saved)} keys')
+        checks.check('the coins and the standing land survived the reload',
+                     page.preference('coin') == coins and page.preference('standing_land_id') == land,
+                     f'coin {page.preference("coin")}, standing land {page.preference("standing_land_id")}')
+        status = page.status()
+        print(f'frame work in the browser: {status["averageFrameWorkMs"]:.2f} ms per frame (software WebGL)')
+    finally:
+        errors = [line for line in browser.console if line.startswith('exception') or '[error]' in line]
+        if errors:
+            print('page errors:\n  ' + '\n  '.join(errors[-20:]))
+        browser.close()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument('--page', default=os.path.join(ROOT, 'build', 'web'), help='the built page')
+    parser.add_argument('--out', default=os.path.join(ROOT, 'build', 'web-test'), help='where the screenshots go')
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    server = subprocess.Popen([sys.executable, os.path.join(ROOT, 'scripts', 'web-server.py'), args.page, '--port', '0'],
+                              stdout=subprocess.PIPE, text=True)
+    checks = Checks()
+    try:
+        address = server.stdout.readline().split()[-1]
+        run(address, args.out, checks)
+    finally:
+        server.terminate()
+        server.wait(10)
+    print(f'{checks.passed} passed, {checks.failed} failed')
+    return 0 if checks.failed == 0 and checks.passed > 0 else 1
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,174 @@
+// skyclimb_feelshots OUT_DIR [CONTENT_DIR]: plays the shipped game headless and writes a picture
+// of each moment of play a few frames after it happened (a jump, a hard landing, a coin, a
+// checkpoint, a spring, a bomb, a portal), to look at the effects in the middle of playing.
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/EngineReset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/GlWindow.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "game/data/ListWorldDataC.h"
+#include "game/data/WorldDatasC.h"
+#include "game/flow/CheckPointC.h"
+#include "game/flow/GameScene.h"
+#include "game/flow/LandC.h"
+#include "game/flow/LandManagerC.h"
+#include "game/flow/PortalGateC.h"
+#include "game/flow/GameplayManagerC.h"
+#include "game/level/BombC.h"
+#include "game/level/CoinC.h"
+#include "game/level/SpringC.h"
+#include "game/player/PlayerC.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+constexpr float Frame = 1.0f / 60.0f;
+
+void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) Application::Instance().Step(Frame);
+}
+bool StepUntil(const std::function<bool()>& done, int frames = 900) {
+    for (int i = 0; i < frames && !done(); ++i) Step();
+    return done();
+}
+PlayerC* Player() { return GameplayManagerC::Ins()->Player(); }
+void Teleport(const Vector3& at) { Player()->SetPosition(at, Player()->transform().Rotation()); }
+
+template <class T>
+T* FindInLands() {
+    for (auto& land : LandManagerC::Ins()->lands)
+        if (land)
+            if (T* found = land->gameObject().GetComponentInChildren<T>()) return found;
+    return nullptr;
+}
+
+// Loads the world that holds a piece of type T, if the loaded one has none.
+template <class T>
+T* FindInCourse() {
+    if (T* found = FindInLands<T>()) return found;
+    for (WorldDatasC* world : Resources::Load<ListWorldDataC>("Datas/_List/Worlds")->Datas) {
+        bool done = false;
+        LandManagerC::Ins()->Load(world, false, [&] { done = true; });
+        StepUntil([&] { return done; }, 60 * 60);
+        Step(60);
+        if (T* found = FindInLands<T>()) return found;
+    }
+    return nullptr;
+}
+
+class Shots {
+public:
+    Shots(Renderer& renderer, std::filesystem::path dir) : renderer(renderer), dir(std::move(dir)) {}
+    void Take(const std::string& name) {
+        Application::Instance().AddSystem(renderer);
+        Step();
+        Application::Instance().RemoveSystem(renderer);
+        std::string error;
+        const std::string path = (dir / (name + ".png")).string();
+        if (renderer.SaveScreenshot(path, &error)) Log::Info("skyclimb_feelshots: wrote " + path);
+        else Log::Error("skyclimb_feelshots: " + error);
+    }
+
+private:
+    Renderer& renderer;
+    std::filesystem::path dir;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        Log::Error("usage: skyclimb_feelshots OUT_DIR [CONTENT_DIR]");
+        return 2;
+    }
+    const std::filesystem::path dir = argv[1];
+    std::filesystem::create_directories(dir);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ResetEngine();
+    Resources::SetContentFolder(argc > 2 ? argv[2] : SKYCLIMB_SOURCE_CONTENT_DIR);
+
+    const int width = 720, height = 1280;
+    Screen::SetSize(width, height);
+    WindowSettings ws;
+    ws.hidden = true;
+    ws.width = width;
+    ws.height = height;
+    ws.fitToDisplay = false;
+    GlWindow window;
+    std::string error;
+    if (!window.Open(ws, error)) {
+        Log::Error("skyclimb_feelshots: " + error);
+        return 1;
+    }
+    Renderer renderer(window.IsGles());
+    renderer.SetOutputSize(width, height);
+    renderer.SetPresent(false);
+    if (!renderer.Initialise(error)) {
+        Log::Error("skyclimb_feelshots: " + error);
+        return 1;
+    }
+    if (!GameScene::Load()) return 1;
+    StepUntil([] { return LandManagerC::Ins() && LandManagerC::Ins()->IsInitilized(); }, 60 * 60);
+    Step(120);
+    Shots shots(renderer, dir);
+
+    Player()->NormalJump();
+    Step(4);
+    shots.Take("jump");
+    StepUntil([] { return Player()->isGrounded; });
+    Step(60);
+
+    Teleport(Player()->transform().Position() + Vector3(0, 12, 0));
+    Step(2);
+    StepUntil([] { return Player()->isGrounded; });
+    Step(5);
+    shots.Take("hard_landing");
+    Step(120);
+
+    if (CoinC* coin = FindInLands<CoinC>()) {
+        Teleport(coin->transform().Position() - Vector3(0, 0.9f, 0.6f));
+        StepUntil([coin] { return !coin->gameObject().ActiveSelf(); }, 20);
+        Step(5);
+        shots.Take("coin");
+    }
+    if (CheckPointC* checkpoint = FindInLands<CheckPointC>()) {
+        Teleport(checkpoint->transform().Position() - Vector3(0, 0, 1.5f));
+        Step(25);
+        shots.Take("checkpoint");
+    }
+    if (SpringC* spring = FindInCourse<SpringC>(); spring && !dynamic_cast<BombC*>(spring)) {
+        Teleport(spring->transform().Position() + Vector3(0, 1.5f, 0));
+        StepUntil([] { return Player()->charVelocity.y > 5; }, 120);
+        Step(6);
+        shots.Take("spring");
+        StepUntil([] { return Player()->isGrounded; });
+        Step(60);
+    }
+    if (BombC* bomb = FindInCourse<BombC>()) {
+        Teleport(bomb->transform().Position() + Vector3(0, 1.5f, 0));
+        StepUntil([bomb] { return !bomb->gameObject().ActiveSelf(); }, 120);
+        Step(5);
+        shots.Take("bomb");
+        StepUntil([] { return Player()->isGrounded; });
+        Step(60);
+    }
+    if (PortalGateC* portal = FindInCourse<PortalGateC>()) {
+        Teleport(portal->transform().Position() - Vector3(0, 0.5f, 0));
+        StepUntil([portal] { return !portal->gameObject().ActiveSelf(); }, 60);
+        Step(8);
+        shots.Take("portal");
+    }
+    Application::Instance().Quit();
+    ResetEngine();
+    return 0;
+}
