@@ -109,7 +109,7 @@ void StaticBatcher::Rebuild(Batch& b) {
     for (MeshRenderer* r : b.members) {
         const std::shared_ptr<Mesh> mesh = r->SharedMesh();
         if (!mesh) continue;
-        const uint32_t base = static_cast<uint32_t>(vertices.size() / 8);
+        const uint32_t base = static_cast<uint32_t>(vertices.size() / GpuMesh::VertexFloats);
         const Matrix4& model = r->transform().LocalToWorldMatrix();
         AppendVertices(vertices, mesh->Data(), &model);
         for (uint32_t i : mesh->Data().indices) indices.push_back(base + i);

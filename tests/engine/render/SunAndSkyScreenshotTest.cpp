@@ -1,5 +1,6 @@
 #include "RenderTestContext.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CreatePrimitive.h"
@@ -7,6 +8,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/SkyCubemap.h"
 
 #include <algorithm>
@@ -114,6 +119,45 @@ TEST_P(SunAndSkyScreenshotTest, ARaisedBoxCastsASoftSunShadowAndLitFacesStayClea
     EXPECT_NEAR(brightness(shade), ground, 6) << "no sun shadow when it is turned off";
     for (size_t i = 0; i < lit.size(); ++i)
         EXPECT_NEAR(shadowed[i], brightness(lit[i]), 3) << "a lit face does not shade itself, place " << i;
+}
+
+TEST_P(SunAndSkyScreenshotTest, TheShippedGrassIsGrainedByItsDetailTextureAndVertexColoursTintAMesh) {
+    engine::Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+    engine::Camera* camera = MakeCamera({0, 6, -6}, {0, 0, 2});
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    GameObject* field = Block({0, -0.5f, 4}, {30, 1, 30}, Color::White());
+    auto* grass = engine::Resources::Load<engine::MaterialAsset>("Materials/Grass");
+    ASSERT_NE(grass, nullptr);
+    ASSERT_NE(grass->SharedMaterial()->GetTexture("_DetailTex"), nullptr);
+    auto* renderer = field->GetComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(grass->SharedMaterial());
+
+    // A box whose upper corners are painted red on a white material.
+    engine::MeshData data = engine::PrimitiveMesh::Box();
+    for (const Vector3& v : data.vertices) data.colors.push_back(v.y > 0 ? Color{1, 0, 0, 1} : Color::White());
+    GameObject* painted = Block({0, 0.5f, 2}, {1, 1, 1}, Color::White());
+    painted->GetComponent<engine::MeshFilter>()->SetSharedMesh(std::make_shared<engine::Mesh>(std::move(data), "Painted"));
+
+    // How much neighbouring pixels of the field differ, on average over a patch of it.
+    auto roughness = [&] {
+        int sum = 0, count = 0;
+        for (int y = Height * 3 / 4; y < Height - 4; ++y)
+            for (int x = 10; x < Width - 10; ++x, ++count) sum += std::abs(At(x, y).Brightness() - At(x + 1, y).Brightness());
+        return static_cast<float>(sum) / static_cast<float>(count);
+    };
+    Run(2);
+    Capture();
+    const float grained = roughness();
+    const Vector3 top = camera->WorldToScreenPoint({0, 1.0f, 2});
+    const Pixel lid = AtScreen(top.x, top.y);
+    EXPECT_GT(lid.r, lid.g + 60) << "the red of the box's upper corners";
+
+    auto smooth = std::make_shared<engine::Material>(*grass->SharedMaterial());
+    smooth->SetFloat("_DetailStrength", 0.0f);
+    renderer->SetSharedMaterial(smooth);
+    Step();
+    Capture();
+    EXPECT_GT(grained, roughness() + 1.0f) << "the grass has grain the plain colour has not";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/anim/BipedIK.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/TextMesh.h"
 #include "extension/PoolObjects.h"
 #include "game/data/ListShopDataC.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,7 +26,32 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* Vehicles[] = {"Datas/Vehicles/HoverBike", "Datas/Vehicles/Jetpack"};
+// Every vehicle record the game ships.
+std::vector<std::string> Vehicles() {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(SKYCLIMB_CONTENT_DIR) + "/Datas/Vehicles"))
+        if (entry.path().extension() == ".json") paths.push_back("Datas/Vehicles/" + entry.path().stem().string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+// Whether a ball of `radius` metres at `point` reaches into a drawn part of `root`.
+bool TouchesAPart(const Transform& root, const Vector3& point, float radius) {
+    for (MeshFilter* filter : root.gameObject().GetComponentsInChildren<MeshFilter>()) {
+        if (!filter->SharedMesh()) continue;
+        const Transform& t = filter->transform();
+        const Vector3 local = t.InverseTransformPoint(point);
+        const Vector3 scale = t.LossyScale();
+        const Bounds& b = filter->SharedMesh()->LocalBounds();
+        bool inside = true;
+        for (int i = 0; i < 3; ++i) {
+            const float reach = radius / std::max(std::abs(scale[i]), 1e-4f);
+            inside = inside && local[i] > b.min[i] - reach && local[i] < b.max[i] + reach;
+        }
+        if (inside) return true;
+    }
+    return false;
+}
 
 class VehicleTest : public testsupport::EngineFixture {
 protected:
@@ -63,8 +91,8 @@ TEST_F(VehicleTest, EveryVehicleMountsOnEverySkinAtItsAttachmentPoints) {
         graphic->ChangeModel(dynamic_cast<SkinDataC*>(item));
         CharacterModelC* model = graphic->CurrentModel();
         ASSERT_NE(model, nullptr);
-        for (const char* path : Vehicles) {
-            VehicleDataC* vehicle = Vehicle(path);
+        for (const std::string& path : Vehicles()) {
+            VehicleDataC* vehicle = Vehicle(path.c_str());
             ASSERT_NE(vehicle, nullptr);
             SCOPED_TRACE(item->ID + " riding " + vehicle->ID);
             graphic->SetVehicle(vehicle);
@@ -146,4 +174,40 @@ TEST_F(VehicleTest, ARideThatDoesNotFlyKeepsTheFlyingControlsOffAndHidesWhileCli
     model->ActiveVehicle(false);
     EXPECT_TRUE(back.ActiveSelf()) << "a jetpack stays on while climbing";
     CharacterGraphicC::OnToggleFly.Unsubscribe(token);
+}
+
+TEST_F(VehicleTest, EveryRiderKeepsItsLegsOutOfTheVehicleStandingAndMoving) {
+    ASSERT_GE(Vehicles().size(), 5u);
+    for (ShopDataC* item : Resources::Load<ListShopDataC>("Datas/_List/Skins")->Datas) {
+        graphic->ChangeModel(dynamic_cast<SkinDataC*>(item));
+        CharacterModelC* model = graphic->CurrentModel();
+        for (const std::string& path : Vehicles()) {
+            VehicleDataC* vehicle = Vehicle(path.c_str());
+            graphic->SetVehicle(vehicle);
+            for (AnimationState state : {AnimationState::Idle, AnimationState::Move}) {
+                SCOPED_TRACE(item->ID + " riding " + vehicle->ID + (state == AnimationState::Move ? ", moving" : ", still"));
+                model->Animator()->ChangeSetState(state);
+                // A whole loop of the clip, every pose once the short cross-fade into it is over.
+                for (int frame = 0; frame < 90; ++frame) {
+                    Step();
+                    if (model->Animator()->animator()->IsInTransition()) continue;
+                    for (const char* side : {"L", "R"}) {
+                        const Transform* leg = model->transform().FindInDescendants(std::string("Leg.") + side);
+                        const Transform* foot = model->transform().FindInDescendants(std::string("Foot.") + side);
+                        ASSERT_TRUE(leg && foot);
+                        for (const auto& part : model->vehicleModels) {
+                            // A skate is worn on its own foot: only the other leg could run into it.
+                            if (part->transform().Parent()->gameObject().Name() == std::string("FootSlot.") + side) continue;
+                            for (int i = 1; i < 8; ++i) { // down to the ankle: the foot may rest on the vehicle
+                                const Vector3 p = leg->Position() + (foot->Position() - leg->Position()) * (i / 8.0f);
+                                ASSERT_FALSE(TouchesAPart(part->transform(), p, 0.06f))
+                                    << side << " leg at " << i << "/8 of its length, frame " << frame;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        graphic->RemoveVehicle();
+    }
 }
