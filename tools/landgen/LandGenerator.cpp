@@ -265,7 +265,13 @@ public:
                                {"transform", Transform(at)},
                                {"components", Json::array({Json{{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", 0.55}},
                                                            Json{{"type", "CoinC"}, {"rewardValue", 1}, {"collectSound", "Sounds/coin"}}})},
-                               {"children", Json::array({Json{{"name", "Model"},
+                               {"children", Json::array({Json{{"name", "Glint"},
+                                                              {"components", Json::array({Json{{"type", "ParticleSystem"},
+                                                                                               {"settings", Json{{"looping", true}, {"playOnAwake", true}, {"rateOverTime", 3}, {"maxParticles", 4},
+                                                                                                                 {"lifetime", Pair(0.25, 0.45)}, {"speed", Pair(0, 0.2)}, {"size", Pair(0.12, 0.2)},
+                                                                                                                 {"sizeAtEnd", 0}, {"startColor", Json::array({1, 1, 0.85, 1})},
+                                                                                                                 {"endColor", Json::array({1, 0.9, 0.4, 0})}, {"shape", "Sphere"}, {"shapeRadius", 0.35}}}}})}},
+                                                         Json{{"name", "Model"},
                                                               {"transform", Json{{"rotation", Arr({90, 0, 0})}, {"scale", Arr({0.6, 0.06, 0.6})}}},
                                                               {"components", Mesh("Cylinder", "Materials/Coin")}}})}});
     }
@@ -1005,7 +1011,13 @@ int Run(const fs::path& recipePath, const fs::path& content, bool routeHints) {
     for (const Json& world : worlds) {
         const Json colors = world.value("colors", Json::object());
         for (auto it = colors.begin(); it != colors.end(); ++it) {
-            Json material{{"type", "MaterialAsset"}, {"shader", "Standard"}, {"color", it.value()}};
+            // A colour, or a colour with a detail picture tiled over it ("detail": "Wood").
+            const Json& paint = it.value();
+            Json material{{"type", "MaterialAsset"}, {"shader", "Standard"}, {"color", paint.is_object() ? paint.at("color") : paint}};
+            if (paint.is_object() && paint.contains("detail")) {
+                material["textures"] = Json{{"_DetailTex", "Textures/Detail/" + paint.at("detail").get<std::string>()}};
+                material["floats"] = Json{{"_DetailScale", paint.value("scale", 0.5)}, {"_DetailStrength", paint.value("strength", 0.35)}};
+            }
             Save(content / ("Materials/Course/" + world.value("style", world.at("asset").get<std::string>()) + it.key() + ".json"), material);
         }
     }
