@@ -36,8 +36,9 @@ void Image::SetNativeSize() {
     rect.SetSizeWithCurrentAnchors(1, sprite->size.y);
 }
 
-void Image::BuildTriangles(std::vector<Vertex>& out) const {
-    const RectTransform::Placement placed = rectTransform().ScreenPlacement();
+void Image::BuildTriangles(std::vector<Vertex>& out) const { BuildTriangles(rectTransform().ScreenPlacement(), out); }
+
+void Image::BuildTriangles(const RectTransform::Placement& placed, std::vector<Vertex>& out) const {
     const size_t first = out.size();
     BuildLayoutTriangles(placed.screen, placed.scale, out);
     if (!placed.frame.identity)

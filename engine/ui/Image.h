@@ -63,6 +63,8 @@ public:
         Vector2 uv;
     };
     void BuildTriangles(std::vector<Vertex>& out) const;
+    // The same for a caller that knows where the rect lies on screen already.
+    void BuildTriangles(const RectTransform::Placement& placed, std::vector<Vertex>& out) const;
 
 private:
     // The shape over the rect's layout, before its rotation; `scale` is screen pixels per unit.

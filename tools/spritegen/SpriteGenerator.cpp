@@ -327,6 +327,23 @@ Picture PaintPill(int width, int height) {
     return p;
 }
 
+// A shop tab: a raised coloured pill when selected, a flat muted one otherwise.
+Picture PaintTab(int width, int height, bool on) {
+    Picture p(width, height);
+    const float depth = on ? height * 0.09f : height * 0.04f, margin = 6;
+    const float halfWidth = width / 2.0f - margin, halfHeight = (height - height * 0.09f) / 2.0f - margin;
+    const float radius = halfHeight * 0.62f, top = margin + height * 0.09f - depth;
+    const Distance base = RoundedBox(width / 2.0f, top + halfHeight + depth, halfWidth, halfHeight, radius);
+    const Distance face = RoundedBox(width / 2.0f, top + halfHeight, halfWidth, halfHeight, radius);
+    if (on) Shadow(p, base, 3, 6, 0.3f);
+    p.Fill(base, Flat(Hex(on ? 0x4B2FC4 : 0x7C88A3)));
+    p.Fill(face, on ? Vertical(Hex(0x9B7BFF), Hex(0x6A47F0), top, top + 2 * halfHeight) : Flat(Hex(0x99A4BD)));
+    if (on)
+        p.Fill(Intersect(Offset(face, -5), RoundedBox(width / 2.0f, top + halfHeight * 0.55f, halfWidth, halfHeight * 0.45f, radius * 0.6f)),
+               Flat(Hex(0xFFFFFF, 0.3f)));
+    return p;
+}
+
 // A capsule groove for sliders and switches.
 Picture PaintTrack(int width, int height) {
     Picture p(width, height);
@@ -475,6 +492,31 @@ Distance MapGlyph(float s) {
                     {s * 0.9f, s * 0.78f}, {s * 0.64f, s * 0.88f}, {s * 0.36f, s * 0.76f}, {s * 0.1f, s * 0.86f}});
 }
 
+// A pointing hand, finger up: the tutorial's pointer.
+Distance HandGlyph(float s) {
+    const Distance finger = RoundedBox(s * 0.42f, s * 0.32f, s * 0.08f, s * 0.22f, s * 0.08f);
+    const Distance palm = RoundedBox(s * 0.54f, s * 0.66f, s * 0.22f, s * 0.2f, s * 0.1f);
+    Distance knuckles = Circle(s * 0.6f, s * 0.48f, s * 0.07f);
+    knuckles = Union(knuckles, Circle(s * 0.72f, s * 0.52f, s * 0.07f));
+    const Distance thumb = Segment(s * 0.3f, s * 0.58f, s * 0.22f, s * 0.48f, s * 0.06f);
+    return Union(Union(finger, palm), Union(knuckles, thumb));
+}
+
+Distance ArrowGlyph(float s) {
+    const Distance head = Offset(Polygon({{s * 0.5f, s * 0.86f}, {s * 0.14f, s * 0.48f}, {s * 0.86f, s * 0.48f}}), s * 0.02f);
+    return Union(head, RoundedBox(s * 0.5f, s * 0.3f, s * 0.14f, s * 0.2f, s * 0.04f));
+}
+
+// A stopwatch: slow motion.
+Distance ClockGlyph(float s) {
+    const float c = s / 2;
+    Distance d = Ring(Circle(c, c + s * 0.05f, s * 0.3f), s * 0.055f);
+    d = Union(d, RoundedBox(c, s * 0.14f, s * 0.08f, s * 0.04f, s * 0.02f));
+    d = Union(d, Segment(c, c + s * 0.05f, c, c - s * 0.14f, s * 0.04f));
+    d = Union(d, Segment(c, c + s * 0.05f, c + s * 0.13f, c + s * 0.12f, s * 0.04f));
+    return d;
+}
+
 // A round badge holding a glyph, for the play screen's side buttons.
 Picture PaintBadge(int size, unsigned top, unsigned bottom, const Glyph& glyph) {
     Picture p(size, size);
@@ -516,6 +558,8 @@ int main(int argc, char** argv) {
         {"Card", PaintRoundPanel(96, 24)},
         {"Pill", PaintPill(192, 120)},
         {"Track", PaintTrack(96, 40)},
+        {"TabOn", PaintTab(192, 120, true)},
+        {"TabOff", PaintTab(192, 120, false)},
         {"Knob", PaintKnob(96)},
         {"SwitchOn", PaintSwitch(176, 96, true)},
         {"SwitchOff", PaintSwitch(176, 96, false)},
@@ -533,6 +577,10 @@ int main(int argc, char** argv) {
         {"IconSwipe", PaintIcon(128, SwipeGlyph)},
         {"IconClimber", PaintIcon(256, ClimberGlyph)},
         {"IconPlay", PaintIcon(128, PlayGlyph)},
+        {"IconMap", PaintIcon(128, MapGlyph)},
+        {"IconHand", PaintIcon(128, HandGlyph)},
+        {"IconArrow", PaintIcon(128, ArrowGlyph)},
+        {"IconClock", PaintIcon(128, ClockGlyph)},
         {"SettingsBadge", PaintBadge(208, 0x8F9BB3, 0x5E6A85, GearGlyph)},
         {"ShopBadge", PaintBadge(208, 0xFF8FC8, 0xE0468F, ShirtGlyph)},
         {"MapBadge", PaintBadge(208, 0x7EE08A, 0x2FA24A, MapGlyph)},

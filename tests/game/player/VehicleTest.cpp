@@ -3,6 +3,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/SpriteResources.h"
 #include "engine/render/TextMesh.h"
 #include "extension/PoolObjects.h"
 #include "game/data/ListShopDataC.h"
@@ -68,6 +70,9 @@ protected:
         counter = c->AddComponent<TimeCounterC>();
         counter->text = text;
         graphic->counter = counter;
+        GameObject* icon = GameObject::Create("VehicleIcon", &c->transform());
+        avatar = icon->AddComponent<SpriteRenderer>();
+        graphic->vehicleAvatar = avatar;
         Step();
     }
     void TearDown() override {
@@ -81,6 +86,7 @@ protected:
     CharacterGraphicC* graphic = nullptr;
     TextMesh* text = nullptr;
     TimeCounterC* counter = nullptr;
+    SpriteRenderer* avatar = nullptr;
     std::string previousFolder;
 };
 
@@ -112,6 +118,22 @@ TEST_F(VehicleTest, EveryVehicleMountsOnEverySkinAtItsAttachmentPoints) {
         EXPECT_EQ(AnimatorVehicleType(), 0);
         EXPECT_TRUE(model->FullBodyBipedIK()->Enabled());
     }
+}
+
+TEST_F(VehicleTest, TheIconOverThePlayerShowsEachVehiclesAvatarAtItsScaleAndGoesWithTheCountdown) {
+    for (const std::string& path : Vehicles()) {
+        VehicleDataC* vehicle = Vehicle(path.c_str());
+        SCOPED_TRACE(vehicle->ID);
+        graphic->SetVehicle(vehicle);
+        ASSERT_FALSE(vehicle->Avatar.IsEmpty());
+        auto sprite = SpriteResources::LoadSprite(vehicle->Avatar.path);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(avatar->Sprite(), sprite->texture);
+        EXPECT_NEAR(avatar->transform().LocalScale().x, vehicle->avatarScale, 1e-5f);
+        EXPECT_TRUE(avatar->gameObject().ActiveInHierarchy());
+    }
+    graphic->RemoveVehicle();
+    EXPECT_FALSE(avatar->gameObject().ActiveInHierarchy()) << "hidden with the countdown it sits on";
 }
 
 TEST_F(VehicleTest, TheCountdownShowsWholeSecondsTurnsToTheWarningColourAndRemovesTheVehicleAtZero) {

@@ -6,10 +6,14 @@
 
 #include "engine/core/Application.h"
 #include "engine/platform/Screen.h"
+#include "game/data/ListShopDataC.h"
 #include "game/data/ShopDataC.h"
+#include "game/screens/GiftGUIC.h"
 #include "game/screens/PlayGUIC.h"
 #include "game/screens/SettingGUIC.h"
+#include "game/screens/ShopGUIC.h"
 #include "game/screens/SkinGUIC.h"
+#include "game/screens/WaitAdsGUIC.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +57,7 @@ TEST_P(ShopScreensPictureTest, TheSkinScreenShowsEveryRowInViewWithItsPictureNam
     Step();
     ASSERT_NO_FATAL_FAILURE(shots.Save("SkinGUIC"));
     shots.ExpectVisible(*skins, {"Panel/Header", "Panel/Close", "Panel/Coins"});
-    shots.ExpectVisible(*skins, {"Panel/Hint"}, Ink);
+    shots.ExpectVisible(*skins, {"Panel/ShopButton"});
     const UIRect view = RectOf(skins->list->gameObject()).ScreenRect();
     int rowsSeen = 0;
     for (auto& row : skins->list->UsingItems()) {
@@ -72,6 +76,29 @@ TEST_P(ShopScreensPictureTest, TheSkinScreenShowsEveryRowInViewWithItsPictureNam
     EXPECT_GE(rowsSeen, 5) << "a phone shows at least five rows at once";
 }
 
+TEST_P(ShopScreensPictureTest, TheShopShowsTheCharacterItsTabsAndCells) {
+    Data().SetCoin(150);
+    Tap(Play(), "ShopButton");
+    auto* skins = Opened<SkinGUIC>("SkinGUIC");
+    ASSERT_NE(skins, nullptr);
+    Tap(*skins, "Panel/ShopButton");
+    auto* shop = Opened<ShopGUIC>("ShopGUIC");
+    ASSERT_TRUE(shop && IsOpen("ShopGUIC"));
+    Run(3);
+    ASSERT_NO_FATAL_FAILURE(shots.Save("ShopGUIC"));
+    shots.ExpectVisible(*shop, {"Panel/Header", "Panel/Close", "Panel/Tabs/SkinsTab", "Panel/Tabs/HatsTab"});
+    // The character drawn by the preview camera covers a good part of its picture.
+    shots.ExpectVisible(*shop, {"Panel/Stage/Picture"}, 0.08f);
+    ShopItemC& first = *shop->listSkin->spawnedItems.front();
+    shots.ExpectVisible(first, {"Card/Avatar", "Using"});
+    shots.ExpectVisible(*shop->listSkin->spawnedItems[1], {"Card/Avatar", "Buy"});
+
+    Tap(*shop, "Panel/Tabs/HatsTab");
+    Run(3);
+    ASSERT_NO_FATAL_FAILURE(shots.Save("ShopGUIC_hats"));
+    shots.ExpectVisible(*shop->listHat->spawnedItems[1], {"Card/Avatar", "Buy"});
+}
+
 TEST_P(ShopScreensPictureTest, TheSettingsShowTheirSwitchesSlidersAndRestart) {
     Tap(Play(), "PauseButton");
     auto* settings = Opened<SettingGUIC>("SettingGUIC");
@@ -86,7 +113,30 @@ TEST_P(ShopScreensPictureTest, TheSettingsShowTheirSwitchesSlidersAndRestart) {
     shots.ExpectVisible(*settings, {"Panel/Group/Sound/Label", "Panel/Group/View/Label"}, Ink);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ShopScreensPictureTest, ::testing::ValuesIn(testsupport::PhoneSizes),
+TEST_P(ShopScreensPictureTest, TheGiftAndTheAdvertBreakShowTheirOfferAndCountdown) {
+    Data().SetCoin(60);
+    auto* gift = Screens().Open<GiftGUIC>();
+    ASSERT_NE(gift, nullptr);
+    ShopDataC* robot = Data().ShopSkins()->Datas.back();
+    gift->SetUp(robot->ID, robot->Name, robot->Description, 50, robot->Avatar.IsEmpty() ? ResourcePath{"Textures/UI/IconClimber"} : robot->Avatar, true, [] {});
+    Step();
+    ASSERT_NO_FATAL_FAILURE(shots.Save("GiftGUIC"));
+    shots.ExpectVisible(*gift, {"Panel/Header", "Panel/Close", "Panel/Get", "Panel/Buy", "Panel/Glow/Avatar"});
+    shots.ExpectVisible(*gift, {"Panel/Name", "Panel/Description"}, Ink);
+    gift->GetReward();
+    Step();
+
+    auto* wait = Screens().Open<WaitAdsGUIC>();
+    ASSERT_NE(wait, nullptr);
+    Run(30); // half a second of the countdown
+    ASSERT_NO_FATAL_FAILURE(shots.Save("WaitAdsGUIC"));
+    shots.ExpectVisible(*wait, {"Panel/Clock/Fill"}, 0.1f);
+    shots.ExpectVisible(*wait, {"Panel/Title", "Panel/Clock/Time", "Panel/Message"}, Ink);
+}
+
+// The phones, and a 4:3 tablet, the shortest screen the layouts must hold on.
+INSTANTIATE_TEST_SUITE_P(Phones, ShopScreensPictureTest,
+                         ::testing::Values(testsupport::PhoneSizes[0], testsupport::PhoneSizes[1], testsupport::PhoneSize{768, 1024}),
                          [](const auto& info) { return testsupport::PhoneSizeName(info.param); });
 
 } // namespace
