@@ -103,8 +103,10 @@ void StaticBatcher::CloseHoles(Batch& b) {
 }
 
 void StaticBatcher::Rebuild(Batch& b) {
-    std::vector<float> vertices;
-    std::vector<uint32_t> indices;
+    std::vector<float>& vertices = rebuildVertices;
+    std::vector<uint32_t>& indices = rebuildIndices;
+    vertices.clear();
+    indices.clear();
     bool first = true;
     for (MeshRenderer* r : b.members) {
         const std::shared_ptr<Mesh> mesh = r->SharedMesh();
@@ -126,6 +128,8 @@ void StaticBatcher::Release() {
     for (auto& [key, b] : batches) b.gpu.Release();
     batches.clear();
     tracks.clear();
+    rebuildVertices = {};
+    rebuildIndices = {};
     opaque.clear();
     transparent.clear();
 }
