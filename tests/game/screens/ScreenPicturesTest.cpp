@@ -134,7 +134,9 @@ TEST_P(ShopScreensPictureTest, TheGiftAndTheAdvertBreakShowTheirOfferAndCountdow
     shots.ExpectVisible(*wait, {"Panel/Title", "Panel/Clock/Time", "Panel/Message"}, Ink);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ShopScreensPictureTest, ::testing::ValuesIn(testsupport::PhoneSizes),
+// The phones, and a 4:3 tablet, the shortest screen the layouts must hold on.
+INSTANTIATE_TEST_SUITE_P(Phones, ShopScreensPictureTest,
+                         ::testing::Values(testsupport::PhoneSizes[0], testsupport::PhoneSizes[1], testsupport::PhoneSize{768, 1024}),
                          [](const auto& info) { return testsupport::PhoneSizeName(info.param); });
 
 } // namespace
