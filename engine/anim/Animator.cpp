@@ -142,9 +142,7 @@ void Animator::Enter(int state, float fade) {
         // Events placed at the very start fire on entry.
         if (const auto& clip = controller->states[current].clip)
             for (const AnimationEvent& e : clip->events)
-                if (e.time <= 0)
-                    for (AnimationEventReceiver* r : gameObject().GetComponents<AnimationEventReceiver>())
-                        r->OnAnimationEvent(e);
+                if (e.time <= 0) Raise(e);
     }
 }
 
@@ -163,6 +161,14 @@ bool Animator::Holds(const ResolvedCondition& c) const {
     return false;
 }
 
+void Animator::Raise(const AnimationEvent& event) {
+    // By index, with no list made: a footstep a few times a second costs no allocation, and a
+    // receiver that adds a component while handling it does not invalidate the walk.
+    const auto& components = gameObject().Components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(components[i].get())) receiver->OnAnimationEvent(event);
+}
+
 void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
     if (clip.events.empty() || to <= from) return;
     // Events whose time lies in (from, to]; a looping clip passes each event once per loop.
@@ -175,7 +181,7 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
             passed = e.time > from && e.time <= to;
         }
         if (!passed) continue;
-        for (AnimationEventReceiver* r : gameObject().GetComponents<AnimationEventReceiver>()) r->OnAnimationEvent(e);
+        Raise(e);
     }
 }
 

@@ -87,6 +87,7 @@ private:
     void Enter(int state, float fade);
     bool Holds(const ResolvedCondition& c) const;
     void FireEvents(const AnimationClip& clip, float from, float to);
+    void Raise(const AnimationEvent& event);
     void ApplyPose();
 
     std::shared_ptr<const AnimatorController> controller;
