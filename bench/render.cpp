@@ -1,8 +1,11 @@
 // CPU time of drawing one frame, the draw calls it takes (the sun's shadow pass included) and the
-// heap allocations of a steady frame: the stand-in scene, and a land-sized scene of 600 still
-// blocks in 8 materials with 10 moving platforms, under the sun, with a drop-shadowed player. Offscreen on whatever GL the
-// machine has (llvmpipe on a server), so "with_gpu" numbers include software rasterising; the
-// 18x32 picture leaves mostly the engine's own work and the driver's vertex processing.
+// heap allocations of a steady frame: the stand-in scene; land-sized scenes of 600 and 3,000
+// still blocks in 8 materials with 10 moving platforms, under the sun, with a drop-shadowed
+// player; and the shipped game with every shipped land placed at once, its UI on top.
+// Offscreen on whatever GL the machine has (llvmpipe on a server). The `gl` argument splits the
+// time: 0 replaces every GL entry point by one that does nothing, so the time is the renderer's
+// own code alone; 1 calls the driver (Mesa's CPU work of taking the calls in); 2 also waits for
+// the picture (software rasterising on a server).
 #include "AllocationCounter.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
@@ -18,11 +21,20 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/StandInScene.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/physics/Physics.h"
+#include "game/flow/GameScene.h"
+#include "game/flow/LandManagerC.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -49,7 +61,48 @@ Context& Gl() {
     return context;
 }
 
-std::vector<engine::GameObject*> BuildLand() {
+template <class F>
+struct NoOp;
+template <class R, class... A>
+struct NoOp<R (*)(A...)> {
+    static R Call(A...) {
+        if constexpr (!std::is_void_v<R>) return R{};
+    }
+};
+
+// While it lives, every GL entry point does nothing (a framebuffer is always complete): what
+// drawing then costs is the renderer's own code.
+class NoDriver {
+public:
+    explicit NoDriver(bool on) : on(on) {
+        if (!on) return;
+#define SKYCLIMB_BENCH_STUB(ret, name, args) \
+    saved.name = engine::gl::name;          \
+    engine::gl::name = &NoOp<engine::gl::name##Fn>::Call;
+        SKYCLIMB_GL_FUNCTIONS(SKYCLIMB_BENCH_STUB)
+#undef SKYCLIMB_BENCH_STUB
+        engine::gl::CheckFramebufferStatus = [](engine::gl::GLenum) { return engine::gl::FRAMEBUFFER_COMPLETE; };
+    }
+    ~NoDriver() {
+        if (!on) return;
+#define SKYCLIMB_BENCH_RESTORE(ret, name, args) engine::gl::name = saved.name;
+        SKYCLIMB_GL_FUNCTIONS(SKYCLIMB_BENCH_RESTORE)
+#undef SKYCLIMB_BENCH_RESTORE
+    }
+    NoDriver(const NoDriver&) = delete;
+    NoDriver& operator=(const NoDriver&) = delete;
+
+private:
+    struct Saved {
+#define SKYCLIMB_BENCH_FIELD(ret, name, args) engine::gl::name##Fn name = nullptr;
+        SKYCLIMB_GL_FUNCTIONS(SKYCLIMB_BENCH_FIELD)
+#undef SKYCLIMB_BENCH_FIELD
+    };
+    bool on;
+    Saved saved;
+};
+
+std::vector<engine::GameObject*> BuildLand(int blocks) {
     engine::GameObject* cam = engine::GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform().SetPosition({0, 12, -10});
@@ -69,7 +122,7 @@ std::vector<engine::GameObject*> BuildLand() {
     }
     const engine::PrimitiveType shapes[] = {engine::PrimitiveType::Box, engine::PrimitiveType::Wedge,
                                             engine::PrimitiveType::Cylinder};
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < blocks; ++i) {
         engine::GameObject* block = engine::CreatePrimitive(shapes[i % 3], "Block");
         block->transform().SetPosition({static_cast<float>(i % 30) * 1.5f - 22.0f, static_cast<float>(i % 7),
                                         static_cast<float>(i / 30) * 2.0f});
@@ -91,7 +144,9 @@ void Report(benchmark::State& state, const engine::RenderStats& stats) {
     state.counters["batches"] = stats.staticBatches;
 }
 
-void RunFrames(benchmark::State& state, bool withGpu, const std::vector<engine::GameObject*>& movers) {
+// Arguments: gl (0 none, 1 driver, 2 driver and picture), height of the picture.
+void RunFrames(benchmark::State& state, const std::vector<engine::GameObject*>& movers) {
+    const bool withGpu = state.range(0) == 2;
     engine::Renderer& r = *Gl().renderer;
     const int height = static_cast<int>(state.range(1));
     r.SetOutputSize(height * 9 / 16, height);
@@ -104,6 +159,8 @@ void RunFrames(benchmark::State& state, bool withGpu, const std::vector<engine::
     // Once before counting: the picture is made at this size, and the movers leave their batches.
     move();
     r.DrawFrame();
+    engine::gl::Finish();
+    NoDriver stubs(state.range(0) == 0);
     const uint64_t before = benchsupport::Allocations();
     for (auto _ : state) {
         move();
@@ -124,21 +181,97 @@ void BM_StandInScene(benchmark::State& state) {
     engine::Application::Instance().Run(3);
     Gl().renderer->DrawFrame();
     engine::gl::Finish();
-    RunFrames(state, state.range(0) != 0, {});
+    RunFrames(state, {});
     engine::ResetEngine();
     Gl().renderer->Reset();
 }
 
-void BM_LandOf600Blocks(benchmark::State& state) {
+void BM_LandOfBlocks(benchmark::State& state) {
     if (!Gl().renderer) {
         state.SkipWithError("no OpenGL context");
         return;
     }
     engine::ResetEngine();
-    const std::vector<engine::GameObject*> movers = BuildLand();
+    const std::vector<engine::GameObject*> movers = BuildLand(static_cast<int>(state.range(2)));
     Gl().renderer->DrawFrame();
     engine::gl::Finish();
-    RunFrames(state, state.range(0) != 0, movers);
+    RunFrames(state, movers);
+    engine::ResetEngine();
+    Gl().renderer->Reset();
+}
+
+// The shipped content with one more world, first in the list, that holds every shipped land.
+class EveryLandContent {
+public:
+    EveryLandContent() {
+        namespace fs = std::filesystem;
+        folder = fs::temp_directory_path() / "skyclimb_bench_render";
+        fs::remove_all(folder);
+        fs::copy(SKYCLIMB_CONTENT_DIR, folder, fs::copy_options::recursive);
+        std::string datas, worlds = R"("Datas/Worlds/EveryLand")";
+        for (const auto& entry : fs::directory_iterator(folder / "Datas/Worlds")) {
+            worlds += ", \"Datas/Worlds/" + entry.path().stem().string() + "\"";
+        }
+        for (const auto& entry : fs::directory_iterator(folder / "Datas/Lands"))
+            datas += std::string(datas.empty() ? "" : ", ") + "\"Datas/Lands/" + entry.path().stem().string() + "\"";
+        std::ofstream(folder / "Datas/Worlds/EveryLand.json")
+            << R"({"type": "WorldDatasC", "ID": "every_land", "Datas": [)" << datas << "]}";
+        std::ofstream(folder / "Datas/_List/Worlds.json")
+            << R"({"type": "ListWorldDataC", "ID": "worlds", "Datas": [)" << worlds << "]}";
+    }
+    ~EveryLandContent() { std::filesystem::remove_all(folder); }
+    std::string Folder() const { return folder.string(); }
+
+private:
+    std::filesystem::path folder;
+};
+
+// Every shipped land at once in the running game: the game steps between frames (untimed), the
+// renderer draws what it left.
+void BM_ShippedCourse(benchmark::State& state) {
+    if (!Gl().renderer) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    static EveryLandContent content;
+    engine::ResetEngine();
+    engine::Resources::SetContentFolder(content.Folder());
+    engine::DropShadow::SetGroundProbe([](const engine::Vector3& origin, float maxDistance, engine::Vector3& hit) {
+        engine::RaycastHit h;
+        if (!engine::Physics::Raycast(origin, engine::math::Down, h, maxDistance)) return false;
+        hit = h.point;
+        return true;
+    });
+    GameScene::Load();
+    auto step = [] { engine::Application::Instance().Step(1.0f / 60.0f); };
+    for (int i = 0; i < 3600 && !(LandManagerC::Ins() && LandManagerC::Ins()->IsInitilized()); ++i) step();
+    for (int i = 0; i < 120; ++i) step();
+    engine::Renderer& r = *Gl().renderer;
+    const int height = static_cast<int>(state.range(1));
+    r.SetOutputSize(height * 9 / 16, height);
+    r.DrawFrame();
+    engine::gl::Finish();
+    int renderers = 0;
+    for (engine::MeshRenderer* m : engine::MeshRenderer::All()) renderers += m->IsActiveAndEnabled();
+    uint64_t allocations = 0;
+    {
+        NoDriver stubs(state.range(0) == 0);
+        for (auto _ : state) {
+            state.PauseTiming();
+            step();
+            const uint64_t before = benchsupport::Allocations();
+            state.ResumeTiming();
+            r.DrawFrame();
+            if (state.range(0) == 2) engine::gl::Finish();
+            state.PauseTiming();
+            allocations += benchsupport::Allocations() - before;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["renderers"] = renderers;
+    state.counters["lands"] = static_cast<double>(LandManagerC::Ins()->lands.size());
+    Report(state, r.Stats());
     engine::ResetEngine();
     Gl().renderer->Reset();
 }
@@ -146,11 +279,15 @@ void BM_LandOf600Blocks(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_StandInScene)
-    ->ArgNames({"with_gpu", "height"})
-    ->ArgsProduct({{0, 1}, {32, 1280}})
+    ->ArgNames({"gl", "height"})
+    ->ArgsProduct({{0, 1, 2}, {32, 1280}})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LandOf600Blocks)
-    ->ArgNames({"with_gpu", "height"})
-    ->ArgsProduct({{0, 1}, {32, 1280}})
+BENCHMARK(BM_LandOfBlocks)
+    ->ArgNames({"gl", "height", "blocks"})
+    ->ArgsProduct({{0, 1, 2}, {32, 1280}, {600, 3000}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShippedCourse)
+    ->ArgNames({"gl", "height"})
+    ->ArgsProduct({{0, 1, 2}, {1280}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

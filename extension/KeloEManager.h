@@ -3,9 +3,17 @@
 // routines for components that may be inactive.
 #pragma once
 
+#include "engine/core/Object.h"
 #include "extension/AutoInstantiateSingletonKelo.h"
 
 #include <cstdint>
+
+class ClickTutorial;
+
+namespace engine {
+class Button;
+class Canvas;
+} // namespace engine
 
 namespace KeloExtension {
 
@@ -17,9 +25,16 @@ public:
     // call leaves the count negative.
     void UnPause();
 
+    // Freezes the game and lets only `button` be pressed until it is; one tutorial at a time (a
+    // request while one shows is ignored).
+    void ShowClickTutorial(engine::Canvas& canvas, engine::Button& button);
+    // The click tutorial's template ("Prefabs/ClickTutorial"), loaded on first use.
+    ClickTutorial* GetTutorialPrefab();
+
     // Outstanding pause requests; pausing screens share it.
     int32_t numPaused = 0;
     bool isShowingClickTutorial = false;
+    engine::Ref<ClickTutorial> tutorialPrefab;
 };
 
 } // namespace KeloExtension

@@ -14,10 +14,18 @@ int Animator::StringToHash(std::string_view name) {
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
+    AssignController(std::move(c));
+    if (controller && gameObject().ActiveInHierarchy()) Bind();
+}
+
+void Animator::AssignController(std::shared_ptr<const AnimatorController> c) {
     controller = std::move(c);
     parameterIndex.clear();
     values.clear();
     triggers.clear();
+    resolvedTransitions.clear();
+    resolvedConditions.clear();
+    stateSpeedParameter.clear();
     bound = false;
     current = previous = -1;
     if (!controller) return;
@@ -27,7 +35,22 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
         values.push_back(p.defaultValue);
         triggers.push_back(false);
     }
-    if (gameObject().ActiveInHierarchy()) Bind();
+    for (const AnimatorState& state : controller->states)
+        stateSpeedParameter.push_back(state.speedParameter.empty() ? -1 : controller->FindParameter(state.speedParameter));
+    for (const AnimatorTransition& t : controller->transitions) {
+        ResolvedTransition r;
+        r.from = t.from.empty() ? -1 : controller->FindState(t.from);
+        r.to = controller->FindState(t.to);
+        // A transition naming a state the machine lacks can never be taken.
+        if (r.to < 0 || (!t.from.empty() && r.from < 0)) continue;
+        r.onClipEnd = t.onClipEnd;
+        r.duration = t.duration;
+        r.firstCondition = resolvedConditions.size();
+        for (const AnimatorCondition& c : t.conditions)
+            resolvedConditions.push_back({controller->FindParameter(c.parameter), c.mode, c.threshold});
+        r.conditionCount = t.conditions.size();
+        resolvedTransitions.push_back(r);
+    }
 }
 
 void Animator::Awake() {
@@ -48,10 +71,11 @@ void Animator::Bind() {
                     int index = -1;
                     if (t) {
                         index = static_cast<int>(bones.size());
-                        bones.push_back({Ref<GameObject>(&t->gameObject()), t->LocalRotation()});
+                        bones.push_back({Ref<GameObject>(&t->gameObject()), t->LocalRotation(), t->LocalPosition()});
                     }
                     it = byName.emplace(track.bone, index).first;
                 }
+                if (it->second >= 0 && !track.offsets.empty()) bones[it->second].moves = true;
                 map.push_back(it->second);
             }
         }
@@ -59,6 +83,8 @@ void Animator::Bind() {
     }
     scratchA.assign(bones.size(), math::Identity());
     scratchB.assign(bones.size(), math::Identity());
+    offsetA.assign(bones.size(), math::Zero);
+    offsetB.assign(bones.size(), math::Zero);
     bound = true;
     int start = controller->FindState(controller->defaultState);
     Enter(start >= 0 ? start : (controller->states.empty() ? -1 : 0), 0);
@@ -116,19 +142,16 @@ void Animator::Enter(int state, float fade) {
         // Events placed at the very start fire on entry.
         if (const auto& clip = controller->states[current].clip)
             for (const AnimationEvent& e : clip->events)
-                if (e.time <= 0)
-                    for (AnimationEventReceiver* r : gameObject().GetComponents<AnimationEventReceiver>())
-                        r->OnAnimationEvent(e);
+                if (e.time <= 0) Raise(e);
     }
 }
 
-bool Animator::Holds(const AnimatorCondition& c) const {
-    int index = controller->FindParameter(c.parameter);
-    if (index < 0) return false;
-    float v = values[index];
+bool Animator::Holds(const ResolvedCondition& c) const {
+    if (c.parameter < 0) return false;
+    float v = values[c.parameter];
     switch (c.mode) {
     case ConditionMode::If:
-        return controller->parameters[index].type == AnimatorParameterType::Trigger ? triggers[index] : v != 0;
+        return controller->parameters[c.parameter].type == AnimatorParameterType::Trigger ? triggers[c.parameter] : v != 0;
     case ConditionMode::IfNot: return v == 0;
     case ConditionMode::Equals: return std::lround(v) == std::lround(c.threshold);
     case ConditionMode::NotEqual: return std::lround(v) != std::lround(c.threshold);
@@ -136,6 +159,14 @@ bool Animator::Holds(const AnimatorCondition& c) const {
     case ConditionMode::Less: return v < c.threshold;
     }
     return false;
+}
+
+void Animator::Raise(const AnimationEvent& event) {
+    // By index, with no list made: a footstep a few times a second costs no allocation, and a
+    // receiver that adds a component while handling it does not invalidate the walk.
+    const auto& components = gameObject().Components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(components[i].get())) receiver->OnAnimationEvent(event);
 }
 
 void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
@@ -150,7 +181,7 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
             passed = e.time > from && e.time <= to;
         }
         if (!passed) continue;
-        for (AnimationEventReceiver* r : gameObject().GetComponents<AnimationEventReceiver>()) r->OnAnimationEvent(e);
+        Raise(e);
     }
 }
 
@@ -164,25 +195,23 @@ void Animator::Advance(float dt) {
     if (!bound) Bind();
     if (current < 0) return;
 
-    for (const AnimatorTransition& tr : controller->transitions) {
-        if (!tr.from.empty() && tr.from != controller->states[current].name) continue;
+    for (const ResolvedTransition& tr : resolvedTransitions) {
+        if (tr.from >= 0 && tr.from != current) continue;
         if (tr.onClipEnd && NormalizedTime() < 1.0f) continue;
         bool holds = true;
-        for (const AnimatorCondition& c : tr.conditions) holds = holds && Holds(c);
+        for (size_t i = 0; holds && i < tr.conditionCount; ++i) holds = Holds(resolvedConditions[tr.firstCondition + i]);
         if (!holds) continue;
-        int target = controller->FindState(tr.to);
-        if (target < 0) continue;
-        for (const AnimatorCondition& c : tr.conditions) {
-            int index = controller->FindParameter(c.parameter);
-            if (index >= 0 && controller->parameters[index].type == AnimatorParameterType::Trigger) triggers[index] = false;
+        for (size_t i = 0; i < tr.conditionCount; ++i) {
+            int index = resolvedConditions[tr.firstCondition + i].parameter;
+            if (controller->parameters[index].type == AnimatorParameterType::Trigger) triggers[index] = false;
         }
-        Enter(target, tr.duration);
+        Enter(tr.to, tr.duration);
         break;
     }
 
     const AnimatorState& state = controller->states[current];
     float rate = state.speed * speed;
-    if (!state.speedParameter.empty()) rate *= GetFloat(StringToHash(state.speedParameter));
+    if (stateSpeedParameter[current] >= 0) rate *= values[stateSpeedParameter[current]];
     float before = currentTime;
     currentTime += dt * rate;
     if (state.clip) {
@@ -195,24 +224,31 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::ApplyPose() {
-    for (size_t b = 0; b < bones.size(); ++b) scratchA[b] = scratchB[b] = bones[b].bindRotation;
-    auto sample = [&](int stateIndex, float time, std::vector<Quaternion>& out) {
+    for (size_t b = 0; b < bones.size(); ++b) {
+        scratchA[b] = scratchB[b] = bones[b].bindRotation;
+        offsetA[b] = offsetB[b] = math::Zero;
+    }
+    auto sample = [&](int stateIndex, float time, std::vector<Quaternion>& rotations, std::vector<Vector3>& offsets) {
         const auto& clip = controller->states[stateIndex].clip;
         if (!clip) return;
         const std::vector<int>& map = trackBones[stateIndex];
-        for (size_t t = 0; t < map.size(); ++t)
-            if (map[t] >= 0) out[map[t]] = clip->Sample(t, time);
+        for (size_t t = 0; t < map.size(); ++t) {
+            if (map[t] < 0) continue;
+            if (!clip->tracks[t].keys.empty()) rotations[map[t]] = clip->Sample(t, time);
+            if (!clip->tracks[t].offsets.empty()) offsets[map[t]] = clip->SampleOffset(t, time);
+        }
     };
-    sample(current, currentTime, scratchA);
+    sample(current, currentTime, scratchA, offsetA);
     float w = 1.0f;
     if (previous >= 0 && IsInTransition()) {
-        sample(previous, previousTime, scratchB);
+        sample(previous, previousTime, scratchB, offsetB);
         w = fadeElapsed / fadeDuration;
     }
     for (size_t b = 0; b < bones.size(); ++b) {
         if (!bones[b].object) continue;
-        Quaternion q = w >= 1.0f ? scratchA[b] : math::Slerp(scratchB[b], scratchA[b], w);
-        bones[b].object->transform().SetLocalRotation(q);
+        Transform& t = bones[b].object->transform();
+        t.SetLocalRotation(w >= 1.0f ? scratchA[b] : math::Slerp(scratchB[b], scratchA[b], w));
+        if (bones[b].moves) t.SetLocalPosition(bones[b].bindPosition + (w >= 1.0f ? offsetA[b] : offsetB[b] + (offsetA[b] - offsetB[b]) * w));
     }
 }
 

@@ -31,6 +31,7 @@ public:
 
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* Controller() const { return controller.get(); }
+    std::shared_ptr<const AnimatorController> SharedController() const { return controller; }
 
     void SetFloat(int id, float value);
     void SetInteger(int id, int value);
@@ -60,14 +61,33 @@ public:
     // Advances by `dt` seconds; Update calls it with the frame time.
     void Advance(float dt);
 
-    // The state machine is set by code (SetController); content sets only the playback speed.
-    static void Describe(FieldList& f) { f.field("speed", &Animator::speed).Range(0, 100); }
+    // Content names the state machine by resource path ("Animations/Character"); its bones are
+    // looked up when the animator first runs.
+    static void Describe(FieldList& f) {
+        f.field("speed", &Animator::speed).Range(0, 100).property("controller", &Animator::SharedController,
+                                                                   &Animator::AssignController);
+    }
 
 private:
+    // The transitions with their names resolved to indices once, so a frame compares no strings.
+    struct ResolvedCondition {
+        int parameter = -1;
+        ConditionMode mode = ConditionMode::If;
+        float threshold = 0;
+    };
+    struct ResolvedTransition {
+        int from = -1; // -1: any state
+        int to = -1;
+        bool onClipEnd = false;
+        float duration = 0;
+        size_t firstCondition = 0, conditionCount = 0;
+    };
+    void AssignController(std::shared_ptr<const AnimatorController> controller);
     void Bind();
     void Enter(int state, float fade);
-    bool Holds(const AnimatorCondition& c) const;
+    bool Holds(const ResolvedCondition& c) const;
     void FireEvents(const AnimationClip& clip, float from, float to);
+    void Raise(const AnimationEvent& event);
     void ApplyPose();
 
     std::shared_ptr<const AnimatorController> controller;
@@ -75,9 +95,15 @@ private:
     std::vector<float> values;
     std::vector<bool> triggers;
 
+    std::vector<ResolvedTransition> resolvedTransitions;
+    std::vector<ResolvedCondition> resolvedConditions;
+    std::vector<int> stateSpeedParameter; // per state, index into values or -1
+
     struct Bone {
         Ref<GameObject> object;
         Quaternion bindRotation;
+        Vector3 bindPosition;
+        bool moves = false; // some clip offsets it, so every pose writes its position
     };
     std::vector<Bone> bones;
     // For each state, for each track of its clip, the index of the bone it drives.
@@ -91,6 +117,7 @@ private:
     float fadeDuration = 0;
     float fadeElapsed = 0;
     std::vector<Quaternion> scratchA, scratchB;
+    std::vector<Vector3> offsetA, offsetB;
 };
 
 ENGINE_SERIALIZABLE(Animator);

@@ -39,14 +39,27 @@ void FootGrounder::LateUpdate() {
     Transform* h = &hipsBone->transform();
     Transform* l = &leftBone->transform();
     Transform* r = &rightBone->transform();
-    // Measure from the animated pose: take last frame's drop back out first.
-    h->SetLocalPosition(h->LocalPosition() - h->Parent()->InverseTransformDirection({0, offset, 0}));
+    // Measure from the animated pose: an animator that moves the hips has rewritten them this
+    // frame; otherwise last frame's drop is still in them.
+    Vector3 base = h->LocalPosition();
+    if (wrote && base == written) base -= writtenDrop;
+    h->SetLocalPosition(base);
     float gapL = 0, gapR = 0;
     bool hitL = GroundGap(*l, maxStep, layers, gapL), hitR = GroundGap(*r, maxStep, layers, gapR);
     float wanted = 0;
     if (hitL && hitR) wanted = -math::Clamp(std::min(gapL, gapR), 0.0f, maxStep) * math::Clamp01(weight);
     offset += (wanted - offset) * math::Clamp01(speed * Time::DeltaTime());
-    h->SetLocalPosition(h->LocalPosition() + h->Parent()->InverseTransformDirection({0, offset, 0}));
+    writtenDrop = h->Parent()->InverseTransformDirection({0, offset, 0});
+    written = base + writtenDrop;
+    wrote = true;
+    h->SetLocalPosition(written);
+}
+
+void FootGrounder::OnDisable() {
+    if (wrote && hipsBone && hipsBone->transform().LocalPosition() == written)
+        hipsBone->transform().SetLocalPosition(written - writtenDrop);
+    wrote = false;
+    offset = 0;
 }
 
 } // namespace engine

@@ -27,6 +27,8 @@ public:
 
     float Offset() const { return offset; }
     void LateUpdate() override;
+    // Switched off (a rider's pose), the hips go back to where the pose put them.
+    void OnDisable() override;
 
     static void Describe(FieldList& f) {
         f.field("hips", &FootGrounder::hips)
@@ -42,6 +44,10 @@ private:
     bool ResolveBones();
 
     float offset = 0; // current drop of the hips, metres (negative is down)
+    // The hips' local position this component wrote last and the drop inside it: while nothing
+    // else has moved the hips since, the drop is taken back out before measuring again.
+    Vector3 written{0, 0, 0}, writtenDrop{0, 0, 0};
+    bool wrote = false;
     bool resolved = false;
     bool found = false;
     Ref<GameObject> hipsBone, leftBone, rightBone;

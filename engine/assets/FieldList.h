@@ -21,6 +21,7 @@
 //   Quaternion                                 Euler angles in degrees [x, y, z], or [x, y, z, w]
 //   std::vector<X>                             an array of X
 //   X* (X a DataAsset)                         the asset's resource path, "Datas/Lands/Forest1"
+//   std::shared_ptr<const X> (X a DataAsset)   the same
 //   Ref<X> (X a GameObject or Component)       inside a template: "./Body/Hand", "../Sibling",
 //                                              "/FromRoot", "." (own object); another template:
 //                                              "Prefabs/Coin"; either may end in ":ComponentType"
@@ -51,6 +52,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -304,6 +306,17 @@ struct ContentReader<T*, std::enable_if_t<std::is_base_of_v<DataAsset, T>>> {
         if (!asset) return;
         out = dynamic_cast<T*>(asset);
         if (!out) c.Error("'" + path + "' is not a " + ShortTypeName(typeid(T)));
+    }
+};
+
+// A data asset shared by code-made and loaded owners alike (an animator's state machine, a
+// state's clip). A loaded asset stays owned by Resources; the pointer only refers to it.
+template <class T>
+struct ContentReader<std::shared_ptr<const T>, std::enable_if_t<std::is_base_of_v<DataAsset, T>>> {
+    static void Read(std::shared_ptr<const T>& out, ContentNode v, LoadContext& c) {
+        T* asset = nullptr;
+        ContentReader<T*>::Read(asset, v, c);
+        out = asset ? std::shared_ptr<const T>(asset, [](const T*) {}) : nullptr;
     }
 };
 

@@ -61,6 +61,7 @@ Ray Camera::ScreenPointToRay(const Vector2& screen) const {
 Camera* Camera::Main() {
     Camera* first = nullptr;
     for (Camera* c : Registry()) {
+        if (c->targetTexture) continue;
         if (c->gameObject().CompareTag("MainCamera")) return c;
         if (!first) first = c;
     }

@@ -7,10 +7,13 @@
 #include "engine/math/Math.h"
 
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+class Texture;
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth };
 
@@ -46,6 +49,13 @@ public:
     void SetAspect(float value) { aspect = value; }
     void ResetAspect() { aspect = 0; }
 
+    // A camera with a target texture draws the scene's meshes into that picture each frame, after
+    // the main view and before the screen (a UI image can then show it); it is never the main
+    // camera. Its background colour, alpha included, fills the picture first, so a clear colour
+    // with alpha 0 lets the UI behind show around what it draws.
+    const std::shared_ptr<Texture>& TargetTexture() const { return targetTexture; }
+    void SetTargetTexture(std::shared_ptr<Texture> texture) { targetTexture = std::move(texture); }
+
     // World to view space: x right, y up, z forward (the camera looks along +z).
     Matrix4 ViewMatrix() const;
     // View space to clip space with depth -1..1 (OpenGL and OpenGL ES).
@@ -57,7 +67,8 @@ public:
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     Ray ScreenPointToRay(const Vector2& screen) const;
 
-    // The enabled camera tagged "MainCamera", else the first enabled camera, else null.
+    // The enabled camera tagged "MainCamera", else the first enabled camera, else null; cameras
+    // with a target texture are left out.
     static Camera* Main();
     static const std::vector<Camera*>& All();
 
@@ -83,6 +94,7 @@ private:
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color background{0.19f, 0.30f, 0.47f, 1};
     float aspect = 0;
+    std::shared_ptr<Texture> targetTexture;
 };
 
 ENGINE_SERIALIZABLE(Camera);

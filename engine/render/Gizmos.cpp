@@ -168,7 +168,8 @@ void Gizmos::DrawColliders() {
             DrawWireCapsule(c - Vector3(0, half, 0), c + Vector3(0, half, 0), r);
             continue;
         }
-        color = collider->IsTrigger() ? Color{1.0f, 0.75f, 0.2f, 0.8f} : Color{0.35f, 1.0f, 0.45f, 0.7f};
+        // Triggers faint: a land's area is a crowd of large boxes that would hide the rest.
+        color = collider->IsTrigger() ? Color{1.0f, 0.75f, 0.2f, 0.3f} : Color{0.35f, 1.0f, 0.45f, 0.7f};
         if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
             Vector3 size = box->Size() * scale;
             DrawWireCube(t.TransformPoint(box->Center()), {std::abs(size.x), std::abs(size.y), std::abs(size.z)}, t.Rotation());

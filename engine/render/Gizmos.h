@@ -21,7 +21,7 @@ public:
     static void SetEnabled(bool value);
     static void Toggle() { SetEnabled(!Enabled()); }
     // With debug drawing on, every collider of the physics world is drawn at the end of each frame
-    // (triggers amber, character controllers cyan, the rest green).
+    // (triggers faint amber, character controllers cyan, the rest green).
     static bool ShowColliders();
     static void SetShowColliders(bool value);
 

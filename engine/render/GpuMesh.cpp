@@ -17,13 +17,15 @@ void GpuMesh::Upload(const std::vector<float>& vertices, const std::vector<uint3
     BufferData(ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(), STATIC_DRAW);
     BindBuffer(ELEMENT_ARRAY_BUFFER, ibo);
     BufferData(ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), STATIC_DRAW);
-    constexpr GLsizei stride = 8 * sizeof(float);
+    constexpr GLsizei stride = VertexFloats * sizeof(float);
     EnableVertexAttribArray(0);
     VertexAttribPointer(0, 3, FLOAT, FALSE_, stride, reinterpret_cast<const void*>(0));
     EnableVertexAttribArray(1);
     VertexAttribPointer(1, 3, FLOAT, FALSE_, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
     EnableVertexAttribArray(2);
     VertexAttribPointer(2, 2, FLOAT, FALSE_, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+    EnableVertexAttribArray(3);
+    VertexAttribPointer(3, 4, FLOAT, FALSE_, stride, reinterpret_cast<const void*>(8 * sizeof(float)));
     BindVertexArray(0);
     count = static_cast<GLsizei>(indices.size());
 }
@@ -41,11 +43,12 @@ void AppendVertices(std::vector<float>& out, const MeshData& data, const Matrix4
         Vector3 p = data.vertices[i];
         Vector3 n = i < data.normals.size() ? data.normals[i] : Vector3(0, 1, 0);
         const Vector2 uv = i < data.uv.size() ? data.uv[i] : Vector2(0);
+        const Color c = i < data.colors.size() ? data.colors[i] : Color::White();
         if (model) {
             p = Vector3(*model * Vector4(p, 1.0f));
             n = math::Normalized(normalMat * n);
         }
-        out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+        out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
     }
 }
 

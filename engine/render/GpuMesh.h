@@ -1,5 +1,5 @@
-// Triangles on the GPU: one vertex array of interleaved position, normal and uv (8 floats a
-// vertex) with 32-bit indices.
+// Triangles on the GPU: one vertex array of interleaved position, normal, uv and colour (12 floats
+// a vertex) with 32-bit indices.
 #pragma once
 
 #include "engine/math/Math.h"
@@ -15,6 +15,8 @@ class Mesh;
 struct MeshData;
 
 struct GpuMesh {
+    static constexpr int VertexFloats = 12;
+
     gl::GLuint vao = 0, vbo = 0, ibo = 0;
     gl::GLsizei count = 0;
     uint64_t version = 0;

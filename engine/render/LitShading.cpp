@@ -32,6 +32,7 @@ void LitShading::Begin(const FrameView& view) {
     UseProgram(lit.Id());
     UniformMatrix4fv(lit["uViewProj"], 1, FALSE_, glm::value_ptr(view.viewProj));
     Uniform1i(lit["uMainTex"], 0);
+    Uniform1i(lit["uDetailTex"], 4);
     Vector3 lightDir = math::Normalized({0.35f, -1.0f, 0.45f});
     Color lightColor{0, 0, 0, 1};
     if (Light* sun = Light::Sun()) {
@@ -82,7 +83,9 @@ void LitShading::Begin(const FrameView& view) {
 }
 
 void LitShading::SetMaterial(const Material& m) {
-    static const int mainTex = Material::PropertyToID("_MainTex"), rim = Material::PropertyToID("_Rim");
+    static const int mainTex = Material::PropertyToID("_MainTex"), rim = Material::PropertyToID("_Rim"),
+                     detailTex = Material::PropertyToID("_DetailTex"), detailScale = Material::PropertyToID("_DetailScale"),
+                     detailStrength = Material::PropertyToID("_DetailStrength");
     const Color c = m.MainColor();
     Uniform4f(program["uColor"], c.r, c.g, c.b, c.a);
     const Vector2 scale = m.GetTextureScale("_MainTex"), offset = m.GetTextureOffset("_MainTex");
@@ -93,6 +96,14 @@ void LitShading::SetMaterial(const Material& m) {
     if (!tex || tex->Kind() != TextureKind::Texture2D) tex = context.white;
     ActiveTexture(TEXTURE0);
     BindTexture(TEXTURE_2D, context.gpu.TextureFor(tex));
+
+    std::shared_ptr<Texture> detail = m.GetTexture(detailTex);
+    const bool hasDetail = detail && detail->Kind() == TextureKind::Texture2D;
+    Uniform1f(program["uDetailStrength"], hasDetail ? m.GetFloat(detailStrength, 0.5f) : 0.0f);
+    Uniform1f(program["uDetailScale"], m.GetFloat(detailScale, 0.5f));
+    ActiveTexture(TEXTURE0 + 4);
+    BindTexture(TEXTURE_2D, context.gpu.TextureFor(hasDetail ? detail : context.white));
+    ActiveTexture(TEXTURE0);
 }
 
 void LitShading::SetModel(const Matrix4& model) {

@@ -1,5 +1,11 @@
 #include "engine/render/MaterialAsset.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/render/ImageFile.h"
+
+#include <map>
+#include <mutex>
+
 namespace engine {
 
 const std::vector<std::string>& ShaderName::Known() {
@@ -31,6 +37,35 @@ void MaterialAsset::SetFloats(const NamedValues<float>& value) {
 
 void MaterialAsset::SetVectors(const NamedValues<Vector4>& value) {
     for (const auto& [name, vector] : value.values) material->SetVector(name, vector);
+}
+
+void MaterialAsset::SetTextures(const NamedValues<TextureFile>& value) {
+    for (const auto& [name, file] : value.values) material->SetTexture(name, file.texture);
+}
+
+void ContentReader<TextureFile>::Read(TextureFile& out, ContentNode v, LoadContext& c) {
+    out = {};
+    if (v.Kind() != ContentKind::String) return detail::WrongKind(c, "a picture's resource path", v);
+    const std::string path = v.AsString();
+    // Shared by every material that names the file; freed with the last of them. Loads may run
+    // on a worker thread.
+    static std::mutex guard;
+    static std::map<std::string, std::weak_ptr<Texture>> cache;
+    std::lock_guard lock(guard);
+    const std::string key = Resources::ContentFolder() + "|" + path;
+    if (std::shared_ptr<Texture> known = cache[key].lock()) {
+        out.texture = std::move(known);
+        return;
+    }
+    std::string error;
+    const std::string file = Resources::LocateFile(Resources::ContentFolder(), path, {".png", ".jpg", ".jpeg", ".tga"}, error);
+    if (!error.empty()) return c.Error(error);
+    if (file.empty()) return c.Error("missing picture '" + path + "' (no .png, .jpg, .jpeg or .tga file)");
+    ImageFile::LoadResult loaded = ImageFile::Load(file);
+    if (!loaded.texture) return c.Error(loaded.error);
+    loaded.texture->SetName(path);
+    cache[key] = loaded.texture;
+    out.texture = std::move(loaded.texture);
 }
 
 void ContentReader<ShaderName>::Read(ShaderName& out, ContentNode v, LoadContext& c) {

@@ -1,5 +1,5 @@
-// A material authored as content ("Materials/Grass"): a shader, its main colour, named colours and
-// numbers, and the render queue. Every renderer that names the asset shares its one Material, and
+// A material authored as content ("Materials/Grass"): a shader, its main colour, named colours,
+// numbers and textures, and the render queue. Every renderer that names the asset shares its one Material, and
 // a renderer field of type `std::shared_ptr<Material>` reads such a path (include this header where
 // one is described).
 #pragma once
@@ -18,6 +18,12 @@ namespace engine {
 template <class V>
 struct NamedValues {
     std::vector<std::pair<std::string, V>> values;
+};
+
+// A picture file under the content folder by resource path ("Textures/Detail/Wood"), read when
+// the asset loads; the same file is read once and shared.
+struct TextureFile {
+    std::shared_ptr<Texture> texture;
 };
 
 // A shader the renderer knows, by name ("Standard", "Unlit", ...).
@@ -43,6 +49,9 @@ public:
     void SetFloats(const NamedValues<float>& value);
     NamedValues<Vector4> Vectors() const { return {}; }
     void SetVectors(const NamedValues<Vector4>& value);
+    // Textures by property name: { "_DetailTex": "Textures/Detail/Wood" }.
+    NamedValues<TextureFile> Textures() const { return {}; }
+    void SetTextures(const NamedValues<TextureFile>& value);
     int RenderQueue() const { return material->RenderQueue(); }
     void SetRenderQueue(int value) { material->SetRenderQueue(value); }
 
@@ -52,6 +61,7 @@ public:
             .property("colors", &MaterialAsset::Colors, &MaterialAsset::SetColors)
             .property("floats", &MaterialAsset::Floats, &MaterialAsset::SetFloats)
             .property("vectors", &MaterialAsset::Vectors, &MaterialAsset::SetVectors)
+            .property("textures", &MaterialAsset::Textures, &MaterialAsset::SetTextures)
             .property("renderQueue", &MaterialAsset::RenderQueue, &MaterialAsset::SetRenderQueue).Range(0, 5000);
     }
 
@@ -71,6 +81,11 @@ struct ContentReader<NamedValues<V>> {
             if (c.Errors().size() == errorsBefore) out.values.emplace_back(std::string(name), read);
         });
     }
+};
+
+template <>
+struct ContentReader<TextureFile> {
+    static void Read(TextureFile& out, ContentNode v, LoadContext& c);
 };
 
 template <>

@@ -22,6 +22,7 @@ struct MeshData {
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
     std::vector<Vector2> uv;
+    std::vector<Color> colors;     // multiply the material's colour; white when left empty
     std::vector<uint32_t> indices; // three per triangle
 
     size_t TriangleCount() const { return indices.size() / 3; }

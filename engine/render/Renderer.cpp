@@ -16,6 +16,7 @@
 #include "engine/render/ShadowPass.h"
 #include "engine/render/SkyPass.h"
 #include "engine/render/StaticBatcher.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TransparentPass.h"
 
 #include <stb_image_write.h>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <unordered_map>
 
 namespace engine {
 
@@ -48,6 +50,14 @@ struct Renderer::Impl {
 
     OffscreenPicture picture;
 
+    // The framebuffers of the cameras' target textures, by texture id.
+    struct Target {
+        GLuint fbo = 0, depthRb = 0, colorTex = 0;
+        int width = 0, height = 0;
+        std::weak_ptr<Texture> texture;
+    };
+    std::unordered_map<uint64_t, Target> targets;
+
     bool ready = false;
     bool present = true;
     int width = 720, height = 1280;
@@ -56,6 +66,78 @@ struct Renderer::Impl {
     int fpsFrames = 0;
 
     Impl(bool gles, Renderer& renderer) : context(gles), screen(context, renderer), picture(gles) {}
+
+    void ReleaseTargets() {
+        for (auto& [id, t] : targets) {
+            DeleteFramebuffers(1, &t.fbo);
+            DeleteRenderbuffers(1, &t.depthRb);
+        }
+        targets.clear();
+    }
+
+    // The framebuffer drawing into `texture`, made on first use (and again if the texture's GPU
+    // copy changed); 0 when it cannot be made.
+    GLuint TargetFor(const std::shared_ptr<Texture>& texture) {
+        const GLuint colorTex = context.gpu.TextureFor(texture);
+        Target& t = targets[texture->Id()];
+        if (t.fbo && t.colorTex == colorTex && t.width == texture->Width() && t.height == texture->Height()) return t.fbo;
+        if (!t.fbo) GenFramebuffers(1, &t.fbo);
+        if (!t.depthRb) GenRenderbuffers(1, &t.depthRb);
+        BindFramebuffer(FRAMEBUFFER, t.fbo);
+        FramebufferTexture2D(FRAMEBUFFER, COLOR_ATTACHMENT0, TEXTURE_2D, colorTex, 0);
+        BindRenderbuffer(RENDERBUFFER, t.depthRb);
+        RenderbufferStorage(RENDERBUFFER, DEPTH_COMPONENT24, texture->Width(), texture->Height());
+        FramebufferRenderbuffer(FRAMEBUFFER, DEPTH_ATTACHMENT, RENDERBUFFER, t.depthRb);
+        t.colorTex = colorTex;
+        t.width = texture->Width();
+        t.height = texture->Height();
+        t.texture = texture;
+        if (CheckFramebufferStatus(FRAMEBUFFER) != FRAMEBUFFER_COMPLETE) {
+            Log::Error("Renderer: a camera's target texture could not be drawn into");
+            return 0;
+        }
+        return t.fbo;
+    }
+
+    // Every enabled camera with a target texture draws the meshes, particles and 3D text it sees.
+    void DrawTargets(const FrameView& main) {
+        for (auto it = targets.begin(); it != targets.end();) {
+            if (!it->second.texture.expired()) {
+                ++it;
+                continue;
+            }
+            DeleteFramebuffers(1, &it->second.fbo);
+            DeleteRenderbuffers(1, &it->second.depthRb);
+            it = targets.erase(it);
+        }
+        for (Camera* camera : Camera::All()) {
+            const std::shared_ptr<Texture>& texture = camera->TargetTexture();
+            if (!texture || texture->Kind() != TextureKind::Texture2D) continue;
+            const GLuint fbo = TargetFor(texture);
+            if (!fbo) continue;
+            FrameView view;
+            view.camera = camera;
+            view.width = texture->Width();
+            view.height = texture->Height();
+            view.target = fbo;
+            view.aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
+            view.cameraPos = camera->transform().Position();
+            view.viewProj = camera->ProjectionMatrix(view.aspect) * camera->ViewMatrix();
+            BindFramebuffer(FRAMEBUFFER, fbo);
+            Viewport(0, 0, view.width, view.height);
+            const Color clear = camera->BackgroundColor();
+            ClearColor(clear.r, clear.g, clear.b, clear.a);
+            DepthMask(TRUE_);
+            Clear(COLOR_BUFFER_BIT | DEPTH_BUFFER_BIT);
+            opaque.Draw(view);
+            transparent.Draw(view);
+            // The UI shows the picture smaller than drawn: its smaller copies must follow.
+            BindTexture(TEXTURE_2D, targets[texture->Id()].colorTex);
+            GenerateMipmap(TEXTURE_2D);
+        }
+        BindFramebuffer(FRAMEBUFFER, main.target);
+        Viewport(0, 0, main.width, main.height);
+    }
 
     void CountFrameTime() {
         fpsClock += Time::UnscaledDeltaTime();
@@ -164,6 +246,7 @@ void Renderer::DrawFrame() {
     for (RenderPass* pass : r.passes) {
         // The screen's quads go on the smoothed picture, so text and icons stay crisp.
         if (pass == &r.screen) {
+            r.DrawTargets(view);
             r.picture.Resolve();
             view.target = r.picture.Picture();
             Viewport(0, 0, r.width, r.height);

@@ -34,15 +34,18 @@ uniform float uSunShadowOffset; // metres along the normal, against self-shadowi
 in vec3 aPos;
 in vec3 aNormal;
 in vec2 aUv;
+in vec4 aColor;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec4 vColor;
 out vec3 vShadow;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMat * aNormal;
     vUv = aUv * uMainST.xy + uMainST.zw;
+    vColor = aColor;
     vShadow = (uSunShadowMatrix * vec4(world.xyz + normalize(vNormal) * uSunShadowOffset, 1.0)).xyz;
     gl_Position = uViewProj * world;
 }
@@ -68,11 +71,26 @@ uniform float uReceiveShadows;
 uniform highp sampler2DShadow uSunShadowMap;
 uniform float uSunShadow;      // on
 uniform float uSunShadowTexel; // in map coordinates
+uniform sampler2D uDetailTex;  // grey around one half: darker and lighter than the surface's colour
+uniform float uDetailScale;    // tiles per metre
+uniform float uDetailStrength; // 0 for none
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec4 vColor;
 in vec3 vShadow;
 out vec4 fragColor;
+// The detail texture laid on the surface from the three sides by world position, weighted by how
+// much the surface faces each side, so it tiles over merged and scaled blocks alike with no seams
+// or stretching.
+float Detail(vec3 n) {
+    if (uDetailStrength <= 0.0) return 1.0;
+    vec3 w = n * n;
+    w /= (w.x + w.y + w.z);
+    vec3 p = vWorld * uDetailScale;
+    float d = texture(uDetailTex, p.zy).r * w.x + texture(uDetailTex, p.xz).r * w.y + texture(uDetailTex, p.xy).r * w.z;
+    return mix(1.0, d * 2.0, uDetailStrength);
+}
 // 1 lit, 0 in the sun's shadow: nine filtered taps a texel apart give a soft edge, and the shadow
 // fades out toward the map's border so its end is never seen as a line.
 float SunLight() {
@@ -85,8 +103,9 @@ float SunLight() {
     return mix(sum / 9.0, 1.0, smoothstep(0.8, 1.0, max(edge.x, edge.y)));
 }
 void main() {
-    vec4 base = texture(uMainTex, vUv) * uColor;
     vec3 n = normalize(vNormal);
+    vec4 base = texture(uMainTex, vUv) * uColor * vColor;
+    base.rgb *= Detail(n);
     vec3 lit = base.rgb;
     if (uUnlit < 0.5) {
         float diffuse = max(dot(n, -uLightDir), 0.0) * mix(1.0, SunLight(), uReceiveShadows);

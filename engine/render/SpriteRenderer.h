@@ -2,6 +2,7 @@
 // in the object's local x-y plane, or turned toward the camera when `Billboard` is set.
 #pragma once
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/render/Texture.h"
@@ -34,6 +35,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // The picture itself is set by code (an icon chosen at run time).
+    static void Describe(FieldList& f) {
+        f.property("size", &SpriteRenderer::Size, &SpriteRenderer::SetSize).Range(0, 1000)
+            .property("color", &SpriteRenderer::SpriteColor, &SpriteRenderer::SetSpriteColor)
+            .property("flipX", &SpriteRenderer::FlipX, &SpriteRenderer::SetFlipX)
+            .property("flipY", &SpriteRenderer::FlipY, &SpriteRenderer::SetFlipY)
+            .property("billboard", &SpriteRenderer::Billboard, &SpriteRenderer::SetBillboard)
+            .property("sortingOrder", &SpriteRenderer::SortingOrder, &SpriteRenderer::SetSortingOrder);
+    }
+
 private:
     std::shared_ptr<Texture> sprite;
     Color color = Color::White();
@@ -44,5 +55,7 @@ private:
     int sortingOrder = 0;
     size_t registrySlot = 0;
 };
+
+ENGINE_SERIALIZABLE(SpriteRenderer);
 
 } // namespace engine

@@ -103,13 +103,15 @@ void StaticBatcher::CloseHoles(Batch& b) {
 }
 
 void StaticBatcher::Rebuild(Batch& b) {
-    std::vector<float> vertices;
-    std::vector<uint32_t> indices;
+    std::vector<float>& vertices = rebuildVertices;
+    std::vector<uint32_t>& indices = rebuildIndices;
+    vertices.clear();
+    indices.clear();
     bool first = true;
     for (MeshRenderer* r : b.members) {
         const std::shared_ptr<Mesh> mesh = r->SharedMesh();
         if (!mesh) continue;
-        const uint32_t base = static_cast<uint32_t>(vertices.size() / 8);
+        const uint32_t base = static_cast<uint32_t>(vertices.size() / GpuMesh::VertexFloats);
         const Matrix4& model = r->transform().LocalToWorldMatrix();
         AppendVertices(vertices, mesh->Data(), &model);
         for (uint32_t i : mesh->Data().indices) indices.push_back(base + i);
@@ -126,6 +128,8 @@ void StaticBatcher::Release() {
     for (auto& [key, b] : batches) b.gpu.Release();
     batches.clear();
     tracks.clear();
+    rebuildVertices = {};
+    rebuildIndices = {};
     opaque.clear();
     transparent.clear();
 }

@@ -70,6 +70,10 @@ private:
     std::map<BatchKey, Batch> batches;
     std::unordered_map<MeshRenderer*, Track> tracks;
     std::vector<DrawItem> opaque, transparent;
+    // A rebuild's vertices and indices, kept for their storage: a piece that stops or starts
+    // moving rebuilds its batch without allocating.
+    std::vector<float> rebuildVertices;
+    std::vector<uint32_t> rebuildIndices;
     uint64_t frame = 0;
 };
 

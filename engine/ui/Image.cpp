@@ -36,15 +36,50 @@ void Image::SetNativeSize() {
     rect.SetSizeWithCurrentAnchors(1, sprite->size.y);
 }
 
-void Image::BuildTriangles(std::vector<Vertex>& out) const {
-    const RectTransform::Placement placed = rectTransform().ScreenPlacement();
+void Image::BuildTriangles(std::vector<Vertex>& out) const { BuildTriangles(rectTransform().ScreenPlacement(), out); }
+
+void Image::BuildTriangles(const RectTransform::Placement& placed, std::vector<Vertex>& out) const {
     const size_t first = out.size();
-    BuildLayoutTriangles(placed.screen, out);
+    BuildLayoutTriangles(placed.screen, placed.scale, out);
     if (!placed.frame.identity)
         for (size_t i = first; i < out.size(); ++i) out[i].position = placed.frame.Apply(out[i].position);
 }
 
-void Image::BuildLayoutTriangles(const UIRect& r, std::vector<Vertex>& out) const {
+void Image::BuildSlicedTriangles(const UIRect& r, Vector2 scale, std::vector<Vertex>& out) const {
+    const Vector4 uv = sprite->uv;
+    const Vector2 size = sprite->size;
+    // Corners on screen, shrunk together when the rect is smaller than two of them.
+    const float ppu = std::max(pixelsPerUnitMultiplier, 0.01f);
+    float left = sliceBorder.x / ppu * scale.x, right = sliceBorder.z / ppu * scale.x;
+    float bottom = sliceBorder.y / ppu * scale.y, top = sliceBorder.w / ppu * scale.y;
+    if (left + right > r.size.x && left + right > 0) {
+        const float k = r.size.x / (left + right);
+        left *= k, right *= k;
+    }
+    if (bottom + top > r.size.y && bottom + top > 0) {
+        const float k = r.size.y / (bottom + top);
+        bottom *= k, top *= k;
+    }
+    const Vector2 hi = r.Max();
+    const float xs[4] = {r.min.x, r.min.x + left, hi.x - right, hi.x};
+    const float ys[4] = {r.min.y, r.min.y + bottom, hi.y - top, hi.y};
+    // Texture coordinates: v grows downwards, so the bottom border sits at the high v.
+    const float us[4] = {uv.x, uv.x + (uv.z - uv.x) * sliceBorder.x / size.x, uv.z - (uv.z - uv.x) * sliceBorder.z / size.x, uv.z};
+    const float vs[4] = {uv.w, uv.w - (uv.w - uv.y) * sliceBorder.y / size.y, uv.y + (uv.w - uv.y) * sliceBorder.w / size.y, uv.y};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            const Vertex a{{xs[i], ys[j]}, {us[i], vs[j]}}, b{{xs[i + 1], ys[j]}, {us[i + 1], vs[j]}};
+            const Vertex c{{xs[i + 1], ys[j + 1]}, {us[i + 1], vs[j + 1]}}, d{{xs[i], ys[j + 1]}, {us[i], vs[j + 1]}};
+            out.insert(out.end(), {a, b, c, a, c, d});
+        }
+}
+
+void Image::BuildLayoutTriangles(const UIRect& r, Vector2 scale, std::vector<Vertex>& out) const {
+    if (type == ImageType::Sliced && sprite && sprite->size.x > 0 && sprite->size.y > 0) {
+        BuildSlicedTriangles(r, scale, out);
+        return;
+    }
     const Vector4 uv = sprite ? sprite->uv : Vector4(0, 0, 1, 1);
     auto vertex = [&](Vector2 p) {
         Vector2 f{r.size.x > 0 ? (p.x - r.min.x) / r.size.x : 0, r.size.y > 0 ? (p.y - r.min.y) / r.size.y : 0};

@@ -1,5 +1,7 @@
 // A sprite or a plain colour filling a rect. A filled image shows only `fillAmount` (0..1) of
-// itself: horizontally, vertically, or as a sweep around its centre or a corner.
+// itself: horizontally, vertically, or as a sweep around its centre or a corner. A sliced image
+// keeps its sprite's corners (`sliceBorder`) at their size and stretches only the edges and the
+// middle, so one rounded panel picture serves panels of every size.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
@@ -13,11 +15,11 @@
 
 namespace engine {
 
-enum class ImageType { Simple = 0, Filled = 3 };
+enum class ImageType { Simple = 0, Sliced = 1, Filled = 3 };
 
 inline auto EnumNames(ImageType) {
     using E = ImageType;
-    return std::array<std::pair<const char*, E>, 2>{{{"Simple", E::Simple}, {"Filled", E::Filled}}};
+    return std::array<std::pair<const char*, E>, 3>{{{"Simple", E::Simple}, {"Sliced", E::Sliced}, {"Filled", E::Filled}}};
 }
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
@@ -33,7 +35,7 @@ using FillOrigin = int;
 class Image : public Graphic {
 public:
     static void Describe(engine::FieldList& f) {
-        f.field("sprite", &Image::sprite).field("color", &Image::color).field("raycastTarget", &Image::raycastTarget).field("imageType", &Image::type).field("fillMethod", &Image::fillMethod).field("fillOrigin", &Image::fillOrigin).field("fillClockwise", &Image::fillClockwise).field("preserveAspect", &Image::preserveAspect).field("fillAmount", &Image::fillAmount).Range(0, 1);
+        f.field("sprite", &Image::sprite).field("color", &Image::color).field("raycastTarget", &Image::raycastTarget).field("imageType", &Image::type).field("fillMethod", &Image::fillMethod).field("fillOrigin", &Image::fillOrigin).field("fillClockwise", &Image::fillClockwise).field("preserveAspect", &Image::preserveAspect).field("fillAmount", &Image::fillAmount).Range(0, 1).field("sliceBorder", &Image::sliceBorder).Range(0, 100000).field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier).Range(0.01, 100);
     }
 
     std::shared_ptr<Sprite> sprite;
@@ -42,6 +44,10 @@ public:
     FillOrigin fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // Sliced: the corners' size in sprite pixels (left, bottom, right, top).
+    Vector4 sliceBorder{0, 0, 0, 0};
+    // Sprite pixels per canvas unit: 2 for pictures painted at twice the reference size.
+    float pixelsPerUnitMultiplier = 1;
 
     float FillAmount() const { return fillAmount; }
     // Clamped to 0..1.
@@ -57,10 +63,13 @@ public:
         Vector2 uv;
     };
     void BuildTriangles(std::vector<Vertex>& out) const;
+    // The same for a caller that knows where the rect lies on screen already.
+    void BuildTriangles(const RectTransform::Placement& placed, std::vector<Vertex>& out) const;
 
 private:
-    // The shape over the rect's layout, before its rotation.
-    void BuildLayoutTriangles(const UIRect& r, std::vector<Vertex>& out) const;
+    // The shape over the rect's layout, before its rotation; `scale` is screen pixels per unit.
+    void BuildLayoutTriangles(const UIRect& r, Vector2 scale, std::vector<Vertex>& out) const;
+    void BuildSlicedTriangles(const UIRect& r, Vector2 scale, std::vector<Vertex>& out) const;
 
     float fillAmount = 1;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -31,6 +32,7 @@ uint16_t UIKindOf(const Component& c) {
     if (dynamic_cast<const RectTransform*>(&c)) kind |= IsRect;
     if (dynamic_cast<const Canvas*>(&c)) kind |= IsCanvas;
     if (dynamic_cast<const CanvasScaler*>(&c)) kind |= IsScaler;
+    if (dynamic_cast<const ICanvasRaycastFilter*>(&c)) kind |= IsRaycastFilter;
     known.emplace_back(type, kind);
     return kind;
 }

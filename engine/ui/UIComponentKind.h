@@ -18,6 +18,7 @@ enum UIComponentKind : uint16_t {
     IsRect = 32,
     IsCanvas = 64,
     IsScaler = 128,
+    IsRaycastFilter = 256,
 };
 
 uint16_t UIKindOf(const Component& component);

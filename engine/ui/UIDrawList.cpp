@@ -50,6 +50,7 @@ struct Scratch {
     size_t firstGroup = 0;
     std::vector<UIRect> maskRects;
     std::vector<Canvas*> canvases;
+    std::vector<Transform*> ancestors;
 };
 
 // What one build is writing to.
@@ -127,9 +128,9 @@ void Place(Scratch& s, uint32_t batch, Vector2 lo, Vector2 hi) {
         for (int x = x0; x <= x1; ++x) s.grid.cells[static_cast<size_t>(y * s.grid.columns + x)].push_back(id);
 }
 
-void AddImage(Scratch& s, const Image& image, Color color, const Font* font) {
+void AddImage(Scratch& s, const Image& image, const RectTransform::Placement& placed, Color color, const Font* font) {
     s.triangles.clear();
-    image.BuildTriangles(s.triangles);
+    image.BuildTriangles(placed, s.triangles);
     const std::vector<Image::Vertex>& tris = s.triangles;
     // Plain colour samples the font's white block at every corner.
     const bool plain = font && (!image.sprite || !image.sprite->texture);
@@ -183,10 +184,10 @@ const std::string& Wrap(Scratch& s, const Font& font, const std::string& text, f
 
 // Lays the text's glyphs out into `s.pending` from the bake that suits its size on screen, whose
 // atlas becomes `texture`; `clip` becomes the text's own clip.
-void AddText(Pass& pass, const Text& text, Color color, std::shared_ptr<Texture>& texture, std::optional<UIRect>& clip) {
+void AddText(Pass& pass, const Text& text, const RectTransform::Placement& placed, Color color,
+             std::shared_ptr<Texture>& texture, std::optional<UIRect>& clip) {
     Scratch& s = pass.s;
     if (text.text().empty() || text.fontSize <= 0) return;
-    const RectTransform::Placement placed = text.rectTransform().ScreenPlacement();
     const UIRect& r = placed.screen;
     const float pixels = static_cast<float>(text.fontSize) * placed.scale.y;
     if (pixels <= 0) return;
@@ -267,9 +268,11 @@ void PushGroups(Scratch& s, const GameObject& object, int count) {
     if (ignoresParents) s.firstGroup = start;
 }
 
-// The number of graphics, groups and masks on an object.
+// The number of graphics, groups and masks on an object, and its rect and canvas.
 struct Holds {
     int graphics = 0, groups = 0, masks = 0;
+    RectTransform* rect = nullptr;
+    bool canvas = false;
 };
 Holds HoldsOf(const GameObject& object) {
     Holds h;
@@ -278,6 +281,8 @@ Holds HoldsOf(const GameObject& object) {
         h.graphics += (flags & IsGraphic) != 0;
         h.groups += (flags & IsGroup) != 0;
         h.masks += (flags & IsMask) != 0;
+        if ((flags & IsRect) && !h.rect) h.rect = static_cast<RectTransform*>(c.get());
+        h.canvas = h.canvas || (flags & IsCanvas);
     }
     return h;
 }
@@ -311,12 +316,20 @@ std::optional<UIRect> ClipOf(const Scratch& s) {
     return clip;
 }
 
-void Draw(Pass& pass, Graphic& g) {
+void Draw(Pass& pass, Graphic& g, const RectTransform::Placement& placed) {
     Scratch& s = pass.s;
     Color color = DrawColorOf(s, g);
     if (color.a <= 0) return;
     std::optional<UIRect> clip = ClipOf(s);
     if (clip && (clip->size.x <= 0 || clip->size.y <= 0)) return;
+    // Under a mask, a graphic whose rect lies outside the clip is culled, as a scroll list's
+    // rows out of view are: a text does not reach past its rect into the view.
+    if (clip) {
+        const UIRect bounds = placed.frame.Bounds(placed.screen);
+        if (bounds.min.x >= clip->Max().x || clip->min.x >= bounds.Max().x || bounds.min.y >= clip->Max().y ||
+            clip->min.y >= bounds.Max().y)
+            return;
+    }
     std::shared_ptr<Texture> texture;
     s.pending.clear();
     const uint16_t flags = UIKindOf(g);
@@ -324,9 +337,9 @@ void Draw(Pass& pass, Graphic& g) {
         const auto& image = static_cast<const Image&>(g);
         texture = image.sprite ? image.sprite->texture : nullptr;
         if (!texture && pass.font) texture = pass.font->Atlas();
-        AddImage(s, image, color, pass.font.get());
+        AddImage(s, image, placed, color, pass.font.get());
     } else if ((flags & IsText) && pass.font) {
-        AddText(pass, static_cast<const Text&>(g), color, texture, clip);
+        AddText(pass, static_cast<const Text&>(g), placed, color, texture, clip);
     }
     if (s.pending.empty()) return;
     Vector2 lo = s.pending[0].position, hi = lo;
@@ -342,21 +355,38 @@ void Draw(Pass& pass, Graphic& g) {
 }
 
 // The canvas's graphics back to front, as Canvas::CollectGraphics lists them, in one walk that
-// carries the groups and masks down instead of looking them up again for every graphic.
-void Walk(Pass& pass, Transform& t) {
+// carries the groups, masks and rect placements down instead of looking them up again for every
+// graphic. `parent` is the placement of the parent's rect, null when the parent has none.
+void Walk(Pass& pass, Transform& t, const RectTransform::Placement* parent) {
     Scratch& s = pass.s;
     const GameObject& object = t.gameObject();
     if (!object.ActiveInHierarchy()) return;
     const Holds holds = HoldsOf(object);
+    RectTransform::Placement placed;
+    if (holds.rect) {
+        if (parent) {
+            holds.rect->PlaceUnder(t, parent, nullptr, placed);
+        } else if (holds.canvas) {
+            const float factor = object.GetComponent<Canvas>()->ScaleFactor();
+            holds.rect->PlaceUnder(t, nullptr, &factor, placed);
+        } else {
+            holds.rect->PlaceUnder(t, nullptr, nullptr, placed);
+        }
+    }
     const size_t groupsBefore = s.groupAlphas.size(), firstGroupBefore = s.firstGroup;
     if (holds.groups) PushGroups(s, object, holds.groups);
-    if (holds.graphics)
-        ForEach<Graphic>(object, holds.graphics, [&](Graphic& g) {
-            if (g.Enabled()) Draw(pass, g);
-        });
+    if (holds.graphics) {
+        // A graphic without a rect gets one at once, as it would when placed on its own.
+        if (!holds.rect) placed = RectOf(const_cast<GameObject&>(object)).ScreenPlacement();
+        for (const auto& c : object.Components()) {
+            if (!(UIKindOf(*c) & IsGraphic) || c->IsDestroyQueued() || !c->Enabled()) continue;
+            Draw(pass, static_cast<Graphic&>(*c), placed);
+        }
+    }
     if (!t.Children().empty()) {
         const bool masked = PushMask(s, t, holds);
-        for (Transform* child : t.Children()) Walk(pass, *child);
+        const RectTransform::Placement* below = holds.rect ? &placed : nullptr;
+        for (Transform* child : t.Children()) Walk(pass, *child, below);
         if (masked) s.maskRects.pop_back();
     }
     s.groupAlphas.resize(groupsBefore);
@@ -370,7 +400,8 @@ void EnterAncestors(Scratch& s, Transform& root) {
     s.maskRects.clear();
     Transform* top = root.Parent();
     if (!top) return;
-    std::vector<Transform*> path;
+    std::vector<Transform*>& path = s.ancestors;
+    path.clear();
     for (Transform* t = top; t; t = t->Parent()) path.push_back(t);
     for (size_t i = path.size(); i > 0; --i) {
         const Holds holds = HoldsOf(path[i - 1]->gameObject());
@@ -391,7 +422,14 @@ void UIDrawList::Build(std::vector<UIDrawBatch>& out) {
         pass.s.placed.clear();
         ResetGrid(pass.s.grid);
         EnterAncestors(pass.s, canvas->transform());
-        Walk(pass, canvas->transform());
+        Transform* above = canvas->transform().Parent();
+        const RectTransform* aboveRect = above ? above->gameObject().GetComponent<RectTransform>() : nullptr;
+        if (aboveRect) {
+            const RectTransform::Placement abovePlacement = aboveRect->ScreenPlacement();
+            Walk(pass, canvas->transform(), &abovePlacement);
+        } else {
+            Walk(pass, canvas->transform(), nullptr);
+        }
     }
     out.resize(pass.used);
 }

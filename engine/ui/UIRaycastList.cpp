@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RaycastFilter.h"
 #include "engine/ui/UIComponentKind.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ void UIRaycastList::Reset() {
     nodes.clear();
     entries.clear();
     groups.clear();
+    filters.clear();
     roots.clear();
     order.clear();
     changed = true;
@@ -33,6 +35,7 @@ int32_t UIRaycastList::AddNode(Transform& t, int32_t parent) {
     n.parent = parent;
     n.transform = &t;
     n.groupsBegin = static_cast<uint32_t>(groups.size());
+    n.filtersBegin = static_cast<uint32_t>(filters.size());
     bool hasCanvas = false;
     for (const auto& c : t.gameObject().Components()) {
         const uint16_t kind = UIKindOf(*c);
@@ -42,9 +45,11 @@ int32_t UIRaycastList::AddNode(Transform& t, int32_t parent) {
         if (!c->Enabled()) continue;
         if (kind & IsGroup) groups.push_back(static_cast<CanvasGroup*>(c.get()));
         if (kind & IsMask) n.mask = true;
+        if (kind & IsRaycastFilter) filters.push_back(dynamic_cast<ICanvasRaycastFilter*>(c.get()));
         if ((kind & IsScaler) && !n.scaler) n.scaler = static_cast<CanvasScaler*>(c.get());
     }
     n.groupsEnd = static_cast<uint32_t>(groups.size());
+    n.filtersEnd = static_cast<uint32_t>(filters.size());
     const Node* up = parent >= 0 ? &nodes[static_cast<size_t>(parent)] : nullptr;
     n.canvasRoot = hasCanvas && !(up && up->rect);
     if (!n.canvasRoot) n.scaler = nullptr;
@@ -52,6 +57,7 @@ int32_t UIRaycastList::AddNode(Transform& t, int32_t parent) {
     n.maskAbove = up ? (up->mask ? parent : up->maskAbove) : -1;
     const auto index = static_cast<int32_t>(nodes.size());
     n.groupsAt = n.groupsEnd > n.groupsBegin ? index : (up ? up->groupsAt : -1);
+    n.filtersAt = n.filtersEnd > n.filtersBegin ? index : (up ? up->filtersAt : -1);
     nodes.push_back(n);
     return index;
 }
@@ -142,10 +148,22 @@ Graphic* UIRaycastList::RaycastTop(Vector2 screenPoint) {
             if (!Graphic::Covers(Place(entry.node), screenPoint)) continue;
             if (!InsideMasks(entry.node, screenPoint)) continue;
             if (!GroupsAllowRaycasts(entry.node)) continue;
+            if (!FiltersAllow(entry.node, screenPoint)) continue;
             return entry.graphic;
         }
     }
     return nullptr;
+}
+
+bool UIRaycastList::FiltersAllow(int32_t node, Vector2 screenPoint) const {
+    for (int32_t at = nodes[static_cast<size_t>(node)].filtersAt; at >= 0;) {
+        const Node& n = nodes[static_cast<size_t>(at)];
+        for (uint32_t f = n.filtersBegin; f < n.filtersEnd; ++f)
+            if (!filters[f]->IsRaycastLocationValid(screenPoint, nullptr)) return false;
+        if (n.parent < 0) break;
+        at = nodes[static_cast<size_t>(n.parent)].filtersAt;
+    }
+    return true;
 }
 
 } // namespace engine

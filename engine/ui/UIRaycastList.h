@@ -1,7 +1,8 @@
 // The UI's answer to "which graphic is under this finger". The graphics of every root canvas are
 // kept in drawing order, with their rects, canvas groups and masks, between changes: the list is
 // rebuilt only when a UI component is enabled or disabled, a rect is destroyed or the hierarchy
-// changes. A query reads live values only (raycastTarget, canvas group flags, sort orders, rect
+// changes. Raycast filters (components that pass some touches on) are asked last, from the
+// graphic's object up. A query reads live values only (raycastTarget, canvas group flags, sort orders, rect
 // layouts), placing each rect it needs once, from its parent's placement, with no look-ups on
 // the way.
 #pragma once
@@ -18,6 +19,7 @@ class Canvas;
 class CanvasGroup;
 class CanvasScaler;
 class Graphic;
+class ICanvasRaycastFilter;
 class Transform;
 
 class UIRaycastList {
@@ -44,6 +46,9 @@ private:
         int32_t maskAbove = -1;
         int32_t groupsAt = -1;
         uint32_t groupsBegin = 0, groupsEnd = 0;
+        // The nearest node at or above with enabled raycast filters, and this node's filters.
+        int32_t filtersAt = -1;
+        uint32_t filtersBegin = 0, filtersEnd = 0;
         bool mask = false;
         // A root rect with a canvas covers the screen, scaled by its enabled scaler, if any.
         bool canvasRoot = false;
@@ -70,6 +75,7 @@ private:
     const RectTransform::Placement& PlaceNow(int32_t node);
     bool InsideMasks(int32_t node, Vector2 screenPoint);
     bool GroupsAllowRaycasts(int32_t node) const;
+    bool FiltersAllow(int32_t node, Vector2 screenPoint) const;
 
     bool changed = true;
     uint64_t builtHierarchy = 0;
@@ -78,6 +84,7 @@ private:
     std::vector<Node> nodes;
     std::vector<Entry> entries;
     std::vector<CanvasGroup*> groups;
+    std::vector<ICanvasRaycastFilter*> filters;
     std::vector<Root> roots;
     std::vector<const Root*> order;
     std::vector<Canvas*> canvasScratch;

@@ -23,7 +23,9 @@ void UISystem::QueuePointer(int pointerId, Vector2 screenPosition, PointerPhase 
 
 void UISystem::BeginFrame() {
     UIRenderPass::EnsureRegistered();
-    std::vector<QueuedPointer> events;
+    // The two buffers trade places each frame, so a steady stream of touches allocates nothing.
+    std::vector<QueuedPointer>& events = processing;
+    events.clear();
     events.swap(queued);
     ReadEngineInput(events);
     EventSystem* system = EventSystem::current();
@@ -58,6 +60,7 @@ void UISystem::ReadEngineInput(std::vector<QueuedPointer>& events) {
 
 void UISystem::Reset() {
     queued.clear();
+    processing.clear();
     lastMouse = {0, 0};
     UIRaycastList::Instance().Reset();
 }

@@ -33,6 +33,7 @@ private:
     void ReadEngineInput(std::vector<QueuedPointer>& events);
 
     std::vector<QueuedPointer> queued;
+    std::vector<QueuedPointer> processing;
     Vector2 lastMouse{0, 0};
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -59,7 +60,7 @@ engine::Button* PopupButton(std::string& screen) {
     for (const auto& object : engine::Scene::Active().Objects()) {
         auto* canvas = object->GetComponent<engine::Canvas>();
         if (!canvas || !object->ActiveInHierarchy() || (best && canvas->sortingOrder <= bestOrder)) continue;
-        for (const char* name : {"Continue", "Close"}) {
+        for (const char* name : {"Continue", "Close", "Ok"}) {
             engine::Transform* found = object->transform().FindInDescendants(name);
             auto* button = found ? found->gameObject().GetComponent<engine::Button>() : nullptr;
             if (button && found->gameObject().ActiveInHierarchy() && button->IsInteractable()) {
@@ -376,11 +377,13 @@ void AutopilotC::FollowRoute(PlayerC& player) {
                      route->Waypoints[waypoint + 1].Action == RouteAction::Jump;
         SteerTo(player, target.position, runUp ? 0.01f : 0.8f);
         if (standing && horizontal < 0.4f && std::abs(dy) < 1.0f) NextWaypoint(position);
+        else HopWhenStuck(standing, horizontal, 0.6f);
         break;
     }
     case RouteAction::Wait:
         if (waitTime <= 0 && !(standing && horizontal < 0.4f && std::abs(dy) < 1.0f)) {
             SteerTo(player, target.position, 0.8f);
+            HopWhenStuck(standing, horizontal, 0.6f);
             break;
         }
         thumbs.Steer({0, 0});
@@ -416,26 +419,63 @@ void AutopilotC::FollowRoute(PlayerC& player) {
             break;
         }
         // Pressed against a wall that is not grabbed from the ground: a jump raises the hands.
-        if (standing && horizontal + 0.05f < bestDistance) {
-            bestDistance = horizontal;
-            stallTime = 0;
-        } else if (standing) {
-            stallTime += Time::DeltaTime();
-            if (stallTime > 0.8f) {
-                thumbs.TapJump();
-                stallTime = 0;
-                bestDistance = 1e9f;
-            }
-        }
+        HopWhenStuck(standing, horizontal, 0.8f);
         break;
-    case RouteAction::Ride:
-        // Carried: steer only toward the end, which drifts a launched player onto the platform
-        // and keeps one on a deck where it should be.
-        if (horizontal > 0.3f) SteerTo(player, target.position, 0.5f);
-        else thumbs.Steer({0, 0});
+    case RouteAction::Ride: {
+        // Carried by something moving (a lift, a ship): stand still and let it. Before boarding,
+        // in the air after a spring, or once the carrier has stopped: steer toward the end.
+        const bool carried = CarrierMoving(player);
+        if (carried || horizontal <= 0.3f) {
+            thumbs.Steer({0, 0});
+        } else {
+            SteerTo(player, target.position, 0.5f);
+            HopWhenStuck(standing, horizontal, 0.6f);
+        }
         thumbs.Drag({0, 0});
         if (horizontal < 1.0f && std::abs(dy) < 0.8f && !player.IsJumping()) NextWaypoint(position);
         break;
+    }
+    }
+}
+
+bool AutopilotC::CarrierMoving(const PlayerC& player) {
+    engine::RaycastHit hit;
+    const Vector3 feet = player.transform().Position();
+    engine::Collider* under = nullptr;
+    if (player.IsGrounded() && engine::Physics::Raycast(feet + Vector3(0, 0.2f, 0), math::Down, hit, 0.6f) && hit.collider &&
+        hit.collider->IsMoving())
+        under = hit.collider;
+    if (!under) {
+        carrier = nullptr;
+        carrierStill = 0;
+        return false;
+    }
+    const Vector3 at = under->transform().Position();
+    if (carrier.Get() != under) {
+        carrier = under;
+        carrierAt = at;
+        carrierStill = 0;
+        return false; // just stepped on: boarding goes on until it moves
+    }
+    const bool moved = math::Distance(at, carrierAt) > 0.001f;
+    carrierAt = at;
+    carrierStill = moved ? 0 : carrierStill + Time::DeltaTime();
+    // A carrier counts as moving for a moment after a stop, so a pause at a turn is ridden out.
+    return carrierStill < 0.3f;
+}
+
+void AutopilotC::HopWhenStuck(bool standing, float horizontal, float patienceSeconds) {
+    if (!standing) return;
+    if (horizontal + 0.05f < bestDistance) {
+        bestDistance = horizontal;
+        stallTime = 0;
+        return;
+    }
+    stallTime += Time::DeltaTime();
+    if (stallTime > patienceSeconds) {
+        thumbs.TapJump();
+        stallTime = 0;
+        bestDistance = 1e9f;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
 #include "game/autopilot/RouteHintC.h"
 #include "game/autopilot/VirtualThumbs.h"
 
@@ -73,6 +74,11 @@ private:
     void FinishLand();
     void NextWaypoint(const engine::Vector3& reachedAt);
     void Retry(PlayerC& player, const char* why);
+    // Whether the player stands on something that moves (or moved a moment ago).
+    bool CarrierMoving(const PlayerC& player);
+    // Pushing on the ground without getting nearer for `patienceSeconds`: a hop over what is in
+    // the way (a kerb, a bomb on its pad), as a player would.
+    void HopWhenStuck(bool standing, float horizontal, float patienceSeconds);
     void GiveUp(const std::string& why);
     // Steers toward `target` on the ground plane, slowing within `slowRadius` metres.
     void SteerTo(const PlayerC& player, const engine::Vector3& target, float slowRadius);
@@ -101,6 +107,9 @@ private:
     float stallTime = 0;
     float bestDistance = 0;
     int retries = 0;
+    engine::Ref<engine::Collider> carrier;
+    engine::Vector3 carrierAt{0, 0, 0};
+    float carrierStill = 0;
     float popupCooldown = 0;
     int popupScan = 0;
     bool popupSeen = false;

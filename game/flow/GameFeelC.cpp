@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraShake.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "extension/PoolObjects.h"
 #include "extension/audio/AudioManager.h"
@@ -36,7 +35,7 @@ void GameFeelC::Cue(FeelCue cue, const Vector3& position) {
         if (auto* pool = KeloExtension::PoolObjects::Ins()) pool->Spawn(s.effect.Get(), position);
     if (!s.sounds.empty())
         if (AudioManager* audio = AudioManager::Ins())
-            audio->PlaySFX(s.sounds[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(s.sounds.size())))]);
+            audio->PlaySFX(s.sounds[soundPicker() % s.sounds.size()]);
     if (engine::CameraShake* camera = engine::CameraShake::Main()) {
         camera->Shake(s.shake, s.shakeTime);
         camera->KickFieldOfView(s.fieldOfViewKick, s.fieldOfViewKickTime);

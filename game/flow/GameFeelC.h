@@ -10,6 +10,8 @@
 #include "game/flow/GameFeelConfigsC.h"
 #include "game/player/Observer.h"
 
+#include <random>
+
 class PlayerC;
 class CharacterModelC;
 namespace KeloExtension::Audio {
@@ -51,5 +53,7 @@ private:
     engine::Vector3 squashPeak{1, 1, 1};
     float squashTime = 0, squashAge = 0;
     engine::Ref<KeloExtension::Audio::AudioItem> wind;
+    // Its own numbers: which footstep sounds must not change what the game's random draws give.
+    std::minstd_rand soundPicker{20270102};
 };
 ENGINE_SERIALIZABLE(GameFeelC);

@@ -9,14 +9,10 @@
 #include "engine/math/Math.h"
 #include "extension/RecylableObject.h"
 
-#include <array>
 #include <memory>
-#include <utility>
 #include <vector>
 
 enum class FeelCue { Jump, Land, HardLanding, Footstep, Spring, Bomb, Coin, Glass, Checkpoint, Portal, Lift, Ship };
-
-inline constexpr int FeelCueCount = 12;
 
 struct FeelCueSettings {
     engine::Ref<KeloExtension::RecylableObject> effect; // taken from the pool at the cue's position

@@ -1,15 +1,12 @@
 #include "game/player/CharacterAnimatorC.h"
 
 #include "engine/core/Time.h"
-#include "game/player/CharacterRig.h"
 
 using engine::Animator;
 
 void CharacterAnimatorC::Awake() {
     animatorRef = GetComponent<Animator>();
     eventTrigger = GetComponent<AnimationEventTrigger>();
-    // A model made from content gets the state machine every character shares.
-    if (Animator* a = animatorRef.Get(); a && !a->Controller()) a->SetController(CharacterRig::Controller());
     moveSpeedId = Animator::StringToHash("MoveSpeed");
     climbId = Animator::StringToHash("Climb");
     changeStateId = Animator::StringToHash("ChangeState");

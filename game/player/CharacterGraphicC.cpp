@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/SpriteResources.h"
 #include "extension/PoolObjects.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/HatDataC.h"
@@ -63,6 +64,11 @@ void CharacterGraphicC::ChangeHat(HatDataC* hat) {
 void CharacterGraphicC::SetVehicle(VehicleDataC* vehicle) {
     if (!vehicle) return;
     OnEquipVehicle.Invoke();
+    if (vehicleAvatar) {
+        auto sprite = vehicle->Avatar.IsEmpty() ? nullptr : engine::SpriteResources::LoadSprite(vehicle->Avatar.path);
+        vehicleAvatar->SetSprite(sprite ? sprite->texture : nullptr);
+        vehicleAvatar->transform().SetLocalScale(math::One * vehicle->avatarScale);
+    }
     if (counter) counter->CountDown(static_cast<float>(vehicle->TimeUse), [this] { RemoveVehicle(); });
     currentVehicle = vehicle;
     if (currentModel) currentModel->SetVehicle(vehicle);

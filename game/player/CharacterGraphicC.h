@@ -5,6 +5,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/player/TimeCounterC.h"
 
@@ -19,6 +20,7 @@ public:
     float rotationSpeed = 12.0f; // 1/s
     engine::Quaternion targetRotation{1, 0, 0, 0};
     engine::Ref<TimeCounterC> counter; // the vehicle countdown; may be empty
+    engine::Ref<engine::SpriteRenderer> vehicleAvatar; // the mounted vehicle's icon; may be empty
 
     static inline engine::Event<bool> OnToggleFly;
     static inline engine::Event<> OnRemoveVehicle;
@@ -45,7 +47,8 @@ public:
     void OnDestroy() override;
 
     static void Describe(engine::FieldList& f) {
-        f.field("rotationSpeed", &CharacterGraphicC::rotationSpeed).Range(0, 100000).field("counter", &CharacterGraphicC::counter);
+        f.field("rotationSpeed", &CharacterGraphicC::rotationSpeed).Range(0, 100000).field("counter", &CharacterGraphicC::counter)
+            .field("vehicleAvatar", &CharacterGraphicC::vehicleAvatar);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "game/player/CharacterModelC.h"
 
+#include "engine/anim/FootGrounder.h"
 #include "engine/tween/Tweens.h"
 #include "extension/PoolObjects.h"
 #include "game/data/VehicleDataC.h"
@@ -81,6 +82,8 @@ void CharacterModelC::ActiveVehicle(bool value) {
 
 void CharacterModelC::EnableIK(bool isEnable) {
     if (fullBodyBipedIK) fullBodyBipedIK->SetEnabled(isEnable);
+    // A rider's feet rest on the vehicle, not on the ground below it.
+    if (auto* grounder = GetComponent<engine::FootGrounder>()) grounder->SetEnabled(isEnable);
 }
 
 void CharacterModelC::OnSpawn() {

@@ -1,6 +1,7 @@
 #include "game/player/TimeCounterC.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace tween = engine::tween;
@@ -8,14 +9,18 @@ namespace tween = engine::tween;
 void TimeCounterC::CountDown(float time, std::function<void()> finish) {
     gameObject().SetActive(true);
     tween.Kill();
-    auto left = std::make_shared<float>(time);
-    Show(time, time);
-    tween = tween::Tween::To([left] { return *left; }, [left](float v) { *left = v; }, 0.0f, time)
+    // The count lives in the component and the callbacks hold only `this`, so a new count
+    // allocates nothing.
+    left = total = time;
+    onFinish = std::move(finish);
+    Show(left, total);
+    tween = tween::Tween::To([this] { return left; }, [this](float v) { left = v; }, 0.0f, time)
                 .SetEase(tween::Ease::Linear)
-                .OnUpdate([this, left, time] { Show(*left, time); })
-                .OnComplete([this, finish = std::move(finish)] {
+                .OnUpdate([this] { Show(left, total); })
+                .OnComplete([this] {
                     gameObject().SetActive(false);
-                    if (finish) finish();
+                    // A copy: the finish may start the next count, which replaces `onFinish`.
+                    if (std::function<void()> finish = onFinish) finish();
                 });
 }
 
@@ -28,7 +33,9 @@ void TimeCounterC::OnDestroy() { tween.Kill(); }
 
 void TimeCounterC::Show(float left, float total) {
     if (text) {
-        text->SetText(std::to_string(static_cast<int>(std::ceil(left))));
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%d", static_cast<int>(std::ceil(left)));
+        text->SetText(digits);
         text->SetTextColor(left > WarningSeconds ? engine::Color{1, 1, 1, 1} : warningColor);
     }
     if (progressImage) progressImage->SetFillAmount(total > 0 ? left / total : 0);

@@ -36,5 +36,7 @@ private:
     void Show(float left, float total);
 
     engine::tween::Tween tween;
+    float left = 0, total = 0;
+    std::function<void()> onFinish;
 };
 ENGINE_SERIALIZABLE(TimeCounterC);

@@ -19,16 +19,20 @@ void GiftGUIC::SetUp() {
     };
     on(getButton, &GiftGUIC::OnClickGet);
     on(closeButton, &GiftGUIC::OnClickClose);
-    on(buyButton, &GiftGUIC::OnBuy);
+    if (buyButton)
+        buyButton->OnBuy = [self] {
+            if (self) self->OnBuy();
+        };
 }
 
 void GiftGUIC::SetUp(const std::string& offerID, const std::string& name, const std::string& desc, int offerPrice,
                      const engine::ResourcePath& avatar, bool canBuy, std::function<void()> sucessCallback) {
     id = offerID;
-    price = offerPrice;
-    DataManagerC* data = DataManagerC::Ins();
-    if (buyButton) buyButton->gameObject().SetActive(canBuy && data && data->Coin() >= price);
-    if (priceText) priceText->SetText(std::to_string(price));
+    const DataManagerC* data = DataManagerC::Ins();
+    if (buyButton) {
+        buyButton->gameObject().SetActive(canBuy && data && data->Coin() >= offerPrice);
+        buyButton->SetPrice(offerPrice);
+    }
     if (nameText) nameText->SetText(name);
     if (descText) descText->SetText(desc);
     if (avatarImage) avatarImage->sprite = avatar.path.empty() ? nullptr : engine::SpriteResources::LoadSprite(avatar.path);
@@ -43,10 +47,7 @@ void GiftGUIC::OnClickGet() {
         });
 }
 
-void GiftGUIC::OnBuy() {
-    DataManagerC* data = DataManagerC::Ins();
-    if (data && data->SpendCoin(price)) GetReward();
-}
+void GiftGUIC::OnBuy() { GetReward(); }
 
 void GiftGUIC::GetReward() {
     auto reward = std::move(OnGet);

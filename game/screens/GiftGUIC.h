@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "extension/gui/BasePauseGUI.h"
+#include "game/screens/BuyButtonC.h"
 
 #include <functional>
 #include <string>
@@ -20,10 +21,8 @@ public:
     engine::Ref<engine::Image> avatarImage;
     engine::Ref<engine::Button> getButton;
     engine::Ref<engine::Button> closeButton;
-    engine::Ref<engine::Button> buyButton; // shown only when the offer may be bought for coins
-    engine::Ref<engine::Text> priceText;
+    engine::Ref<BuyButtonC> buyButton; // shown only when the offer may be bought for coins
     std::string id; // the offer's ID, also the rewarded advert's placement
-    int price = 0;
     std::function<void()> OnGet;
 
     // Called right after `Open`.
@@ -40,8 +39,7 @@ public:
             .field("avatarImage", &GiftGUIC::avatarImage)
             .field("getButton", &GiftGUIC::getButton)
             .field("closeButton", &GiftGUIC::closeButton)
-            .field("buyButton", &GiftGUIC::buyButton)
-            .field("priceText", &GiftGUIC::priceText);
+            .field("buyButton", &GiftGUIC::buyButton);
     }
 
 protected:

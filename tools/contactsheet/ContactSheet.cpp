@@ -1,6 +1,6 @@
 // skyclimb_contactsheet OUT.png [CONTENT_DIR]: draws every skin of the shop (from the front and from
-// behind, as the follow camera sees it) and every hat, worn, into one picture, to look at the
-// characters side by side at a glance.
+// behind, as the follow camera sees it), every hat, worn, and every vehicle, ridden (turned three
+// quarters and from the side), into one picture, to look at the characters side by side at a glance.
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
@@ -12,10 +12,12 @@
 #include "game/data/HatDataC.h"
 #include "game/data/ListShopDataC.h"
 #include "game/data/SkinDataC.h"
+#include "game/data/VehicleDataC.h"
 #include "game/player/CharacterModelC.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,19 @@ CharacterModelC* Place(SkinDataC* skin, const Vector3& at, float yaw) {
     return model;
 }
 
+// Every vehicle record under Datas/Vehicles, in name order.
+std::vector<VehicleDataC*> Vehicles(const std::string& content) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(content + "/Datas/Vehicles", ec))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    std::vector<VehicleDataC*> vehicles;
+    for (const std::string& name : names)
+        if (auto* vehicle = Resources::Load<VehicleDataC>("Datas/Vehicles/" + name)) vehicles.push_back(vehicle);
+    return vehicles;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -51,14 +66,15 @@ int main(int argc, char** argv) {
     auto* skins = Resources::Load<ListShopDataC>("Datas/_List/Skins");
     auto* hats = Resources::Load<ListShopDataC>("Datas/_List/Hats");
     if (!skins || !hats) return 1;
+    const std::vector<VehicleDataC*> vehicles = Vehicles(content);
 
-    const size_t columns = std::max(skins->Datas.size(), hats->Datas.size());
+    const size_t columns = std::max({skins->Datas.size(), hats->Datas.size(), vehicles.size()});
     PlatformSettings settings;
     settings.headless = true;
     settings.frames = 30;
     settings.screenshot = out;
     settings.width = static_cast<int>(columns) * 200;
-    settings.height = 3 * 340;
+    settings.height = 5 * 340;
     Platform platform(settings);
     std::string error;
     if (!platform.Open(error)) {
@@ -80,13 +96,23 @@ int main(int argc, char** argv) {
         if (CharacterModelC* model = Place(first, {column(i), -RowHeight, 0}, 25))
             model->ChangeHat(dynamic_cast<HatDataC*>(hats->Datas[i]));
 
+    // Every vehicle ridden by the skins in turn, seen turned and from the side.
+    for (size_t i = 0; i < vehicles.size(); ++i) {
+        auto* rider = dynamic_cast<SkinDataC*>(skins->Datas[i % skins->Datas.size()]);
+        for (auto [row, yaw] : {std::pair{-2.0f, 35.0f}, std::pair{-3.0f, 90.0f}})
+            if (CharacterModelC* model = Place(rider, {column(i), row * RowHeight, 0}, yaw)) {
+                model->ChangeHat(nullptr);
+                model->SetVehicle(vehicles[i]);
+            }
+    }
+
     GameObject* camera = GameObject::Create("Camera");
     camera->SetTag("MainCamera");
-    camera->transform().SetPosition({0, 1.0f, 20});
+    camera->transform().SetPosition({0, 1.0f - RowHeight, 20});
     camera->transform().SetEulerAngles({0, 180, 0});
     auto* c = camera->AddComponent<Camera>();
     c->SetOrthographic(true);
-    c->SetOrthographicSize(1.5f * RowHeight);
+    c->SetOrthographicSize(2.5f * RowHeight);
     c->SetClearFlags(CameraClearFlags::SolidColor);
     c->SetBackgroundColor({0.62f, 0.78f, 0.92f, 1});
     GameObject::Create("Sun")->AddComponent<Light>()->transform().SetEulerAngles({35, 150, 0});

@@ -1,11 +1,12 @@
 // skyclimb_feelshots OUT_DIR [CONTENT_DIR]: plays the shipped game headless and writes a picture
-// of each moment of play a few frames after it happened (a jump, a hard landing, a coin, a
+// of each moment of play a few frames after it happened (a run, a jump, a hard landing, a coin, a
 // checkpoint, a spring, a bomb, a portal), to look at the effects in the middle of playing.
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/GlWindow.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
@@ -121,6 +122,12 @@ int main(int argc, char** argv) {
     StepUntil([] { return LandManagerC::Ins() && LandManagerC::Ins()->IsInitilized(); }, 60 * 60);
     Step(120);
     Shots shots(renderer, dir);
+
+    Input::InjectKey(Key::D, true);
+    Step(45);
+    shots.Take("run");
+    Input::InjectKey(Key::D, false);
+    Step(30);
 
     Player()->NormalJump();
     Step(4);

@@ -230,6 +230,34 @@ Samples WindLoop() {
     return s;
 }
 
+// Engine hums for the vehicles, two seconds that loop without a seam: every tone and wobble turns a
+// whole number of times in the loop, and the noise is blended from the end into the start.
+Samples HumLoop(double baseHz, double noiseLevel, double noiseCutoff, uint32_t seed) {
+    const double seconds = 2.0;
+    const int n = int(seconds * Rate), blend = Rate / 4;
+    const double base = std::round(baseHz * seconds) / seconds; // a whole number of turns
+    Noise noise(seed);
+    LowPass rumble;
+    Samples raw(size_t(n + blend));
+    for (int i = 0; i < n + blend; ++i) {
+        const double t = double(i) / Rate;
+        const double wobble = 1 + 0.25 * std::sin(2 * Pi * 3 * t / seconds);
+        const double tone = std::sin(2 * Pi * base * t) + 0.45 * std::sin(2 * Pi * 2 * base * t + 0.3) +
+                            0.2 * std::sin(2 * Pi * 3 * base * t + 1.1);
+        raw[size_t(i)] = tone * 0.5 * wobble + rumble.Run(noise.Next(), noiseCutoff) * noiseLevel * wobble;
+    }
+    Samples s(raw.begin(), raw.begin() + n);
+    for (int i = 0; i < blend; ++i) {
+        const double w = double(i) / blend;
+        s[size_t(i)] = s[size_t(i)] * w + raw[size_t(n + i)] * (1 - w);
+    }
+    return s;
+}
+
+// A hover bike's smooth electric whine; a jetpack's roar of rushing gas over a low drone.
+Samples HoverHum() { return HumLoop(110, 0.6, 400, 0x51A7u); }
+Samples JetHum() { return HumLoop(55, 3.0, 900, 0x3E7Au); }
+
 // Four bars at 120 beats per minute (C, G, A minor, F), two seconds each; every note ends inside
 // its bar, so the end meets the start without a seam.
 Samples MusicLoop() {
@@ -316,6 +344,7 @@ int main(int argc, char** argv) {
         {"whoosh", Whoosh, 0.8},       {"spring", Spring, 0.8},       {"bomb", Bomb, 0.85},
         {"glass", Glass, 0.75},        {"lift", Lift, 0.7},           {"ship", Ship, 0.7},
         {"checkpoint", Checkpoint, 0.75}, {"portal", Portal, 0.75},   {"wind_loop", WindLoop, 0.5},
+        {"hum_hover", HoverHum, 0.5},  {"hum_jet", JetHum, 0.5},
         {"music_loop", MusicLoop, 0.6}, {"music_hub", music::HubTheme, 0.6}, {"music_park", music::ParkTheme, 0.6},
         {"music_city", music::CityTheme, 0.6}, {"music_ice", music::IceTheme, 0.6},
     };

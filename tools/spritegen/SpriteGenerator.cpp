@@ -167,6 +167,17 @@ Distance Intersect(Distance a, Distance b) {
 Distance Ring(Distance d, float halfWidth) {
     return [d, halfWidth](float x, float y) { return std::abs(d(x, y)) - halfWidth; };
 }
+Distance Union(Distance a, Distance b) {
+    return [a, b](float x, float y) { return std::min(a(x, y), b(x, y)); };
+}
+Distance Subtract(Distance a, Distance b) {
+    return [a, b](float x, float y) { return std::max(a(x, y), -b(x, y)); };
+}
+// The part of the plane on the left of the line from (ax, ay) to (bx, by), y down.
+Distance HalfPlane(float ax, float ay, float bx, float by) {
+    const float len = std::hypot(bx - ax, by - ay), nx = (by - ay) / len, ny = -(bx - ax) / len;
+    return [=](float x, float y) { return (x - ax) * nx + (y - ay) * ny; };
+}
 
 void Shadow(Picture& p, const Distance& shape, float drop, float blur, float alpha) {
     p.Fill(Moved(shape, 0, drop), Flat(Hex(0x000000, alpha)), blur);
@@ -288,6 +299,240 @@ Picture PaintClose(int size) {
     return p;
 }
 
+
+// White, sliceable pictures painted at twice the reference size: an image shows them with
+// `pixelsPerUnitMultiplier` 2 and `sliceBorder` of the corner radius plus the margin.
+Picture PaintRoundPanel(int size, float radius) {
+    Picture p(size, size);
+    const float margin = 12;
+    const Distance panel = RoundedBox(size / 2.0f, size / 2.0f - 3, size / 2.0f - margin, size / 2.0f - margin, radius);
+    Shadow(p, panel, 6, 10, 0.28f);
+    p.Fill(panel, Vertical(Hex(0xFFFFFF), Hex(0xF1F3F8), margin, size - margin));
+    return p;
+}
+
+// A raised pill for buttons: a darker base under a lighter face, white so the image tints it.
+Picture PaintPill(int width, int height) {
+    Picture p(width, height);
+    const float depth = height * 0.09f, margin = 6;
+    const float halfWidth = width / 2.0f - margin, halfHeight = (height - depth) / 2.0f - margin;
+    const float radius = halfHeight * 0.62f;
+    const Distance base = RoundedBox(width / 2.0f, margin + halfHeight + depth, halfWidth, halfHeight, radius);
+    const Distance face = RoundedBox(width / 2.0f, margin + halfHeight, halfWidth, halfHeight, radius);
+    Shadow(p, base, 3, 6, 0.3f);
+    p.Fill(base, Flat(Hex(0xA7ADB8)));
+    p.Fill(face, Vertical(Hex(0xFFFFFF), Hex(0xE4E7EE), margin, margin + 2 * halfHeight));
+    p.Fill(Intersect(Offset(face, -5), RoundedBox(width / 2.0f, margin + halfHeight * 0.55f, halfWidth, halfHeight * 0.45f, radius * 0.6f)),
+           Flat(Hex(0xFFFFFF, 0.45f)));
+    return p;
+}
+
+// A shop tab: a raised coloured pill when selected, a flat muted one otherwise.
+Picture PaintTab(int width, int height, bool on) {
+    Picture p(width, height);
+    const float depth = on ? height * 0.09f : height * 0.04f, margin = 6;
+    const float halfWidth = width / 2.0f - margin, halfHeight = (height - height * 0.09f) / 2.0f - margin;
+    const float radius = halfHeight * 0.62f, top = margin + height * 0.09f - depth;
+    const Distance base = RoundedBox(width / 2.0f, top + halfHeight + depth, halfWidth, halfHeight, radius);
+    const Distance face = RoundedBox(width / 2.0f, top + halfHeight, halfWidth, halfHeight, radius);
+    if (on) Shadow(p, base, 3, 6, 0.3f);
+    p.Fill(base, Flat(Hex(on ? 0x4B2FC4 : 0x7C88A3)));
+    p.Fill(face, on ? Vertical(Hex(0x9B7BFF), Hex(0x6A47F0), top, top + 2 * halfHeight) : Flat(Hex(0x99A4BD)));
+    if (on)
+        p.Fill(Intersect(Offset(face, -5), RoundedBox(width / 2.0f, top + halfHeight * 0.55f, halfWidth, halfHeight * 0.45f, radius * 0.6f)),
+               Flat(Hex(0xFFFFFF, 0.3f)));
+    return p;
+}
+
+// A capsule groove for sliders and switches.
+Picture PaintTrack(int width, int height) {
+    Picture p(width, height);
+    const float r = height / 2.0f - 2;
+    const Distance track = RoundedBox(width / 2.0f, height / 2.0f, width / 2.0f - 2, r, r);
+    p.Fill(track, Flat(Hex(0xFFFFFF)));
+    return p;
+}
+
+Picture PaintKnob(int size) {
+    Picture p(size, size);
+    const float c = size / 2.0f, r = size * 0.4f;
+    Shadow(p, Circle(c, c, r), size * 0.04f, size * 0.07f, 0.35f);
+    p.Fill(Circle(c, c, r), Vertical(Hex(0xFFFFFF), Hex(0xE2E6EE), c - r, c + r));
+    p.Fill(Ring(Circle(c, c, r - 1), 1.2f), Flat(Hex(0xB9C0CC)));
+    return p;
+}
+
+// An on/off switch: a coloured groove with the knob at the end it is switched to.
+Picture PaintSwitch(int width, int height, bool on) {
+    Picture p(width, height);
+    const float r = height / 2.0f - 6, cy = height / 2.0f;
+    const Distance track = RoundedBox(width / 2.0f, cy, width / 2.0f - 6, r, r);
+    p.Fill(Moved(track, 0, 2), Flat(Hex(0x000000, 0.18f)), 4);
+    p.Fill(track, on ? Vertical(Hex(0x4CD964), Hex(0x2DB84C), cy - r, cy + r) : Vertical(Hex(0xC9CFDA), Hex(0xB3BAC7), cy - r, cy + r));
+    const float kx = on ? width - 6 - r : 6 + r, kr = r - 5;
+    p.Fill(Circle(kx, cy + 3, kr), Flat(Hex(0x000000, 0.22f)), 5);
+    p.Fill(Circle(kx, cy, kr), Vertical(Hex(0xFFFFFF), Hex(0xE9ECF2), cy - kr, cy + kr));
+    return p;
+}
+
+// Icons: white glyphs with a soft dark edge so they read on any colour; tinted by the image.
+using Glyph = std::function<Distance(float s)>;
+Picture PaintIcon(int size, const Glyph& glyph) {
+    Picture p(size, size);
+    const Distance d = glyph(static_cast<float>(size));
+    p.Fill(Moved(Offset(d, size * 0.012f), 0, size * 0.025f), Flat(Hex(0x000000, 0.28f)), size * 0.04f);
+    p.Fill(d, Flat(Hex(0xFFFFFF)));
+    return p;
+}
+
+Distance GearGlyph(float s) {
+    const float c = s / 2;
+    Distance teeth = Circle(c, c, s * 0.3f);
+    for (int i = 0; i < 8; ++i) {
+        const float a = i * Pi / 4, ux = std::cos(a), uy = std::sin(a);
+        teeth = Union(teeth, Segment(c + ux * s * 0.2f, c + uy * s * 0.2f, c + ux * s * 0.38f, c + uy * s * 0.38f, s * 0.065f));
+    }
+    return Subtract(teeth, Circle(c, c, s * 0.12f));
+}
+
+Distance ShirtGlyph(float s) {
+    const Distance body = Polygon({{s * 0.3f, s * 0.36f}, {s * 0.7f, s * 0.36f}, {s * 0.7f, s * 0.86f}, {s * 0.3f, s * 0.86f}});
+    const Distance shoulders = Polygon({{s * 0.36f, s * 0.16f}, {s * 0.64f, s * 0.16f}, {s * 0.92f, s * 0.34f},
+                                        {s * 0.8f, s * 0.52f}, {s * 0.2f, s * 0.52f}, {s * 0.08f, s * 0.34f}});
+    return Subtract(Offset(Union(body, shoulders), -s * 0.0f), Circle(s * 0.5f, s * 0.14f, s * 0.1f));
+}
+
+Distance HatGlyph(float s) {
+    const Distance crown = RoundedBox(s * 0.5f, s * 0.42f, s * 0.2f, s * 0.24f, s * 0.04f);
+    const Distance brim = RoundedBox(s * 0.5f, s * 0.7f, s * 0.4f, s * 0.06f, s * 0.06f);
+    return Union(crown, brim);
+}
+
+Distance LockGlyph(float s) {
+    const Distance body = RoundedBox(s * 0.5f, s * 0.64f, s * 0.3f, s * 0.23f, s * 0.07f);
+    const Distance shackle = Intersect(Ring(Circle(s * 0.5f, s * 0.4f, s * 0.17f), s * 0.055f), HalfPlane(s, s * 0.42f, 0, s * 0.42f));
+    const Distance legs = Union(Segment(s * 0.33f, s * 0.4f, s * 0.33f, s * 0.5f, s * 0.055f), Segment(s * 0.67f, s * 0.4f, s * 0.67f, s * 0.5f, s * 0.055f));
+    const Distance hole = Union(Circle(s * 0.5f, s * 0.6f, s * 0.06f), Segment(s * 0.5f, s * 0.6f, s * 0.5f, s * 0.72f, s * 0.03f));
+    return Subtract(Union(body, Union(shackle, legs)), hole);
+}
+
+Distance CheckGlyph(float s) {
+    return Union(Segment(s * 0.2f, s * 0.52f, s * 0.42f, s * 0.74f, s * 0.075f), Segment(s * 0.42f, s * 0.74f, s * 0.8f, s * 0.28f, s * 0.075f));
+}
+
+// A screen with a play triangle: the rewarded advert.
+Distance AdGlyph(float s) {
+    const Distance screen = RoundedBox(s * 0.5f, s * 0.5f, s * 0.4f, s * 0.3f, s * 0.08f);
+    const Distance play = Offset(Polygon({{s * 0.42f, s * 0.36f}, {s * 0.64f, s * 0.5f}, {s * 0.42f, s * 0.64f}}), s * 0.02f);
+    return Subtract(screen, play);
+}
+
+Distance SpeakerGlyph(float s) {
+    const Distance cone = Polygon({{s * 0.12f, s * 0.38f}, {s * 0.28f, s * 0.38f}, {s * 0.48f, s * 0.2f}, {s * 0.48f, s * 0.8f},
+                                   {s * 0.28f, s * 0.62f}, {s * 0.12f, s * 0.62f}});
+    // Two sound waves: rings cut to a wedge opening to the right.
+    const Distance wedge = Intersect(HalfPlane(s * 0.5f, s * 0.5f, s * 1.0f, s * 0.0f), HalfPlane(s * 1.0f, s * 1.0f, s * 0.5f, s * 0.5f));
+    const Distance waves = Union(Ring(Circle(s * 0.5f, s * 0.5f, s * 0.16f), s * 0.045f), Ring(Circle(s * 0.5f, s * 0.5f, s * 0.32f), s * 0.045f));
+    return Union(cone, Intersect(waves, wedge));
+}
+
+Distance MusicGlyph(float s) {
+    const Distance heads = Union(Circle(s * 0.3f, s * 0.74f, s * 0.11f), Circle(s * 0.72f, s * 0.66f, s * 0.11f));
+    const Distance stems = Union(Segment(s * 0.38f, s * 0.74f, s * 0.38f, s * 0.24f, s * 0.04f), Segment(s * 0.8f, s * 0.66f, s * 0.8f, s * 0.16f, s * 0.04f));
+    const Distance beam = Offset(Polygon({{s * 0.38f, s * 0.22f}, {s * 0.8f, s * 0.12f}, {s * 0.8f, s * 0.24f}, {s * 0.38f, s * 0.34f}}), s * 0.01f);
+    return Union(heads, Union(stems, beam));
+}
+
+Distance VibrateGlyph(float s) {
+    const Distance phone = Subtract(RoundedBox(s * 0.5f, s * 0.5f, s * 0.17f, s * 0.3f, s * 0.05f), RoundedBox(s * 0.5f, s * 0.48f, s * 0.11f, s * 0.21f, s * 0.01f));
+    Distance marks = Segment(s * 0.16f, s * 0.36f, s * 0.16f, s * 0.64f, s * 0.035f);
+    marks = Union(marks, Segment(s * 0.84f, s * 0.36f, s * 0.84f, s * 0.64f, s * 0.035f));
+    marks = Union(marks, Segment(s * 0.06f, s * 0.42f, s * 0.06f, s * 0.58f, s * 0.03f));
+    marks = Union(marks, Segment(s * 0.94f, s * 0.42f, s * 0.94f, s * 0.58f, s * 0.03f));
+    return Union(phone, marks);
+}
+
+Distance RestartGlyph(float s) {
+    const float c = s / 2;
+    const Distance arc = Subtract(Ring(Circle(c, c, s * 0.28f), s * 0.065f), Polygon({{c, c}, {c + s * 0.5f, c - s * 0.5f}, {c + s * 0.5f, c}}));
+    const Distance head = Offset(Polygon({{c + s * 0.1f, c - s * 0.44f}, {c + s * 0.36f, c - s * 0.28f}, {c + s * 0.1f, c - s * 0.1f}}), s * 0.01f);
+    return Union(arc, head);
+}
+
+// The camera's view: a camera body with its lens.
+Distance CameraGlyph(float s) {
+    const Distance body = RoundedBox(s * 0.5f, s * 0.56f, s * 0.38f, s * 0.26f, s * 0.07f);
+    const Distance top = RoundedBox(s * 0.4f, s * 0.28f, s * 0.12f, s * 0.06f, s * 0.03f);
+    const Distance lens = Ring(Circle(s * 0.5f, s * 0.56f, s * 0.15f), s * 0.045f);
+    return Union(Subtract(Union(body, top), Circle(s * 0.5f, s * 0.56f, s * 0.2f)), Union(lens, Circle(s * 0.5f, s * 0.56f, s * 0.06f)));
+}
+
+// A finger's drag: a pointing hand reduced to a tap ring with arrows.
+Distance SwipeGlyph(float s) {
+    Distance d = Ring(Circle(s * 0.5f, s * 0.5f, s * 0.13f), s * 0.05f);
+    d = Union(d, Offset(Polygon({{s * 0.06f, s * 0.5f}, {s * 0.24f, s * 0.36f}, {s * 0.24f, s * 0.64f}}), s * 0.01f));
+    d = Union(d, Offset(Polygon({{s * 0.94f, s * 0.5f}, {s * 0.76f, s * 0.36f}, {s * 0.76f, s * 0.64f}}), s * 0.01f));
+    return d;
+}
+
+// A climber in a few shapes: the picture of a skin that has none of its own yet.
+Distance ClimberGlyph(float s) {
+    const Distance head = Circle(s * 0.5f, s * 0.24f, s * 0.13f);
+    const Distance body = RoundedBox(s * 0.5f, s * 0.6f, s * 0.2f, s * 0.2f, s * 0.09f);
+    const Distance legs = Union(RoundedBox(s * 0.41f, s * 0.84f, s * 0.07f, s * 0.1f, s * 0.04f), RoundedBox(s * 0.59f, s * 0.84f, s * 0.07f, s * 0.1f, s * 0.04f));
+    return Union(head, Union(body, legs));
+}
+
+Distance PlayGlyph(float s) {
+    return Offset(Polygon({{s * 0.32f, s * 0.2f}, {s * 0.8f, s * 0.5f}, {s * 0.32f, s * 0.8f}}), s * 0.03f);
+}
+
+Distance MapGlyph(float s) {
+    return Polygon({{s * 0.1f, s * 0.22f}, {s * 0.36f, s * 0.12f}, {s * 0.64f, s * 0.24f}, {s * 0.9f, s * 0.14f},
+                    {s * 0.9f, s * 0.78f}, {s * 0.64f, s * 0.88f}, {s * 0.36f, s * 0.76f}, {s * 0.1f, s * 0.86f}});
+}
+
+// A pointing hand, finger up: the tutorial's pointer.
+Distance HandGlyph(float s) {
+    const Distance finger = RoundedBox(s * 0.42f, s * 0.32f, s * 0.08f, s * 0.22f, s * 0.08f);
+    const Distance palm = RoundedBox(s * 0.54f, s * 0.66f, s * 0.22f, s * 0.2f, s * 0.1f);
+    Distance knuckles = Circle(s * 0.6f, s * 0.48f, s * 0.07f);
+    knuckles = Union(knuckles, Circle(s * 0.72f, s * 0.52f, s * 0.07f));
+    const Distance thumb = Segment(s * 0.3f, s * 0.58f, s * 0.22f, s * 0.48f, s * 0.06f);
+    return Union(Union(finger, palm), Union(knuckles, thumb));
+}
+
+Distance ArrowGlyph(float s) {
+    const Distance head = Offset(Polygon({{s * 0.5f, s * 0.86f}, {s * 0.14f, s * 0.48f}, {s * 0.86f, s * 0.48f}}), s * 0.02f);
+    return Union(head, RoundedBox(s * 0.5f, s * 0.3f, s * 0.14f, s * 0.2f, s * 0.04f));
+}
+
+// A stopwatch: slow motion.
+Distance ClockGlyph(float s) {
+    const float c = s / 2;
+    Distance d = Ring(Circle(c, c + s * 0.05f, s * 0.3f), s * 0.055f);
+    d = Union(d, RoundedBox(c, s * 0.14f, s * 0.08f, s * 0.04f, s * 0.02f));
+    d = Union(d, Segment(c, c + s * 0.05f, c, c - s * 0.14f, s * 0.04f));
+    d = Union(d, Segment(c, c + s * 0.05f, c + s * 0.13f, c + s * 0.12f, s * 0.04f));
+    return d;
+}
+
+// A round badge holding a glyph, for the play screen's side buttons.
+Picture PaintBadge(int size, unsigned top, unsigned bottom, const Glyph& glyph) {
+    Picture p(size, size);
+    const float c = size / 2.0f, r = size * 0.43f, depth = size * 0.05f;
+    Shadow(p, Circle(c, c + depth, r), size * 0.02f, size * 0.05f, 0.3f);
+    p.Fill(Circle(c, c + depth * 0.6f, r), Flat(Mix(Hex(bottom), Hex(0x000000), 0.25f)));
+    p.Fill(Circle(c, c - depth * 0.4f, r), Vertical(Hex(top), Hex(bottom), c - r, c + r));
+    p.Fill(Ring(Circle(c, c - depth * 0.4f, r - size * 0.015f), size * 0.015f), Flat(Hex(0xFFFFFF, 0.9f)));
+    p.Fill(Intersect(Circle(c, c - depth * 0.4f, r - size * 0.05f), Circle(c, c - r * 0.95f, r * 0.8f)), Flat(Hex(0xFFFFFF, 0.22f)));
+    const float inner = size * 0.56f, offset = (size - inner) / 2;
+    const Distance g = Moved(glyph(inner), offset, offset - depth * 0.4f);
+    p.Fill(Moved(Offset(g, size * 0.006f), 0, size * 0.02f), Flat(Hex(0x000000, 0.25f)), size * 0.03f);
+    p.Fill(g, Flat(Hex(0xFFFFFF)));
+    return p;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -309,6 +554,36 @@ int main(int argc, char** argv) {
         {"RoundButton", PaintRoundButton(160)},
         {"Panel", PaintPanel(256, 208)},
         {"Close", PaintClose(80)},
+        {"RoundPanel", PaintRoundPanel(160, 44)},
+        {"Card", PaintRoundPanel(96, 24)},
+        {"Pill", PaintPill(192, 120)},
+        {"Track", PaintTrack(96, 40)},
+        {"TabOn", PaintTab(192, 120, true)},
+        {"TabOff", PaintTab(192, 120, false)},
+        {"Knob", PaintKnob(96)},
+        {"SwitchOn", PaintSwitch(176, 96, true)},
+        {"SwitchOff", PaintSwitch(176, 96, false)},
+        {"IconGear", PaintIcon(128, GearGlyph)},
+        {"IconShirt", PaintIcon(128, ShirtGlyph)},
+        {"IconHat", PaintIcon(128, HatGlyph)},
+        {"IconLock", PaintIcon(128, LockGlyph)},
+        {"IconCheck", PaintIcon(128, CheckGlyph)},
+        {"IconAd", PaintIcon(128, AdGlyph)},
+        {"IconSound", PaintIcon(128, SpeakerGlyph)},
+        {"IconMusic", PaintIcon(128, MusicGlyph)},
+        {"IconVibrate", PaintIcon(128, VibrateGlyph)},
+        {"IconRestart", PaintIcon(128, RestartGlyph)},
+        {"IconCamera", PaintIcon(128, CameraGlyph)},
+        {"IconSwipe", PaintIcon(128, SwipeGlyph)},
+        {"IconClimber", PaintIcon(256, ClimberGlyph)},
+        {"IconPlay", PaintIcon(128, PlayGlyph)},
+        {"IconMap", PaintIcon(128, MapGlyph)},
+        {"IconHand", PaintIcon(128, HandGlyph)},
+        {"IconArrow", PaintIcon(128, ArrowGlyph)},
+        {"IconClock", PaintIcon(128, ClockGlyph)},
+        {"SettingsBadge", PaintBadge(208, 0x8F9BB3, 0x5E6A85, GearGlyph)},
+        {"ShopBadge", PaintBadge(208, 0xFF8FC8, 0xE0468F, ShirtGlyph)},
+        {"MapBadge", PaintBadge(208, 0x7EE08A, 0x2FA24A, MapGlyph)},
     };
     int failures = 0;
     for (const auto& [name, picture] : sprites) {

@@ -12,11 +12,11 @@ struct EventLog : Component, AnimationEventReceiver {
 
 std::shared_ptr<AnimatorController> MakeController() {
     auto idle = std::make_shared<AnimationClip>();
-    idle->name = "idle";
+    idle->SetAssetName("idle");
     idle->length = 1.0f;
     idle->tracks = {{"Arm", {{0, {0, 0, 0}}, {0.5f, {0, 0, 40}}}}};
     auto climb = std::make_shared<AnimationClip>();
-    climb->name = "climb";
+    climb->SetAssetName("climb");
     climb->length = 1.0f;
     climb->loop = false;
     climb->tracks = {{"Arm", {{0, {0, 0, 90}}}}};

@@ -264,7 +264,9 @@ TEST(AudioDeviceTest, OpensTheDeviceWhenThereIsOneAndFallsBackToSilence) {
 namespace {
 
 TEST(GameSoundsTest, EveryGeneratedSoundLoads) {
-    for (const char* name : {"jump", "land", "hard_landing", "footstep", "coin", "click", "whoosh", "music_loop"}) {
+    for (const char* name : {"jump", "land", "hard_landing", "footstep", "footstep_2", "footstep_3", "coin", "pop",
+                             "click", "whoosh", "spring", "bomb", "glass", "lift", "ship", "checkpoint", "portal",
+                             "wind_loop", "music_loop", "music_hub", "music_park", "music_city", "music_ice"}) {
         AudioClip::LoadResult loaded = AudioClip::Load(std::string(SKYCLIMB_CONTENT_DIR) + "/Sounds/" + name + ".wav");
         ASSERT_TRUE(loaded.clip) << loaded.error;
         EXPECT_GT(loaded.clip->Length(), 0.02f) << name;

@@ -1,7 +1,9 @@
 #include "UITestScene.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/UIRaycastList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -22,6 +24,39 @@ struct ClickLog {
         b->onClick.Subscribe([this, name = b->gameObject().Name()] { clicks.push_back(name); });
     }
 };
+
+// Lets touches through a square hole around a point.
+class HoleFilter : public Component, public ICanvasRaycastFilter {
+public:
+    Vector2 centre{0, 0};
+    float halfSide = 0;
+    bool IsRaycastLocationValid(Vector2 p, Camera*) override {
+        return std::abs(p.x - centre.x) > halfSide || std::abs(p.y - centre.y) > halfSide;
+    }
+    void OnEnable() override { UIRaycastList::MarkChanged(); }
+    void OnDisable() override { UIRaycastList::MarkChanged(); }
+    static void Describe(FieldList&) {}
+};
+ENGINE_SERIALIZABLE(HoleFilter);
+
+TEST_F(UIFixture, ARaycastFilterPassesTheTouchesItRefusesToWhatLiesBelow) {
+    Canvas* top = MakeCanvas("Overlay", 5);
+    ClickLog log;
+    Button* below = MakeButton("Below", canvas->transform(), {200, 200});
+    auto* holder = RectTransform::CreateObject("Holder", &top->transform());
+    holder->StretchToParent();
+    auto* hole = holder->gameObject().AddComponent<HoleFilter>();
+    hole->centre = {200, 200};
+    hole->halfSide = 30;
+    Button* cover = MakeButton("Cover", holder->transform(), {200, 200}, {400, 400}); // the filter sits above it
+    for (Button* b : {below, cover}) log.Watch(b);
+
+    Tap({200, 200}); // in the hole
+    Tap({240, 200}); // on the cover, outside the hole
+    hole->SetEnabled(false);
+    Tap({200, 200}); // a switched-off filter lets the cover catch everything
+    EXPECT_EQ(log.clicks, (std::vector<std::string>{"Below", "Cover", "Cover"}));
+}
 
 TEST_F(UIFixture, TouchGoesToTheTopMostGraphicThatTakesTouches) {
     Canvas* top = MakeCanvas("Popup", 5);

@@ -11,6 +11,7 @@ struct ScaleCase {
     Vector2 screen;
     float match;
     float factor;
+    ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight;
 };
 
 class CanvasScalerTest : public testsupport::UIFixture, public ::testing::WithParamInterface<ScaleCase> {};
@@ -19,6 +20,7 @@ TEST_P(CanvasScalerTest, ScalesFromTheReferenceResolution) {
     auto* scaler = canvas->gameObject().AddComponent<CanvasScaler>();
     scaler->referenceResolution = {720, 1280};
     scaler->matchWidthOrHeight = GetParam().match;
+    scaler->screenMatchMode = GetParam().mode;
     Screen::SetSize(static_cast<int>(GetParam().screen.x), static_cast<int>(GetParam().screen.y));
     EXPECT_NEAR(canvas->ScaleFactor(), GetParam().factor, 1e-4f);
     Vector2 size = RectOf(canvas->gameObject()).Size();
@@ -27,7 +29,12 @@ TEST_P(CanvasScalerTest, ScalesFromTheReferenceResolution) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerTest,
                          ::testing::Values(ScaleCase{{1080, 2400}, 0, 1.5f}, ScaleCase{{1080, 2400}, 1, 1.875f},
-                                           ScaleCase{{1440, 640}, 0.5f, 1.0f}, ScaleCase{{720, 1280}, 0.3f, 1.0f}));
+                                           ScaleCase{{1440, 640}, 0.5f, 1.0f}, ScaleCase{{720, 1280}, 0.3f, 1.0f},
+                                           // Expand keeps all of the reference on screen: a tall phone by its width, a
+                                           // 4:3 tablet by its height; Shrink fills the screen with it.
+                                           ScaleCase{{1080, 2400}, 1, 1.5f, ScreenMatchMode::Expand},
+                                           ScaleCase{{768, 1024}, 0, 0.8f, ScreenMatchMode::Expand},
+                                           ScaleCase{{768, 1024}, 0, 1.0666667f, ScreenMatchMode::Shrink}));
 
 TEST_F(UIFixture, RectFollowsAnchorsPivotAndCanvasScale) {
     auto* scaler = canvas->gameObject().AddComponent<CanvasScaler>();

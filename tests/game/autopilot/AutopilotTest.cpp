@@ -120,18 +120,24 @@ INSTANTIATE_TEST_SUITE_P(Shipped, EveryLandTest, ::testing::ValuesIn(ShippedWorl
 
 // A whole world climbed from its first land saves where the player got to: the last land is the
 // standing land and unlocked with every other, each newly reached land paid its coin, and a new
-// start from the same data folder puts the player back on the last land.
-TEST_F(AutopilotTest, ClimbingTheFirstWorldIsSavedAndResumedOnItsLastLand) {
+// start from the same data folder puts the player back on the last land. The world is the first
+// of the catalogue with lands to unlock.
+TEST_F(AutopilotTest, ClimbingAWorldIsSavedAndResumedOnItsLastLand) {
     testsupport::TempDir data;
     PlayerPrefs::Install(SqlitePreferenceStore::Open(data.Path()));
     StartGame();
     ASSERT_TRUE(RunUntilInitialised());
-    WorldDatasC& world = *Worlds().Datas.front();
-    const std::string last = world.Datas.back()->ID;
+    WorldDatasC* world = nullptr;
+    for (WorldDatasC* w : Worlds().Datas)
+        if (!world && std::any_of(w->Datas.begin(), w->Datas.end(), [](LandDataC* l) { return !l->IsUnlocked(); })) world = w;
+    ASSERT_NE(world, nullptr) << "no world has a land to unlock";
+    const std::string last = world->Datas.back()->ID;
+    Lands()->Go(*world->Datas.front());
+    for (int i = 0; i < 600 && !(Lands()->currentWorld == world && Player()->IsActivated()); ++i) Step();
+    ASSERT_EQ(Lands()->currentWorld, world);
     const int startCoins = DataManagerC::Ins()->Coin();
     int newLands = 0;
-    for (LandDataC* land : world.Datas) newLands += land->IsUnlocked() ? 0 : 1;
-    ASSERT_GT(newLands, 0);
+    for (LandDataC* land : world->Datas) newLands += land->IsUnlocked() ? 0 : 1;
 
     AutopilotC* pilot = NewPilot();
     pilot->onlyThisWorld = true;
@@ -143,10 +149,11 @@ TEST_F(AutopilotTest, ClimbingTheFirstWorldIsSavedAndResumedOnItsLastLand) {
     EXPECT_FALSE(IsOpen("NewLandGUIC"));
     EXPECT_EQ(pilot->UnplannedHardLandings(), 0);
     EXPECT_EQ(Lands()->StandingLand()->ID, last);
-    for (LandDataC* land : world.Datas) EXPECT_TRUE(land->IsUnlocked()) << land->ID;
+    for (LandDataC* land : world->Datas) EXPECT_TRUE(land->IsUnlocked()) << land->ID;
     const int coins = DataManagerC::Ins()->Coin();
     EXPECT_EQ(coins, startCoins + newLands);
 
+    const std::string worldPath = world->path();
     engine::ResetEngine();
     Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
     PlayerPrefs::Install(SqlitePreferenceStore::Open(data.Path()));
@@ -156,7 +163,7 @@ TEST_F(AutopilotTest, ClimbingTheFirstWorldIsSavedAndResumedOnItsLastLand) {
     EXPECT_EQ(Lands()->StandingLand()->ID, last);
     EXPECT_LT(DistanceToStart(*Lands()->GetLand(last)), 1.0f) << "the player starts on the last land";
     EXPECT_EQ(DataManagerC::Ins()->Coin(), coins);
-    for (LandDataC* land : Worlds().Datas.front()->Datas) EXPECT_TRUE(land->IsUnlocked()) << land->ID;
+    for (LandDataC* land : Resources::Load<WorldDatasC>(worldPath)->Datas) EXPECT_TRUE(land->IsUnlocked()) << land->ID;
 }
 
 // Knocked back down in the middle of a land, the autopilot walks back to the last waypoint on

@@ -13,7 +13,9 @@
 #include "game/data/WorldDatasC.h"
 #include "game/flow/GameFeelC.h"
 #include "game/flow/GameSceneFixture.h"
+#include "game/level/BombC.h"
 #include "game/level/CoinC.h"
+#include "game/level/SpringC.h"
 #include "game/player/AnimationEventTrigger.h"
 #include "game/player/CharacterGraphicC.h"
 #include "game/player/CharacterModelC.h"
@@ -199,6 +201,48 @@ TEST_F(GameFeelTest, AFingerOnAButtonClicks) {
     engine::Input::InjectTouch(3, engine::TouchAction::Up, at);
     Step();
     EXPECT_TRUE(AnyPlaying("click")) << button->gameObject().Name();
+}
+
+// The pads of the shipped course: a spring widens the view as it throws the player up, a bomb
+// shakes the camera and blasts where it stood.
+TEST_F(GameFeelTest, SpringsKickTheViewAndBombsShakeIt) {
+    struct Case {
+        bool bomb;
+        const char* sound;
+        const char* effect;
+        bool shakes, kicks;
+    };
+    for (const Case& c : {Case{false, "spring", "SpringBurst", false, true}, Case{true, "bomb", "Explosion", true, true}}) {
+        SCOPED_TRACE(c.sound);
+        SpringC* pad = nullptr;
+        for (WorldDatasC* world : Worlds().Datas) {
+            if (pad) break;
+            bool placed = false;
+            Lands()->Load(world, false, [&] { placed = true; });
+            ASSERT_TRUE(StepUntil([&] { return placed; }, 60 * 60));
+            Run(30);
+            for (auto& land : Lands()->lands)
+                for (SpringC* s : land->gameObject().GetComponentsInChildren<SpringC>())
+                    if (!pad && (dynamic_cast<BombC*>(s) != nullptr) == c.bomb) pad = s;
+        }
+        ASSERT_NE(pad, nullptr) << "the course has no such pad";
+        const engine::Vector3 at = pad->transform().Position();
+        Player()->SetPosition(at + engine::Vector3(0, 1.0f, 0), Player()->transform().Rotation());
+        ASSERT_TRUE(StepUntil([] { return Player()->charVelocity.y > 5; }, 120));
+        Step();
+        engine::CameraShake* camera = engine::CameraShake::Main();
+        EXPECT_TRUE(AnyPlaying(c.sound));
+        EXPECT_EQ(camera->IsShaking(), c.shakes);
+        EXPECT_EQ(camera->FieldOfViewOffset() > 1.0f, c.kicks);
+        bool shown = false;
+        for (engine::ParticleSystem* system : engine::ParticleSystem::All())
+            shown |= system->gameObject().Name().rfind(c.effect, 0) == 0 && system->ParticleCount() > 0 &&
+                     engine::math::Distance(system->transform().Position(), at) < 0.01f;
+        EXPECT_TRUE(shown);
+        // Off the pad again, or it throws the player up for ever.
+        Player()->SetPosition(Lands()->firstLand()->PlayerStartPosition());
+        Run(120);
+    }
 }
 
 } // namespace

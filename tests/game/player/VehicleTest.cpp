@@ -2,6 +2,9 @@
 #include "engine/anim/BipedIK.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/SpriteResources.h"
 #include "engine/render/TextMesh.h"
 #include "extension/PoolObjects.h"
 #include "game/data/ListShopDataC.h"
@@ -16,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,7 +28,32 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* Vehicles[] = {"Datas/Vehicles/HoverBike", "Datas/Vehicles/Jetpack"};
+// Every vehicle record the game ships.
+std::vector<std::string> Vehicles() {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(SKYCLIMB_CONTENT_DIR) + "/Datas/Vehicles"))
+        if (entry.path().extension() == ".json") paths.push_back("Datas/Vehicles/" + entry.path().stem().string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+// Whether a ball of `radius` metres at `point` reaches into a drawn part of `root`.
+bool TouchesAPart(const Transform& root, const Vector3& point, float radius) {
+    for (MeshFilter* filter : root.gameObject().GetComponentsInChildren<MeshFilter>()) {
+        if (!filter->SharedMesh()) continue;
+        const Transform& t = filter->transform();
+        const Vector3 local = t.InverseTransformPoint(point);
+        const Vector3 scale = t.LossyScale();
+        const Bounds& b = filter->SharedMesh()->LocalBounds();
+        bool inside = true;
+        for (int i = 0; i < 3; ++i) {
+            const float reach = radius / std::max(std::abs(scale[i]), 1e-4f);
+            inside = inside && local[i] > b.min[i] - reach && local[i] < b.max[i] + reach;
+        }
+        if (inside) return true;
+    }
+    return false;
+}
 
 class VehicleTest : public testsupport::EngineFixture {
 protected:
@@ -40,6 +70,9 @@ protected:
         counter = c->AddComponent<TimeCounterC>();
         counter->text = text;
         graphic->counter = counter;
+        GameObject* icon = GameObject::Create("VehicleIcon", &c->transform());
+        avatar = icon->AddComponent<SpriteRenderer>();
+        graphic->vehicleAvatar = avatar;
         Step();
     }
     void TearDown() override {
@@ -53,6 +86,7 @@ protected:
     CharacterGraphicC* graphic = nullptr;
     TextMesh* text = nullptr;
     TimeCounterC* counter = nullptr;
+    SpriteRenderer* avatar = nullptr;
     std::string previousFolder;
 };
 
@@ -63,8 +97,8 @@ TEST_F(VehicleTest, EveryVehicleMountsOnEverySkinAtItsAttachmentPoints) {
         graphic->ChangeModel(dynamic_cast<SkinDataC*>(item));
         CharacterModelC* model = graphic->CurrentModel();
         ASSERT_NE(model, nullptr);
-        for (const char* path : Vehicles) {
-            VehicleDataC* vehicle = Vehicle(path);
+        for (const std::string& path : Vehicles()) {
+            VehicleDataC* vehicle = Vehicle(path.c_str());
             ASSERT_NE(vehicle, nullptr);
             SCOPED_TRACE(item->ID + " riding " + vehicle->ID);
             graphic->SetVehicle(vehicle);
@@ -84,6 +118,22 @@ TEST_F(VehicleTest, EveryVehicleMountsOnEverySkinAtItsAttachmentPoints) {
         EXPECT_EQ(AnimatorVehicleType(), 0);
         EXPECT_TRUE(model->FullBodyBipedIK()->Enabled());
     }
+}
+
+TEST_F(VehicleTest, TheIconOverThePlayerShowsEachVehiclesAvatarAtItsScaleAndGoesWithTheCountdown) {
+    for (const std::string& path : Vehicles()) {
+        VehicleDataC* vehicle = Vehicle(path.c_str());
+        SCOPED_TRACE(vehicle->ID);
+        graphic->SetVehicle(vehicle);
+        ASSERT_FALSE(vehicle->Avatar.IsEmpty());
+        auto sprite = SpriteResources::LoadSprite(vehicle->Avatar.path);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(avatar->Sprite(), sprite->texture);
+        EXPECT_NEAR(avatar->transform().LocalScale().x, vehicle->avatarScale, 1e-5f);
+        EXPECT_TRUE(avatar->gameObject().ActiveInHierarchy());
+    }
+    graphic->RemoveVehicle();
+    EXPECT_FALSE(avatar->gameObject().ActiveInHierarchy()) << "hidden with the countdown it sits on";
 }
 
 TEST_F(VehicleTest, TheCountdownShowsWholeSecondsTurnsToTheWarningColourAndRemovesTheVehicleAtZero) {
@@ -146,4 +196,40 @@ TEST_F(VehicleTest, ARideThatDoesNotFlyKeepsTheFlyingControlsOffAndHidesWhileCli
     model->ActiveVehicle(false);
     EXPECT_TRUE(back.ActiveSelf()) << "a jetpack stays on while climbing";
     CharacterGraphicC::OnToggleFly.Unsubscribe(token);
+}
+
+TEST_F(VehicleTest, EveryRiderKeepsItsLegsOutOfTheVehicleStandingAndMoving) {
+    ASSERT_GE(Vehicles().size(), 5u);
+    for (ShopDataC* item : Resources::Load<ListShopDataC>("Datas/_List/Skins")->Datas) {
+        graphic->ChangeModel(dynamic_cast<SkinDataC*>(item));
+        CharacterModelC* model = graphic->CurrentModel();
+        for (const std::string& path : Vehicles()) {
+            VehicleDataC* vehicle = Vehicle(path.c_str());
+            graphic->SetVehicle(vehicle);
+            for (AnimationState state : {AnimationState::Idle, AnimationState::Move}) {
+                SCOPED_TRACE(item->ID + " riding " + vehicle->ID + (state == AnimationState::Move ? ", moving" : ", still"));
+                model->Animator()->ChangeSetState(state);
+                // A whole loop of the clip, every pose once the short cross-fade into it is over.
+                for (int frame = 0; frame < 90; ++frame) {
+                    Step();
+                    if (model->Animator()->animator()->IsInTransition()) continue;
+                    for (const char* side : {"L", "R"}) {
+                        const Transform* leg = model->transform().FindInDescendants(std::string("Leg.") + side);
+                        const Transform* foot = model->transform().FindInDescendants(std::string("Foot.") + side);
+                        ASSERT_TRUE(leg && foot);
+                        for (const auto& part : model->vehicleModels) {
+                            // A skate is worn on its own foot: only the other leg could run into it.
+                            if (part->transform().Parent()->gameObject().Name() == std::string("FootSlot.") + side) continue;
+                            for (int i = 1; i < 8; ++i) { // down to the ankle: the foot may rest on the vehicle
+                                const Vector3 p = leg->Position() + (foot->Position() - leg->Position()) * (i / 8.0f);
+                                ASSERT_FALSE(TouchesAPart(part->transform(), p, 0.06f))
+                                    << side << " leg at " << i << "/8 of its length, frame " << frame;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        graphic->RemoveVehicle();
+    }
 }

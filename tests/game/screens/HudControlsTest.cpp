@@ -1,0 +1,152 @@
+// The play screen's controls as the game ships them: the fly and walk controls switched by the
+// vehicle, the slow-motion switch, the first-play hint, the cheat panel, and the whole HUD drawn
+// at the phone sizes.
+#include "game/screens/ScreenFixture.h"
+#include "support/ScreenShots.h"
+
+#include "api/ads/AdManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/services/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "game/data/VehicleDataC.h"
+#include "game/player/CharacterGraphicC.h"
+#include "game/screens/PlayGUIC.h"
+#include "game/screens/SlomoButtonC.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class HudControlsTest : public testsupport::ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Begin());
+        play = Opened<PlayGUIC>("PlayGUIC");
+        ASSERT_NE(play, nullptr);
+    }
+    static VehicleDataC* Vehicle(const char* name) { return Resources::Load<VehicleDataC>(std::string("Datas/Vehicles/") + name); }
+    PlayGUIC* play = nullptr;
+};
+
+TEST_F(HudControlsTest, FlyingVehiclesSwapTheJumpButtonForUpAndDown) {
+    CharacterGraphicC* graphic = Player()->Graphic();
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_TRUE(Shows(*play, "NormalControls/Jump"));
+    EXPECT_FALSE(Shows(*play, "FlyControls"));
+    const struct {
+        const char* vehicle; // none: the vehicle is taken off
+        bool flying;
+    } cases[] = {{"Jetpack", true}, {nullptr, false}, {"HoverBike", false}, {"Jetpack", true}, {"HoverBike", false}};
+    for (const auto& c : cases) {
+        if (c.vehicle) {
+            ASSERT_NE(Vehicle(c.vehicle), nullptr) << c.vehicle;
+            ASSERT_EQ(Vehicle(c.vehicle)->IsFly, c.flying) << c.vehicle;
+            graphic->SetVehicle(Vehicle(c.vehicle));
+        } else {
+            graphic->RemoveVehicle();
+        }
+        EXPECT_EQ(Shows(*play, "FlyControls/Up"), c.flying) << (c.vehicle ? c.vehicle : "off");
+        EXPECT_EQ(Shows(*play, "FlyControls/Down"), c.flying);
+        EXPECT_EQ(Shows(*play, "NormalControls/Jump"), !c.flying);
+    }
+}
+
+TEST_F(HudControlsTest, TheSlowMotionButtonSwitchesSlowMotionAndShowsIt) {
+    auto* slomo = Find(*play, "Slomo")->GetComponent<SlomoButtonC>();
+    ASSERT_NE(slomo, nullptr);
+    ASSERT_NE(slomo->activeSprite, slomo->disableSprite) << "on and off look different";
+    EXPECT_EQ(slomo->graphicImage->sprite, slomo->disableSprite);
+    for (bool on : {true, false, true}) {
+        Tap(slomo->gameObject());
+        EXPECT_EQ(GameplayManagerC::Ins()->IsSlowmotion(), on);
+        EXPECT_EQ(slomo->graphicImage->sprite, on ? slomo->activeSprite : slomo->disableSprite);
+        EXPECT_EQ(Time::TimeScale() < 1.0f, on);
+    }
+    GameplayManagerC::Ins()->SetIsSlowmotion(false); // from elsewhere, e.g. a development key
+    EXPECT_EQ(slomo->graphicImage->sprite, slomo->disableSprite);
+}
+
+TEST_F(HudControlsTest, TheHintShowsUntilClosedOnceAndStaysClosed) {
+    EXPECT_TRUE(Shows(*play, "Hint")) << "a fresh install shows how to climb";
+    Tap(*play, "Hint/Ok");
+    EXPECT_FALSE(Shows(*play, "Hint"));
+    EXPECT_EQ(PlayerPrefs::GetInt("ShowTutorial", 0), 1);
+    Screens().Close<PlayGUIC>();
+    Screens().Open<PlayGUIC>();
+    Step();
+    EXPECT_FALSE(Shows(*play, "Hint"));
+}
+
+TEST_F(HudControlsTest, TheCheatPanelShowsOnlyInCheatMode) {
+    auto* ads = API::Ads::AdManager::Ins();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_FALSE(Shows(*play, "Cheats"));
+    ads->IsCheating = true;
+    Screens().Open<PlayGUIC>(); // the panel follows the mode each time the screen opens
+    Step();
+    ASSERT_TRUE(Shows(*play, "Cheats"));
+    const int coins = Data().Coin();
+    Tap(*play, "Cheats/Coins");
+    EXPECT_EQ(Data().Coin(), coins + 1000);
+    EXPECT_EQ(TextOf(*play, "CoinBar/Count"), std::to_string(coins + 1000));
+    ads->IsCheating = false;
+    Screens().Open<PlayGUIC>();
+    EXPECT_FALSE(Shows(*play, "Cheats"));
+}
+
+// The whole HUD over the running game at the phone sizes, saved into the build folder.
+class HudPictureTest : public testsupport::ScreenFixture, public ::testing::WithParamInterface<testsupport::PhoneSize> {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        Screen::SetSize(GetParam().width, GetParam().height);
+        ASSERT_NO_FATAL_FAILURE(Begin());
+        play = Opened<PlayGUIC>("PlayGUIC");
+        ASSERT_NE(play, nullptr);
+        ASSERT_NO_FATAL_FAILURE(offscreen.Open(GetParam().width, GetParam().height));
+        Application::Instance().RemoveSystem(*offscreen.renderer); // frames are drawn for the pictures only
+        Step(); // the UI finds the renderer
+    }
+    void TearDown() override {
+        ScreenFixture::TearDown();
+        if (offscreen.renderer) Application::Instance().AddSystem(*offscreen.renderer);
+        offscreen.Close();
+    }
+    static constexpr float Ink = 0.008f;
+    PlayGUIC* play = nullptr;
+    testsupport::OffscreenRenderer offscreen;
+    testsupport::ScreenShots shots{offscreen};
+};
+
+TEST_P(HudPictureTest, EveryControlOfTheHudShows) {
+    Data().SetCoin(1250);
+    ASSERT_NO_FATAL_FAILURE(shots.Save("PlayGUIC_hint"));
+    shots.ExpectVisible(*play, {"Hint/Ok"});
+    shots.ExpectVisible(*play, {"Hint/Title", "Hint/Text"}, Ink);
+    Tap(*play, "Hint/Ok");
+    ASSERT_NO_FATAL_FAILURE(shots.Save("PlayGUIC"));
+    shots.ExpectVisible(*play, {"PauseButton", "ShopButton", "MapButton", "Slomo", "DoubleJumpBooster", "HighJumpBooster",
+                                "NormalControls/Jump", "CoinBar", "HeightDisplay", "TimeDisplay"});
+    shots.ExpectVisible(*play, {"CoinBar/Count", "LandName"}, Ink);
+
+    Player()->Graphic()->SetVehicle(Resources::Load<VehicleDataC>("Datas/Vehicles/Jetpack"));
+    API::Ads::AdManager::Ins()->IsCheating = true;
+    Screens().Open<PlayGUIC>();
+    Step();
+    ASSERT_NO_FATAL_FAILURE(shots.Save("PlayGUIC_flying_cheats"));
+    shots.ExpectVisible(*play, {"FlyControls/Up", "FlyControls/Down", "Cheats/Coins", "Cheats/NextLand"});
+    API::Ads::AdManager::Ins()->IsCheating = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, HudPictureTest, ::testing::ValuesIn(testsupport::PhoneSizes),
+                         [](const auto& info) { return testsupport::PhoneSizeName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Tablet, HudPictureTest, ::testing::Values(testsupport::PhoneSize{1536, 2048}),
+                         [](const auto& info) { return testsupport::PhoneSizeName(info.param); });
+
+} // namespace
