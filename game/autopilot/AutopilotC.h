@@ -114,6 +114,7 @@ private:
     float popupCooldown = 0;
     int popupScan = 0;
     bool popupSeen = false;
+    float popupTime = 0; // real seconds the same pop-up has been tapped at
     std::vector<std::string> landsClimbed;
     std::vector<std::string> checkpoints;
     int unplannedHardLandings = 0;
