@@ -1,8 +1,10 @@
 #include "game/flow/LandC.h"
 
+#include "game/flow/GameplayManagerC.h"
 #include "game/flow/LandManagerC.h"
 #include "game/level/PlayerEnterTriggerC.h"
 #include "game/level/TransporterC.h"
+#include "game/player/PlayerC.h"
 
 engine::Transform& LandC::PlayerStartPosition() {
     return playerStartPosition ? playerStartPosition->transform() : transform();
@@ -22,8 +24,14 @@ void LandC::OnDestroy() {
 
 void LandC::OnPlayerEnter() {
     if (LandManagerC* manager = LandManagerC::Ins(); manager && data) manager->SetStandingLand(data);
-    for (auto& transporter : transporters)
-        if (transporter) transporter->ResetPosition();
+    PlayerC* player = GameplayManagerC::Ins() ? GameplayManagerC::Ins()->Player() : nullptr;
+    for (auto& transporter : transporters) {
+        if (!transporter) continue;
+        // One carrying the player (a ride that left the land's area and came back) goes on: sent
+        // home, it would drop the player.
+        if (player && player->transform().IsChildOf(transporter->transform())) continue;
+        transporter->ResetPosition();
+    }
 }
 
 void LandC::Describe(engine::FieldList& f) {

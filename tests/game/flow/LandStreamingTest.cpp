@@ -139,7 +139,7 @@ TEST_F(LandStreamingTest, HardLandingOnTheHighestLandOrBeforeAnyEntryOffersNothi
 }
 
 // Walking back into the land already recorded saves nothing and raises nothing, but sends the
-// land's transporters home.
+// land's transporters home, all but one carrying the player.
 TEST_F(LandStreamingTest, EnteringTheStandingLandAgainOnlyResetsItsTransporters) {
     StartGame();
     ASSERT_TRUE(RunUntilInitialised());
@@ -156,6 +156,14 @@ TEST_F(LandStreamingTest, EnteringTheStandingLandAgainOnlyResetsItsTransporters)
     EXPECT_EQ(changes, 0);
     EXPECT_FALSE(PlayerPrefs::HasKey(SaveKeysC::STANDING_LAND_ID));
     EXPECT_FALSE(lift->isMoved);
+
+    // Except one carrying the player: a ride that leaves the land's area and comes back goes on.
+    lift->Go();
+    Player().transform().SetParent(&lift->transform(), true);
+    Player().SetPosition(Vector3(0, 50, 0), Quaternion(1, 0, 0, 0));
+    Run(5);
+    Visit("t1");
+    EXPECT_TRUE(lift->isMoved);
     LandManagerC::OnChangeStandingLand.Unsubscribe(token);
 }
 

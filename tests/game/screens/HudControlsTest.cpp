@@ -146,5 +146,7 @@ TEST_P(HudPictureTest, EveryControlOfTheHudShows) {
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, HudPictureTest, ::testing::ValuesIn(testsupport::PhoneSizes),
                          [](const auto& info) { return testsupport::PhoneSizeName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Tablet, HudPictureTest, ::testing::Values(testsupport::PhoneSize{1536, 2048}),
+                         [](const auto& info) { return testsupport::PhoneSizeName(info.param); });
 
 } // namespace
