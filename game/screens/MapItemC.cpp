@@ -50,7 +50,8 @@ void MapItemC::SetData(LandDataC* const& land, int index) {
     const bool big = land->IsBigLand;
     if (bgImage && bgSprites.size() > (big ? 1u : 0u)) {
         bgImage->sprite = bgSprites[big ? 1 : 0];
-        bgImage->SetNativeSize();
+        // A nine-sliced background keeps the size the row gives it; a plain picture shows as drawn.
+        if (bgImage->type != engine::ImageType::Sliced) bgImage->SetNativeSize();
     }
     const float side = index % 2 == 0 ? 1.0f : -1.0f;
     if (teleportButton)

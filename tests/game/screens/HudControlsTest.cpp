@@ -34,6 +34,21 @@ protected:
     PlayGUIC* play = nullptr;
 };
 
+TEST_F(HudControlsTest, TheMenuButtonsOpenTheSettingsSkinAndMapScreens) {
+    const struct {
+        const char* button;
+        const char* screen;
+    } cases[] = {{"PauseButton", "SettingGUIC"}, {"ShopButton", "SkinGUIC"}, {"MapButton", "MapGUIC"}};
+    for (const auto& c : cases) {
+        Tap(*play, c.button);
+        EXPECT_TRUE(IsOpen(c.screen)) << c.button;
+        Screens().Close(c.screen);
+        Run(30); // closing animations, if any
+        EXPECT_FALSE(IsOpen(c.screen)) << c.screen;
+        EXPECT_EQ(Time::TimeScale(), 1.0f);
+    }
+}
+
 TEST_F(HudControlsTest, FlyingVehiclesSwapTheJumpButtonForUpAndDown) {
     CharacterGraphicC* graphic = Player()->Graphic();
     ASSERT_NE(graphic, nullptr);
@@ -145,6 +160,8 @@ TEST_P(HudPictureTest, EveryControlOfTheHudShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, HudPictureTest, ::testing::ValuesIn(testsupport::PhoneSizes),
+                         [](const auto& info) { return testsupport::PhoneSizeName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Tablet, HudPictureTest, ::testing::Values(testsupport::PhoneSize{1536, 2048}),
                          [](const auto& info) { return testsupport::PhoneSizeName(info.param); });
 
 } // namespace

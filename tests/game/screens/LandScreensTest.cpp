@@ -358,6 +358,7 @@ TEST_P(LandScreensPictureTest, EveryCourseScreenShowsItsTextsAndButtons) {
     const std::vector<LandDataC*> lands = Data().Worlds()->GetAllLands();
     ASSERT_GE(lands.size(), 3u);
     lands[1]->Unlock();
+    lands[2]->Unlock(); // open, so it offers a teleport
     Data().SetCoin(12);
     Lands()->Go(lands[1]->ID); // the map marks where the player is
     for (int i = 0; i < 600 && Lands()->StandingLand() != lands[1]; ++i) Step();
@@ -435,6 +436,8 @@ TEST_P(LandScreensPictureTest, EveryCourseScreenShowsItsTextsAndButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, LandScreensPictureTest, ::testing::ValuesIn(testsupport::PhoneSizes),
+                         [](const auto& info) { return testsupport::PhoneSizeName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Tablet, LandScreensPictureTest, ::testing::Values(testsupport::PhoneSize{1536, 2048}),
                          [](const auto& info) { return testsupport::PhoneSizeName(info.param); });
 
 } // namespace
