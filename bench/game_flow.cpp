@@ -1,6 +1,6 @@
-// The running game, headless: streaming a world of 8 lands (the main-thread work per land,
-// without the loading sequence's waits, and the worst frame while streaming), and one steady
-// frame of the shipped game on its loaded first world with its heap allocations.
+// The running game, headless: streaming the course's largest world (the main-thread work per
+// land, without the loading sequence's waits, and the worst frame while streaming), and one
+// steady frame of the shipped game on that world with its heap allocations.
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace {
@@ -27,46 +29,27 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kLands = 8;
 
-// The shipped content plus two worlds of 8 lands each ("EightA", "EightB"), every land a copy of
-// the first shipped land's template at its own place, in a folder of its own.
-class EightLandContent {
-public:
-    EightLandContent() {
-        folder = fs::temp_directory_path() / "skyclimb_bench_game_flow";
-        fs::remove_all(folder);
-        fs::copy(SKYCLIMB_CONTENT_DIR, folder, fs::copy_options::recursive);
-        std::stringstream land;
-        land << std::ifstream(folder / "Lands/Meadow1.json").rdbuf();
-        const std::string templateText = land.str();
-        std::string worlds;
-        for (char world : {'A', 'B'}) {
-            std::string datas;
-            for (int i = 1; i <= kLands; ++i) {
-                const std::string asset = std::string("Eight") + world + std::to_string(i);
-                std::ofstream(folder / ("Datas/Lands/" + asset + ".json"))
-                    << R"({"type": "LandDataC", "ID": ")" << asset << R"(", "ScenePosition": [)"
-                    << (world == 'A' ? 0 : 200) << ", " << 7 * i << ", " << 22 * i << "]}";
-                std::string text = templateText;
-                text.replace(text.find("Datas/Lands/Meadow1"), 19, "Datas/Lands/" + asset);
-                text.replace(text.find("Datas/Lands/Meadow1"), 19, "Datas/Lands/" + asset); // the checkpoint's
-                std::ofstream(folder / ("Lands/" + asset + ".json")) << text;
-                datas += std::string(i > 1 ? ", " : "") + "\"Datas/Lands/" + asset + "\"";
-            }
-            std::ofstream(folder / (std::string("Datas/Worlds/Eight") + world + ".json"))
-                << R"({"type": "WorldDatasC", "ID": "eight_)" << world << R"(", "Datas": [)" << datas << "]}";
-            worlds += std::string(world == 'A' ? "" : ", ") + "\"Datas/Worlds/Eight" + world + "\"";
-        }
-        std::ofstream(folder / "Datas/_List/Worlds.json")
-            << R"({"type": "ListWorldDataC", "ID": "worlds", "Datas": [)" << worlds << "]}";
+// The streaming benchmarks load the shipped course's largest world, alternating with the next
+// largest, so each load replaces a whole world.
+// The size of a world: the bytes of its land templates, which grow with the pieces in them.
+uintmax_t WorldSize(const WorldDatasC& world) {
+    uintmax_t bytes = 0;
+    for (const LandDataC* land : world.Datas) {
+        const fs::path file = fs::path(SKYCLIMB_CONTENT_DIR) / ("Lands/" + land->name() + ".json");
+        std::error_code error;
+        const uintmax_t size = fs::file_size(file, error);
+        if (!error) bytes += size;
     }
-    ~EightLandContent() { fs::remove_all(folder); }
-    std::string Folder() const { return folder.string(); }
+    return bytes;
+}
 
-private:
-    fs::path folder;
-};
+// The largest world first, then the next largest.
+std::pair<WorldDatasC*, WorldDatasC*> LargestWorlds(ListWorldDataC& worlds) {
+    std::vector<WorldDatasC*> sorted(worlds.Datas.begin(), worlds.Datas.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](WorldDatasC* a, WorldDatasC* b) { return WorldSize(*a) > WorldSize(*b); });
+    return {sorted[0], sorted.size() > 1 ? sorted[1] : sorted[0]};
+}
 
 void Step() { engine::Application::Instance().Step(kFrame); }
 
@@ -86,6 +69,7 @@ struct StreamTimes {
 };
 StreamTimes StreamWorld(WorldDatasC* world) {
     LandManagerC& lands = *LandManagerC::Ins();
+    const int landsBefore = static_cast<int>(lands.lands.size());
     StreamTimes times;
     bool loading = true;
     lands.Load(world, false, [&loading] { loading = false; });
@@ -98,7 +82,7 @@ StreamTimes StreamWorld(WorldDatasC* world) {
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         times.worst = std::max(times.worst, seconds);
         const bool placed = lands.lands.size() != count;
-        const bool removed = lands.currentLoadingProgress != before && destroyed < kLands && lands.lands.empty();
+        const bool removed = lands.currentLoadingProgress != before && destroyed < landsBefore && lands.lands.empty();
         if (removed) ++destroyed;
         if (placed || removed) times.work += seconds;
         count = lands.lands.size();
@@ -111,58 +95,62 @@ StreamTimes StreamWorld(WorldDatasC* world) {
 class StreamTotals {
 public:
     explicit StreamTotals(benchmark::State& s) : state(s) {}
-    void Add(const StreamTimes& times) {
+    void Add(const StreamTimes& times, size_t landsPlaced) {
         state.SetIterationTime(times.work);
         work += times.work;
         worst = std::max(worst, times.worst);
-        ++loads;
+        lands += static_cast<double>(landsPlaced);
     }
     ~StreamTotals() {
-        state.counters["us_per_land"] = work / std::max(loads, 1) / kLands * 1e6;
+        state.counters["us_per_land"] = work / std::max(lands, 1.0) * 1e6;
         state.counters["worst_frame_us"] = worst * 1e6;
     }
 
 private:
     benchmark::State& state;
-    double work = 0, worst = 0;
-    int loads = 0;
+    double work = 0, worst = 0, lands = 0;
 };
 
-void BM_StreamAWorldOfEightLands(benchmark::State& state) {
-    EightLandContent content;
-    StartGame(content.Folder());
-    ListWorldDataC& worlds = *DataManagerC::Ins()->Worlds();
-    StreamWorld(worlds.Datas[1]); // every template read once
+void BM_StreamTheLargestWorld(benchmark::State& state) {
+    StartGame(SKYCLIMB_CONTENT_DIR);
+    auto [largest, next] = LargestWorlds(*DataManagerC::Ins()->Worlds());
+    StreamWorld(next);
+    StreamWorld(largest); // every template read once
     {
         StreamTotals totals(state);
         int loads = 0;
-        for (auto _ : state) totals.Add(StreamWorld(worlds.Datas[loads++ % 2]));
+        for (auto _ : state) {
+            WorldDatasC* world = loads++ % 2 ? largest : next;
+            totals.Add(StreamWorld(world), world->Datas.size());
+        }
+        state.SetLabel(largest->ID + " and " + next->ID);
     }
     engine::ResetEngine();
 }
-BENCHMARK(BM_StreamAWorldOfEightLands)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StreamTheLargestWorld)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The first load of each template: the files are read and parsed on the worker thread, the
-// main thread waits for them at the start of a frame when they are not ready.
-void BM_FirstStreamOfEightLands(benchmark::State& state) {
-    EightLandContent content;
+// The first load of each template of the largest world: the files are read and parsed on the
+// worker thread, the main thread waits for them at the start of a frame when they are not ready.
+void BM_FirstStreamOfTheLargestWorld(benchmark::State& state) {
     {
         StreamTotals totals(state);
         for (auto _ : state) {
             state.PauseTiming();
-            StartGame(content.Folder());
-            WorldDatasC* eight = DataManagerC::Ins()->Worlds()->Datas[1];
+            StartGame(SKYCLIMB_CONTENT_DIR);
+            WorldDatasC* largest = LargestWorlds(*DataManagerC::Ins()->Worlds()).first;
             state.ResumeTiming();
-            totals.Add(StreamWorld(eight));
+            totals.Add(StreamWorld(largest), largest->Datas.size());
+            state.SetLabel(largest->ID);
         }
     }
     engine::ResetEngine();
 }
-BENCHMARK(BM_FirstStreamOfEightLands)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstStreamOfTheLargestWorld)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// One frame of the shipped game on its first world, the player walking in a slow circle.
+// One frame of the shipped game on its largest world, the player walking in a slow circle.
 void BM_GameFrameOnALoadedWorld(benchmark::State& state) {
     StartGame(SKYCLIMB_CONTENT_DIR);
+    StreamWorld(LargestWorlds(*DataManagerC::Ins()->Worlds()).first);
     int frame = 0;
     for (int i = 0; i < 120; ++i, ++frame) {
         const float a = static_cast<float>(frame) * 0.01f;

@@ -171,12 +171,19 @@ TEST_F(AutopilotTest, ClimbingAWorldIsSavedAndResumedOnItsLastLand) {
 TEST_F(AutopilotTest, AfterAFallItGoesBackToAWaypointOnItsLevelAndClimbsOn) {
     StartGame();
     ASSERT_TRUE(RunUntilInitialised());
-    LandDataC& data = *Worlds().Datas.front()->Datas.front();
+    LandDataC& data = *Worlds().Datas[1]->Datas.front(); // the first climbing world: the hub is stored first
+    Lands()->Go(data);
+    Run(60 * 5);
     LandC& land = *Lands()->GetLand(data.ID);
     AutopilotC* pilot = NewPilot();
     pilot->onlyLand = data.ID;
     LogCapture log;
-    for (int i = 0; i < 60 * 20 && Player()->transform().Position().y < land.transform().Position().y + 3.5f; ++i) Step();
+    // Standing up there, not in the middle of a pull-up that would carry the player back up.
+    auto upThere = [&] {
+        return Player()->transform().Position().y >= land.transform().Position().y + 3.5f && Player()->IsGrounded() &&
+               !Player()->IsClimbing();
+    };
+    for (int i = 0; i < 60 * 20 && !upThere(); ++i) Step();
     ASSERT_EQ(pilot->CurrentState(), AutopilotC::State::Climbing);
     Player()->SetPosition(land.PlayerStartPosition());
     RunPilot(*pilot, 60);

@@ -61,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                   R"("JumpBufferTime": -0.5)", "JumpBufferTime", "value -0.5 is out of range (0 to 86400)"},
         RangeCase{"TimeScaleAboveOne", "Datas/Configs/GameConfigs", R"("SlomoSpeed": 0.3)", R"("SlomoSpeed": 3)",
                   "SlomoSpeed", "value 3 is out of range (0 to 1)"},
-        RangeCase{"LandPastTheWorld", "Datas/Lands/Meadow1", R"("ScenePosition": [0, 0, 0])",
+        RangeCase{"LandPastTheWorld", "Datas/Lands/Hub", R"("ScenePosition": [0, 0, 0])",
                   R"("ScenePosition": [0, 1e6, 0])", "ScenePosition[1]",
-                  "value 1000000 is out of range (-100000 to 100000)", "Skies/GreenPark"}),
+                  "value 1000000 is out of range (-100000 to 100000)", "Skies/Hub"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

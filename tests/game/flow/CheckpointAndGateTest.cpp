@@ -9,16 +9,19 @@
 #include "game/flow/DestinationC.h"
 #include "game/flow/GameSceneFixture.h"
 #include "game/flow/PortalGateC.h"
+#include "game/flow/SelectWorldGateC.h"
 #include "support/TempDir.h"
+
+#include <algorithm>
 
 using namespace engine;
 
 namespace {
 
-// The shipped course: a checkpoint on the top of every land, a portal to the next world on the
-// top of the first world's last land and one back at the start of the second world, a hole
-// beside the first world's second land, and a goal and a gate to the first world on the second
-// world's last land.
+// The shipped course: the hub with a gate per world is stored first, then the climbing worlds; a
+// checkpoint on the top of every land, a portal to the next world on the top of each world's last
+// land and one back at the start of the next world, a hole beside the first climbing world's
+// second land, and the goal on the top of the last world.
 class CheckpointAndGateTest : public testsupport::GameSceneFixture {
 protected:
     void SetUp() override {
@@ -48,6 +51,7 @@ protected:
         Run(70);
         events.clear();
     }
+    static constexpr size_t Hub = 0, Climb = 1; // the first climbing world
     static WorldDatasC& World(size_t index) { return *Worlds().Datas[index]; }
     static std::string LandID(size_t world, size_t land) { return World(world).Datas[land]->ID; }
     // Goes to a land and waits until the player stands there.
@@ -78,7 +82,7 @@ protected:
 // closes, so a run that ends first finds it locked again, coin marker and all.
 TEST_F(CheckpointAndGateTest, ALandIsUnlockedOnlyWhenItsNewLandScreenCloses) {
     testsupport::TempDir data;
-    const std::string second = LandID(0, 1);
+    const std::string second = LandID(Climb, 1);
     {
         PlayerPrefs::Install(SqlitePreferenceStore::Open(data.Path()));
         Begin();
@@ -121,7 +125,7 @@ TEST_F(CheckpointAndGateTest, ALandIsUnlockedOnlyWhenItsNewLandScreenCloses) {
 
 TEST_F(CheckpointAndGateTest, ReachingTheCheckpointOfAnUnlockedLandOnlyLogsAndPlaysItsEffect) {
     Begin();
-    const std::string first = LandID(0, 0);
+    const std::string first = LandID(Hub, 0);
     ASSERT_TRUE(Lands()->StandingLand()->IsUnlocked());
     CheckPointC& checkpoint = On<CheckPointC>(first, "CheckPoint");
     PlaceAt(checkpoint.transform());
@@ -134,41 +138,48 @@ TEST_F(CheckpointAndGateTest, ReachingTheCheckpointOfAnUnlockedLandOnlyLogsAndPl
 
 TEST_F(CheckpointAndGateTest, PortalsLeadToTheNextWorldsStartAndBackToThePreviousWorldsTop) {
     Begin();
-    const std::string lastOfFirst = LandID(0, World(0).Datas.size() - 1);
+    const std::string lastOfFirst = LandID(Climb, World(Climb).Datas.size() - 1);
     GoTo(lastOfFirst);
     PortalGateC& next = On<PortalGateC>(lastOfFirst, "Portal");
     EXPECT_EQ(On<TextMesh>(lastOfFirst, "Title").Text(), "NEXT WORLD");
     PlaceAt(next.transform());
     Run(60 * 5);
-    EXPECT_EQ(Lands()->currentWorld, &World(1));
+    EXPECT_EQ(Lands()->currentWorld, &World(Climb + 1));
     EXPECT_LT(DistanceToStart(*Lands()->firstLand()), 0.3f);
 
-    const std::string firstOfSecond = LandID(1, 0);
+    const std::string firstOfSecond = LandID(Climb + 1, 0);
     EXPECT_EQ(On<TextMesh>(firstOfSecond, "Title").Text(), "PREVIOUS WORLD");
     PlaceAt(Part(firstOfSecond, "Portal"));
     Run(60 * 5);
-    EXPECT_EQ(Lands()->currentWorld, &World(0));
+    EXPECT_EQ(Lands()->currentWorld, &World(Climb));
     EXPECT_LT(math::Distance(Player()->transform().Position(), Lands()->lastLand()->EndPoint().Position()), 0.3f);
     EXPECT_EQ(Worlds().SelectedWorldID(), "") << "portals select nothing";
     EXPECT_TRUE(events.empty() || events.front().rfind("select_land", 0) != 0);
 }
 
+// The hub has a gate to every climbing world; walking through the second world's gate selects it.
 TEST_F(CheckpointAndGateTest, AWorldGateSelectsItsWorldAndStartsItFromTheFirstLand) {
     Begin();
-    const std::string last = LandID(1, World(1).Datas.size() - 1);
-    GoTo(last);
+    const std::string hub = LandID(Hub, 0);
+    ASSERT_EQ(Lands()->StandingLand()->ID, hub) << "a fresh game starts in the hub";
+    std::vector<SelectWorldGateC*> gates = Lands()->GetLand(hub)->gameObject().GetComponentsInChildren<SelectWorldGateC>();
+    ASSERT_EQ(gates.size(), Worlds().Datas.size() - 1);
+    WorldDatasC& destination = World(Climb + 1);
+    auto gate = std::find_if(gates.begin(), gates.end(), [&](SelectWorldGateC* g) { return g->destinationWorld == &destination; });
+    ASSERT_NE(gate, gates.end());
     events.clear();
-    PlaceAt(Part(last, "MeadowGate"));
+    PlaceAt((*gate)->transform());
     Run(60 * 5);
-    EXPECT_EQ(events.front(), "select_land:" + World(0).ID);
-    EXPECT_EQ(Worlds().SelectedWorldID(), World(0).ID);
-    EXPECT_EQ(Lands()->currentWorld, &World(0));
+    EXPECT_EQ(events.front(), "select_land:" + destination.ID);
+    EXPECT_EQ(Worlds().SelectedWorldID(), destination.ID);
+    EXPECT_EQ(Lands()->currentWorld, &destination);
     EXPECT_LT(DistanceToStart(*Lands()->firstLand()), 0.3f);
 }
 
 TEST_F(CheckpointAndGateTest, TheGoalPlaysOnceAndHidesItsGuide) {
     Begin();
-    const std::string last = LandID(1, World(1).Datas.size() - 1);
+    const size_t top = Worlds().Datas.size() - 1;
+    const std::string last = LandID(top, World(top).Datas.size() - 1);
     GoTo(last);
     DestinationC& goal = On<DestinationC>(last, "Goal");
     PlaceAt(goal.transform());
@@ -182,7 +193,7 @@ TEST_F(CheckpointAndGateTest, TheGoalPlaysOnceAndHidesItsGuide) {
 // the fall before the go-back check, and offers the highest land.
 TEST_F(CheckpointAndGateTest, AHoleSendsThePlayerToTheWorldsStartAndOffersTheWayBack) {
     Begin();
-    const std::string withHole = LandID(0, 1), highest = LandID(0, 2);
+    const std::string withHole = LandID(Climb, 1), highest = LandID(Climb, 2);
     GoTo(highest);
     PlaceAt(Lands()->GetLand(withHole)->PlayerStartPosition()); // walked back down
     Run(5);
@@ -204,7 +215,7 @@ TEST_F(CheckpointAndGateTest, AHoleSendsThePlayerToTheWorldsStartAndOffersTheWay
 // puts the player back at the start of the highest land reached.
 TEST_F(CheckpointAndGateTest, AHardLandingBelowTheHighestLandOffersTheWayBackUp) {
     Begin();
-    const std::string first = LandID(0, 0), highest = LandID(0, 2);
+    const std::string first = LandID(Climb, 0), highest = LandID(Climb, 2);
     GoTo(highest);
     PlaceAt(Lands()->GetLand(first)->PlayerStartPosition(), {0, 12, 0}); // well over a hard landing's height
     for (int i = 0; i < 180 && !IsOpen("GoBackGUIC"); ++i) Step();
@@ -226,7 +237,7 @@ TEST_F(CheckpointAndGateTest, AHardLandingBelowTheHighestLandOffersTheWayBackUp)
 TEST_F(CheckpointAndGateTest, TheSecondNewLandOffersTheRating) {
     Begin();
     for (size_t land = 1; land <= 2; ++land) {
-        const std::string id = LandID(0, land);
+        const std::string id = LandID(Climb, land);
         GoTo(id);
         PlaceAt(On<CheckPointC>(id, "CheckPoint").transform());
         Run(30);

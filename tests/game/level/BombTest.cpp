@@ -14,14 +14,16 @@ class BombTest : public testsupport::GameSceneFixture {};
 
 } // namespace
 
-// Landing on the playground's bomb throws the player up, leaves an explosion and hides the bomb,
-// which comes back after its time in real time, also while the game is paused.
+// Landing on the first climbing world's bomb throws the player up, leaves an explosion and hides
+// the bomb, which comes back after its time in real time, also while the game is paused.
 TEST_F(BombTest, ABombLaunchesExplodesAndComesBackInRealTime) {
     StartGame();
     ASSERT_TRUE(RunUntilInitialised());
-    Lands()->Go("test_land");
+    Lands()->Go(Worlds().Datas[1]->Datas[0]->ID); // the hub is stored first
     Run(60 * 5);
-    Transform* bombObject = Lands()->GetLand("test_land")->transform().FindInDescendants("Bomb");
+    Transform* bombObject = nullptr;
+    for (auto& land : Lands()->lands)
+        if (!bombObject) bombObject = land->transform().FindInDescendants("Bomb1");
     ASSERT_NE(bombObject, nullptr);
     BombC& bomb = *bombObject->gameObject().GetComponent<BombC>();
     const Vector3 at = bombObject->Position();
