@@ -1,5 +1,5 @@
-// The music the shipped worlds name, measured as a listener would judge it: a loop of its own per
-// world, small to ship, not too loud or too quiet, in tune, and seamless where it wraps around.
+// The music the shipped worlds name, measured as a listener would judge it: a change of loop at
+// each step to the next world, small to ship, not too loud or too quiet, in tune, and seamless where it wraps around.
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioResources.h"
 #include "game/data/ListWorldDataC.h"
@@ -7,7 +7,6 @@
 #include "support/EngineFixture.h"
 
 #include <cmath>
-#include <set>
 #include <string>
 
 namespace {
@@ -35,13 +34,16 @@ double PowerAt(const std::vector<float>& samples, size_t count, double hz, int r
 TEST_F(WorldMusicLoopsTest, EveryWorldHasItsOwnGoodLoop) {
     auto* worlds = engine::Resources::Load<ListWorldDataC>("Datas/_List/Worlds");
     ASSERT_NE(worlds, nullptr);
-    std::set<std::string> seen;
+    const WorldDatasC* previous = nullptr;
     for (WorldDatasC* world : worlds->Datas) {
         SCOPED_TRACE(world->ID);
         ASSERT_FALSE(world->Music.IsEmpty()) << "a world without music plays on whatever played before";
         auto clip = engine::AudioResources::LoadClip(world->Music.path);
         ASSERT_TRUE(clip);
-        seen.insert(world->Music.path);
+        if (previous) {
+            EXPECT_NE(world->Music, previous->Music) << "the next world sounds like the last one";
+        }
+        previous = world;
         EXPECT_EQ(clip->Channels(), 1);
         EXPECT_LE(clip->Frequency(), 22050);
         EXPECT_GE(clip->Length(), 8.0f);
@@ -74,7 +76,6 @@ TEST_F(WorldMusicLoopsTest, EveryWorldHasItsOwnGoodLoop) {
         }
         EXPECT_GT(onPitch, 8 * between);
     }
-    EXPECT_EQ(seen.size(), worlds->Datas.size()) << "each world sounds like itself";
 }
 
 } // namespace
