@@ -53,6 +53,13 @@ void CharacterModelC::SetVehicle(VehicleDataC* vehicle) {
         part->transform().SetLocalScale(engine::math::One);
         vehicleModels.emplace_back(part);
     }
+    // The slots start hidden, so the next ActiveVehicle decides: popped in on foot, left hidden
+    // while climbing or landing unless the vehicle is always shown. Left as they were, a vehicle
+    // mounted mid-climb would show until the climb ended and began again.
+    tween::Kill(vehicleTweenID);
+    for (const auto& point : GetVehicleSlots(vehicle->Slot))
+        if (point) point->SetActive(false);
+    vehicleActive = false;
     EnableIK(false);
 }
 
