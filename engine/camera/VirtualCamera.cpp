@@ -91,7 +91,7 @@ void VirtualCamera::UpdatePose(float dt, bool snap) {
     if (body.maxLookDown > 0 && body.lookDownFullSpeed > body.lookDownSpeed)
         wanted = body.maxLookDown * math::Clamp01((fallSpeed - body.lookDownSpeed) / (body.lookDownFullSpeed - body.lookDownSpeed));
     // Never so far that the target itself leaves the upper part of the view.
-    const float ceiling = lens.fieldOfView * 0.5f * 0.55f;
+    const float ceiling = lens.fieldOfView * 0.5f * body.tiltLimit;
     wanted = std::min(ceiling, std::max(wanted, GroundLookDown()));
     lookDown = snap ? wanted : lookDown + (wanted - lookDown) * Approach(body.lookDownDamping, dt);
     position = DesiredPosition();

@@ -41,6 +41,8 @@ struct ThirdPersonFollow {
     uint32_t groundLayers = 0;     // layers the spot below the target is looked for on; 0 for none
     float groundReach = 60.0f;     // metres below the target the spot is looked for
     float groundMargin = 0.85f;    // how far toward the bottom edge the spot may sit (1 = on it)
+    float tiltLimit = 0.55f;       // the most the view tilts, as a share of half the field of view,
+                                   // so the target stays clear of the top edge
 
     static void Describe(FieldList& f) {
         f.field("shoulderOffset", &ThirdPersonFollow::shoulderOffset).Range(-engine::math::WorldExtent, engine::math::WorldExtent)
@@ -55,7 +57,8 @@ struct ThirdPersonFollow {
             .field("lookDownDamping", &ThirdPersonFollow::lookDownDamping).Range(0, engine::MaxContentSeconds)
             .field("groundLayers", &ThirdPersonFollow::groundLayers)
             .field("groundReach", &ThirdPersonFollow::groundReach).Range(0, engine::math::WorldExtent)
-            .field("groundMargin", &ThirdPersonFollow::groundMargin).Range(0.1, 1);
+            .field("groundMargin", &ThirdPersonFollow::groundMargin).Range(0.1, 1)
+            .field("tiltLimit", &ThirdPersonFollow::tiltLimit).Range(0, 1);
     }
 };
 

@@ -17,8 +17,8 @@ public:
     engine::Ref<engine::Image> image;       // shows what the camera draws
     engine::Vector3 stagePosition{0, -4000, 0}; // out of sight of the game's camera
     engine::Vector2 textureSize{640, 512};  // pixels, stretched over the image
-    float cameraDistance = 4.5f;            // metres in front of the model
-    float cameraHeight = 1.0f;              // metres above its feet, looking level
+    float cameraDistance = 5.0f;            // metres in front of the model
+    float cameraHeight = 1.15f;             // metres above its feet, looking level: hats included
     float fieldOfView = 30;
     float turnSpeed = 25;                   // degrees a second of real time, so it turns on a paused game too
 

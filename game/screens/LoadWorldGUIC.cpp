@@ -7,12 +7,14 @@
 #include "game/flow/LandManagerC.h"
 #include "game/player/CharacterAnimatorC.h"
 #include "game/player/CharacterModelC.h"
+#include "game/screens/CharacterPreviewC.h"
 
 #include <cmath>
 #include <cstdio>
 
 void LoadWorldGUIC::SetUp() {
     BaseGUI::SetUp();
+    if (preview) modelParent = &preview->Stage().gameObject();
     progressToken = LandManagerC::OnUpdateLoadingProgress.Subscribe([this](float p) { UpdateLoadPercent(p); });
 }
 

@@ -6,12 +6,14 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/screens/CharacterPreviewC.h"
 #include "engine/ui/Text.h"
 #include "extension/gui/BaseGUI.h"
 
 #include <string>
 
 class CharacterModelC;
+
 
 class LoadWorldGUIC : public KeloExtension::GUI::BaseGUI {
 public:
@@ -21,6 +23,8 @@ public:
     // A bar that fills with the percentage, if the template has one.
     engine::Ref<engine::Image> progressFill;
     engine::Ref<CharacterModelC> currentModel;
+    // When set, the model stands on this preview's stage and shows through its picture.
+    engine::Ref<CharacterPreviewC> preview;
 
     void Open() override;
     void OnDestroy() override;
@@ -31,7 +35,7 @@ public:
 
     static void Describe(engine::FieldList& f) {
         f.field("modelParent", &LoadWorldGUIC::modelParent).field("loadingPercent", &LoadWorldGUIC::loadingPercent)
-            .field("progressFill", &LoadWorldGUIC::progressFill);
+            .field("progressFill", &LoadWorldGUIC::progressFill).field("preview", &LoadWorldGUIC::preview);
     }
 
 protected:

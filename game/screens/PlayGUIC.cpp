@@ -6,6 +6,8 @@
 #include "game/flow/LandManagerC.h"
 #include "game/player/CharacterGraphicC.h"
 #include "game/screens/MapGUIC.h"
+#include "game/screens/SettingGUIC.h"
+#include "game/screens/SkinGUIC.h"
 
 using KeloExtension::GUI::GUIController;
 
@@ -62,9 +64,8 @@ void PlayGUIC::OnChangeLand(const LandDataC* land) {
     if (stageText) stageText->SetText(land ? land->Name : std::string());
 }
 
-// The settings and skin screens are opened by name: this screen does not depend on them.
-void PlayGUIC::OnClickPauseButton() { GUIController::Ins()->Open("SettingGUIC"); }
+void PlayGUIC::OnClickPauseButton() { GUIController::Ins()->Open<SettingGUIC>(); }
 
-void PlayGUIC::OnClickShopButton() { GUIController::Ins()->Open("SkinGUIC"); }
+void PlayGUIC::OnClickShopButton() { GUIController::Ins()->Open<SkinGUIC>(); }
 
 void PlayGUIC::OnClickMapButton() { GUIController::Ins()->Open<MapGUIC>(); }

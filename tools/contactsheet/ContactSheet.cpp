@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
             if (CharacterModelC* model = Place(rider, {column(i), row * RowHeight, 0}, yaw)) {
                 model->ChangeHat(nullptr);
                 model->SetVehicle(vehicles[i]);
+                model->ActiveVehicle(true);
             }
     }
 

@@ -14,6 +14,7 @@
 #include "engine/render/DropShadow.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/PlayerPrefs.h"
+#include "extension/PreferenceStoreExtension.h"
 #include "game/flow/GameScene.h"
 #include "game/flow/LandC.h"
 #include "game/flow/LandManagerC.h"
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
         hit = h.point;
         return true;
     });
+    // A player who has seen the climbing tips: they would cover the views.
+    KeloExtension::PreferenceStoreExtension::SetBool("ShowTutorial", true);
     if (!GameScene::Load()) return 1;
     for (int i = 0; i < 3600 && !(LandManagerC::Ins() && LandManagerC::Ins()->IsInitilized()); ++i)
         Application::Instance().Step(Frame);

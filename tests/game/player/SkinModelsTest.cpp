@@ -7,13 +7,16 @@
 #include "game/data/HatDataC.h"
 #include "game/data/ListShopDataC.h"
 #include "game/data/SkinDataC.h"
+#include "game/data/VehicleDataC.h"
 #include "game/player/CharacterAnimatorC.h"
 #include "game/player/CharacterModelC.h"
 #include "game/player/HatManagerC.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -115,6 +118,34 @@ TEST_F(SkinModelsTest, EveryHatSitsOnItsSlotOfEverySkin) {
             if (worn->ChildCount() > 0) {
                 EXPECT_GT(changed, 40) << "the hat shows";
             }
+        }
+        model->Recyle();
+    }
+}
+
+TEST_F(SkinModelsTest, EveryVehicleRiddenByEverySkinIsDrawn) {
+    std::vector<VehicleDataC*> vehicles;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(SKYCLIMB_CONTENT_DIR) + "/Datas/Vehicles"))
+        vehicles.push_back(Resources::Load<VehicleDataC>("Datas/Vehicles/" + entry.path().stem().string()));
+    ASSERT_GE(vehicles.size(), 5u);
+    for (ShopDataC* item : List("Datas/_List/Skins").Datas) {
+        auto* prefab = dynamic_cast<CharacterModelC*>(dynamic_cast<SkinDataC&>(*item).ModelPrefab.Get());
+        ASSERT_NE(prefab, nullptr);
+        CharacterModelC* model = KeloExtension::PoolObjects::Ins()->Spawn(prefab, nullptr);
+        model->transform().SetEulerAngles({0, 135, 0}); // back and side: a jetpack shows too
+        Step();
+        Capture();
+        const std::vector<uint8_t> bare = pixels;
+        for (VehicleDataC* vehicle : vehicles) {
+            ASSERT_NE(vehicle, nullptr);
+            SCOPED_TRACE(item->ID + " riding " + vehicle->ID);
+            model->SetVehicle(vehicle);
+            model->ActiveVehicle(true);
+            Run(4, 0.1f); // past the pop-in
+            Capture();
+            int changed = 0;
+            for (size_t i = 0; i < pixels.size(); i += 4) changed += pixels[i] != bare[i] || pixels[i + 1] != bare[i + 1];
+            EXPECT_GT(changed, Width * Height / 50) << "the vehicle and the rider's pose show";
         }
         model->Recyle();
     }

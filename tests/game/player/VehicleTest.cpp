@@ -206,6 +206,9 @@ TEST_F(VehicleTest, EveryRiderKeepsItsLegsOutOfTheVehicleStandingAndMoving) {
         for (const std::string& path : Vehicles()) {
             VehicleDataC* vehicle = Vehicle(path.c_str());
             graphic->SetVehicle(vehicle);
+            model->ActiveVehicle(true); // riding on open ground
+            for (const auto& part : model->vehicleModels)
+                ASSERT_FALSE(part->gameObject().GetComponentsInChildren<MeshFilter>().empty()) << vehicle->ID;
             for (AnimationState state : {AnimationState::Idle, AnimationState::Move}) {
                 SCOPED_TRACE(item->ID + " riding " + vehicle->ID + (state == AnimationState::Move ? ", moving" : ", still"));
                 model->Animator()->ChangeSetState(state);
@@ -229,6 +232,27 @@ TEST_F(VehicleTest, EveryRiderKeepsItsLegsOutOfTheVehicleStandingAndMoving) {
                     }
                 }
             }
+        }
+        graphic->RemoveVehicle();
+    }
+}
+
+// Mounted mid-climb, a vehicle shows only when it is always shown; once the climb is over, every
+// vehicle pops in.
+TEST_F(VehicleTest, AVehicleMountedWhileClimbingShowsOnlyIfAlwaysShown) {
+    CharacterModelC* model = graphic->CurrentModel();
+    for (const std::string& path : Vehicles()) {
+        VehicleDataC* vehicle = Vehicle(path.c_str());
+        SCOPED_TRACE(vehicle->ID);
+        model->ActiveVehicle(false); // climbing, on foot
+        graphic->SetVehicle(vehicle);
+        model->ActiveVehicle(false); // still climbing
+        for (const auto& point : model->GetVehicleSlots(vehicle->Slot)) EXPECT_EQ(point->ActiveSelf(), vehicle->AlwayTurnOn);
+        model->ActiveVehicle(true); // over the top
+        Run(30);
+        for (const auto& point : model->GetVehicleSlots(vehicle->Slot)) {
+            EXPECT_TRUE(point->ActiveSelf());
+            EXPECT_NEAR(point->transform().LocalScale().x, 1.0f, 1e-4f);
         }
         graphic->RemoveVehicle();
     }

@@ -34,6 +34,21 @@ protected:
     PlayGUIC* play = nullptr;
 };
 
+TEST_F(HudControlsTest, TheMenuButtonsOpenTheSettingsSkinAndMapScreens) {
+    const struct {
+        const char* button;
+        const char* screen;
+    } cases[] = {{"PauseButton", "SettingGUIC"}, {"ShopButton", "SkinGUIC"}, {"MapButton", "MapGUIC"}};
+    for (const auto& c : cases) {
+        Tap(*play, c.button);
+        EXPECT_TRUE(IsOpen(c.screen)) << c.button;
+        Screens().Close(c.screen);
+        Run(30); // closing animations, if any
+        EXPECT_FALSE(IsOpen(c.screen)) << c.screen;
+        EXPECT_EQ(Time::TimeScale(), 1.0f);
+    }
+}
+
 TEST_F(HudControlsTest, FlyingVehiclesSwapTheJumpButtonForUpAndDown) {
     CharacterGraphicC* graphic = Player()->Graphic();
     ASSERT_NE(graphic, nullptr);

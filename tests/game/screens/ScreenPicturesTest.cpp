@@ -94,6 +94,7 @@ TEST_P(ShopScreensPictureTest, TheShopShowsTheCharacterItsTabsAndCells) {
     shots.ExpectVisible(*shop->listSkin->spawnedItems[1], {"Card/Avatar", "Buy"});
 
     Tap(*shop, "Panel/Tabs/HatsTab");
+    Tap(shop->listHat->spawnedItems[3]->gameObject()); // the preview tries the hat on
     Run(3);
     ASSERT_NO_FATAL_FAILURE(shots.Save("ShopGUIC_hats"));
     shots.ExpectVisible(*shop->listHat->spawnedItems[1], {"Card/Avatar", "Buy"});
