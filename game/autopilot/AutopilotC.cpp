@@ -170,7 +170,14 @@ bool AutopilotC::HandlePopups() {
     std::string screen;
     engine::Button* button = PopupButton(screen);
     popupSeen = button != nullptr;
-    if (!button) return false;
+    if (!button) {
+        popupTime = 0;
+        return false;
+    }
+    popupTime += Time::UnscaledDeltaTime();
+    if (popupTime > 15 && popupTime - Time::UnscaledDeltaTime() <= 15)
+        engine::Log::Warning("autopilot: " + button->gameObject().Name() + " of " + screen +
+                             " has not closed the screen in 15 s of tapping");
     thumbs.Steer({0, 0});
     thumbs.Drag({0, 0});
     if (popupCooldown <= 0 && !thumbs.Tapping()) {

@@ -1,8 +1,9 @@
 // Plays the game by itself: climbs each land along its route hints, land after land, and walks
-// through the last land's gate or portal into the next world. It steers only with what a player's thumbs give
-// (VirtualThumbs: the joystick, the camera drag, the jump button, taps on pop-ups), re-steers every
-// frame, goes back to an earlier waypoint after a fall or a stall and tries again, and gives up
-// on a land with one log line when the land's time is out.
+// through the last land's gate or portal into the next world. It steers only with what a
+// player's thumbs give (VirtualThumbs: the joystick, the camera drag, the jump button, taps on
+// pop-ups), re-steers every frame, stands still while a lift or ship carries it, hops over what
+// blocks a walk, goes back to an earlier waypoint after a fall or a stall and tries again, and
+// gives up on a land with one log line when the land's time is out.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
@@ -113,6 +114,7 @@ private:
     float popupCooldown = 0;
     int popupScan = 0;
     bool popupSeen = false;
+    float popupTime = 0; // real seconds the same pop-up has been tapped at
     std::vector<std::string> landsClimbed;
     std::vector<std::string> checkpoints;
     int unplannedHardLandings = 0;

@@ -102,6 +102,24 @@ class Page:
         self.b.send('Input.dispatchTouchEvent', type=kind,
                     touchPoints=[{'x': x, 'y': y, 'id': i, 'radiusX': 4, 'radiusY': 4, 'force': 1} for i, (x, y) in enumerate(points)])
 
+    def tap(self, point):
+        """A finger down for a few frames, as a real tap is (the software renderer's frames are slow)."""
+        self.touch('touchStart', [point])
+        self.wait_frames(3, 5)
+        self.touch('touchEnd', [])
+
+    def drag_stick(self, rest, to):
+        """A finger down on the joystick's area, dragged in a few steps to `to` and held there."""
+        self.touch('touchStart', [rest])
+        for step in range(1, 9):
+            self.touch('touchMove', [(rest[0] + (to[0] - rest[0]) * step / 8, rest[1] + (to[1] - rest[1]) * step / 8)])
+            time.sleep(0.03)
+
+    def close_hint(self):
+        ok = self.css_point('Ok')
+        if ok:
+            self.tap(ok)
+
     def wait_frames(self, count, timeout):
         start = self.status()['frames']
         return self.b.wait_for(f"Module.ccall('SkyclimbStatus', 'string', [], []) && "
@@ -162,37 +180,44 @@ def run(url, out, checks):
         if start is None:
             return
 
-        # A drag up from the joystick's rest place walks the player forward (up the first stairs).
+        # A player closes the climbing hint first, when it shows.
+        page.close_hint()
+        page.wait_frames(10, 10)
+
+        # A drag up from the joystick's rest place walks the player forward to the first stairs.
+        start = page.status()['player']
         x, y = page.css_point('JoystickArea', 0.5, 0.75)
-        page.touch('touchStart', [(x, y)])
-        for step in range(1, 9):
-            page.touch('touchMove', [(x, y - 10 * step)])
-            time.sleep(0.03)
-        held = time.time()
-        while time.time() - held < 2.5:
-            page.touch('touchMove', [(x + (1 if int(time.time() * 10) % 2 else 0), y - 80)])
+        stick = (x, y - 80)
+        page.drag_stick((x, y), stick)
+        walk_until = time.time() + 2.5
+        while time.time() < walk_until:
+            page.touch('touchMove', [stick])
             time.sleep(0.1)
-        page.touch('touchEnd', [])
-        page.wait_frames(5, 10)
         moved = page.status()['player']
         walked = ((moved[0] - start[0]) ** 2 + (moved[2] - start[2]) ** 2) ** 0.5
         checks.check('a touch drag on the joystick moves the player', walked > 0.5,
                      f'from {start} to {moved} ({walked:.2f} m along the ground)')
-
-        # A tap on the jump button lifts the player.
-        page.wait_frames(20, 20)
-        before = page.status()['player']
-        jx, jy = page.css_point('Jump')
-        page.touch('touchStart', [(jx, jy)])
-        time.sleep(0.15)
         page.touch('touchEnd', [])
-        highest = before[1]
-        until = time.time() + 2.5
-        while time.time() < until:
-            highest = max(highest, page.status()['player'][1])
-            time.sleep(0.05)
-        checks.check('a tap on the jump button jumps', highest > before[1] + 0.3,
-                     f'height {before[1]:.2f} m rose to {highest:.2f} m')
+
+        # Back on the joystick, a second finger tapping the jump button jumps up the stairs.
+        jx, jy = page.css_point('Jump')
+        page.drag_stick((x, y), stick)
+        before, highest = page.status()['player'][1], 0.0
+        climb_until = time.time() + 8
+        while time.time() < climb_until:
+            page.touch('touchStart', [stick, (jx, jy)])
+            page.wait_frames(3, 5)
+            page.touch('touchMove', [stick])
+            for _ in range(10):
+                highest = max(highest, page.status()['player'][1])
+                time.sleep(0.05)
+        page.touch('touchEnd', [])
+        checks.check('a tap on the jump button jumps', highest > before + 0.3, f'height {before:.2f} m rose to {highest:.2f} m')
+        page.wait_frames(5, 10)
+        climbed = page.status()['player']
+        checks.check('holding the joystick and tapping jump climbs the stairs', climbed[1] > start[1] + 0.5,
+                     f'height {start[1]:.2f} m to {climbed[1]:.2f} m, at {climbed}')
+
         page.screenshot(os.path.join(out, 'after-play.png'))
 
         # What was saved comes back after a reload, from IndexedDB.
