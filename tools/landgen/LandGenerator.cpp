@@ -936,7 +936,7 @@ Built BuildHub(const std::string& landRecord, const Json& recipe, const std::vec
     // The gates stand on an arc in front of the start, facing it.
     const size_t n = gates.size();
     for (size_t i = 0; i < n; ++i) {
-        const double a = n == 1 ? 0 : -50 + 100.0 * double(i) / double(n - 1);
+        const double a = n == 1 ? 0 : -36 + 72.0 * double(i) / double(n - 1);
         const V3 at = Forward(a) * 7.5;
         b.objects.push_back(Gate(gates[i].first + "Gate", "SelectWorldGateC",
                                  Json{{"destinationWorld", "Datas/Worlds/" + gates[i].first}, {"teleportSound", "Sounds/portal"}}, at, a, gates[i].second));
@@ -945,16 +945,18 @@ Built BuildHub(const std::string& landRecord, const Json& recipe, const std::vec
     for (int i = 0; i < 8; ++i) b.Coin(Forward(i * 45.0) * 3.0 + Up(0.8));
     b.SkinStand(V3{-6, 0, -3}, 90, "Datas/Skins/" + recipe.value("skin", std::string("Ninja")));
     b.VehicleStand(V3{6, 0, -3}, -90, "Datas/Vehicles/" + recipe.value("vehicle", std::string("HoverBike")));
-    // A practice tower behind the start: two grabs up to the checkpoint.
-    Rest base{{0, 0, -8.5}, 180, 1.5};
+    // A practice tower behind the start, off to one side: straight behind, it would stand
+    // between the follow camera and the player and hide the player's legs on the first view.
+    const V3 tower{-7, 0, 0};
+    Rest base{tower + V3{0, 0, -8.5}, 180, 1.5};
     b.rests.push_back(base);
-    b.Block("TowerStep", V3{0, 1.5, -9.8}, {3, 1.5, 1.6}, 180, b.style.beam);
-    b.Block("TowerTop", V3{0, 3.0, -11.8}, {3.5, 3.0, 2.6}, 180, b.style.deck);
-    b.objects.push_back(Checkpoint(landRecord, V3{0, 3.0, -12.0}, 180));
+    b.Block("TowerStep", tower + V3{0, 1.5, -9.8}, {3, 1.5, 1.6}, 180, b.style.beam);
+    b.Block("TowerTop", tower + V3{0, 3.0, -11.8}, {3.5, 3.0, 2.6}, 180, b.style.deck);
+    b.objects.push_back(Checkpoint(landRecord, tower + V3{0, 3.0, -12.0}, 180));
     b.objects.push_back(LandBuilder::Marker("EndPoint", V3{0, 0.05, -4}));
-    b.Walk(V3{0, 0, -8.4});
-    b.Climb(V3{0, 1.5, -9.8});
-    b.Climb(V3{0, 3.0, -11.8});
+    b.Walk(tower + V3{0, 0, -8.4});
+    b.Climb(tower + V3{0, 1.5, -9.8});
+    b.Climb(tower + V3{0, 3.0, -11.8});
     Built out;
     b.objects.push_back(Area(b.area));
     out.generated = b.objects;
