@@ -142,6 +142,7 @@ void Report(benchmark::State& state, const engine::RenderStats& stats) {
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
     state.counters["batches"] = stats.staticBatches;
+    state.counters["unbatched"] = stats.individualRenderers;
 }
 
 // Arguments: gl (0 none, 1 driver, 2 driver and picture), height of the picture.
@@ -226,8 +227,9 @@ private:
     std::filesystem::path folder;
 };
 
-// Every shipped land at once in the running game: the game steps between frames (untimed), the
-// renderer draws what it left.
+// The running game: the game steps between frames (untimed), the renderer draws what it left.
+// Argument `every_land`: 0 the shipped course as the game starts it, on the first land of its
+// first world (the other worlds are not loaded); 1 every shipped land at once, in one world.
 void BM_ShippedCourse(benchmark::State& state) {
     if (!Gl().renderer) {
         state.SkipWithError("no OpenGL context");
@@ -235,7 +237,7 @@ void BM_ShippedCourse(benchmark::State& state) {
     }
     static EveryLandContent content;
     engine::ResetEngine();
-    engine::Resources::SetContentFolder(content.Folder());
+    engine::Resources::SetContentFolder(state.range(2) ? content.Folder() : std::string(SKYCLIMB_CONTENT_DIR));
     engine::DropShadow::SetGroundProbe([](const engine::Vector3& origin, float maxDistance, engine::Vector3& hit) {
         engine::RaycastHit h;
         if (!engine::Physics::Raycast(origin, engine::math::Down, h, maxDistance)) return false;
@@ -287,7 +289,7 @@ BENCHMARK(BM_LandOfBlocks)
     ->ArgsProduct({{0, 1, 2}, {32, 1280}, {600, 3000}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShippedCourse)
-    ->ArgNames({"gl", "height"})
-    ->ArgsProduct({{0, 1, 2}, {1280}})
+    ->ArgNames({"gl", "height", "every_land"})
+    ->ArgsProduct({{0, 1, 2}, {1280}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -56,9 +56,11 @@ void CharacterModelC::SetVehicle(VehicleDataC* vehicle) {
     // The slots start hidden, so the next ActiveVehicle decides: popped in on foot, left hidden
     // while climbing or landing unless the vehicle is always shown. Left as they were, a vehicle
     // mounted mid-climb would show until the climb ended and began again.
-    tween::Kill(vehicleTweenID);
-    for (const auto& point : GetVehicleSlots(vehicle->Slot))
-        if (point) point->SetActive(false);
+    for (const auto& point : GetVehicleSlots(vehicle->Slot)) {
+        if (!point) continue;
+        tween::KillAll(point->transform());
+        point->SetActive(false);
+    }
     vehicleActive = false;
     EnableIK(false);
 }
@@ -77,9 +79,11 @@ void CharacterModelC::ActiveVehicle(bool value) {
     value = value || currentVehicle->AlwayTurnOn;
     if (value == vehicleActive) return;
     vehicleActive = value;
-    tween::Kill("vehicle_scale");
     for (const auto& point : GetVehicleSlots(currentVehicle->Slot)) {
         if (!point) continue;
+        // Only this model's pop-ins: ending every "vehicle_scale" tween would leave another
+        // model's (a shop preview's) vehicle stuck at nothing.
+        tween::KillAll(point->transform());
         point->SetActive(value);
         if (!value) continue;
         point->transform().SetLocalScale(engine::math::Zero);

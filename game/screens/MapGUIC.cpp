@@ -25,6 +25,11 @@ void MapGUIC::Open() {
     if (!content) return;
     const float rows = static_cast<float>(lands.empty() ? 0 : lands.size() - 1);
     content->sizeDelta.y = 2 * edge + itemDistance * rows;
+    if (pathLine) {
+        pathLine->anchorMin = pathLine->anchorMax = pathLine->pivot = {0.5f, 0};
+        pathLine->anchoredPosition = {0, edge};
+        pathLine->sizeDelta.y = itemDistance * rows;
+    }
     const LandManagerC* manager = LandManagerC::Ins();
     const LandDataC* standing = manager ? manager->StandingLand() : nullptr;
     const int index = standing ? worlds->GetLandIndex(*standing) : 0;

@@ -16,6 +16,8 @@ public:
     float itemDistance = 220;
     // Canvas units below the first row and above the last.
     float edgePadding = 360;
+    // The climb's line behind the rows, if the template has one; it runs from the first row to the last.
+    engine::Ref<engine::RectTransform> pathLine;
 
     void Open() override;
 
@@ -23,7 +25,7 @@ public:
         BasePopupGUI::Describe(f);
         f.field("mapItems", &MapGUIC::mapItems).field("content", &MapGUIC::content)
             .field("itemDistance", &MapGUIC::itemDistance).Range(1, 4000)
-            .field("edgePadding", &MapGUIC::edgePadding).Range(0, 4000);
+            .field("edgePadding", &MapGUIC::edgePadding).Range(0, 4000).field("pathLine", &MapGUIC::pathLine);
     }
 };
 ENGINE_SERIALIZABLE(MapGUIC);

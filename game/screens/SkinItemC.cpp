@@ -51,6 +51,8 @@ void SkinItemC::ShowUse() {
     const ShopDataC* data = HoldingData();
     if (!data) return;
     const bool owned = data->IsOwned(), used = data->IsUsing();
+    // Owned elsewhere (the shop over this screen): the offer goes with it.
+    if (owned && rewardButton) rewardButton->gameObject().SetActive(false);
     if (useButton) useButton->gameObject().SetActive(owned && !used);
     if (usingGroup) usingGroup->SetActive(owned && used);
 }

@@ -434,11 +434,12 @@ public:
         objects.push_back(Json{{"name", name},
                                {"transform", Transform(p0, yaw)},
                                {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", Arr({0, 0.9, 0})}, {"size", Arr({2, 1.8, 2.6})}},
-                                                           Json{{"type", "ShipC"}, {"guide", "./Guide"}, {"speed", Num(Lerp(2.5, 3.5, d))}, {"rotationSpeed", 3},
+                                                           Json{{"type", "ShipC"}, {"speed", Num(Lerp(2.5, 3.5, d))}, {"rotationSpeed", 3},
                                                                 {"movePointParent", "../" + route},
                                                                 {"movePoints", Json::array({"../" + route + "/P0", "../" + route + "/P1", "../" + route + "/P2"})}},
                                                            Json{{"type", "Kinematic"}}})},
-                               {"children", Json::array({hull, bow, sides[0], sides[1], zone, Guide(Up(2.6))})}});
+                               // No guide: a ship turns a little every frame, so each part of it is drawn on its own.
+                               {"children", Json::array({hull, bow, sides[0], sides[1], zone})}});
         transporters.push_back(name);
         Sweep(p0 - Up(0.25), p1 - Up(0.25), {3.4, 0.5, 3.4});
         Sweep(p1 - Up(0.25), p2 - Up(0.25), {3.4, 0.5, 3.4});

@@ -11,6 +11,7 @@
 #include "game/player/HatManagerC.h"
 #include "game/screens/ShopGUIC.h"
 #include "game/screens/SkinGUIC.h"
+#include "game/screens/SkinItemC.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,14 @@ TEST_F(ShopGUICTest, SelectingPreviewsOnlyAndBuyingOrEquippingMakesTheItemWorn) 
     EXPECT_EQ(data->Coin(), 700);
 
     Finger::Tap(robot->buyButton->gameObject());
+    SkinItemC* row = nullptr;
+    auto* skins = dynamic_cast<SkinGUIC*>(KeloExtension::GUI::GUIController::Ins()->instantiatedGUIs["SkinGUIC"].Get());
+    ASSERT_NE(skins, nullptr);
+    for (auto& r : skins->list->UsingItems())
+        if (r->HoldingData()->ID == "skin_robot") row = r.Get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->rewardButton->gameObject().ActiveSelf()) << "the skin screen below drops the offer at once";
+    EXPECT_TRUE(row->usingGroup->ActiveSelf());
     EXPECT_EQ(data->Coin(), 100);
     EXPECT_TRUE(Skin("skin_robot")->IsOwned());
     EXPECT_EQ(data->ShopSkins()->UsingID(), "skin_robot");
