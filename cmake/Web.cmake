@@ -47,10 +47,9 @@ target_include_directories(skyclimb_stb SYSTEM PRIVATE /usr/include/stb)
 target_compile_options(skyclimb_stb PRIVATE -w)
 
 target_link_libraries(skyclimb_web_deps INTERFACE skyclimb_bullet skyclimb_stb)
-# Exceptions as WebAssembly exceptions (the content loaders catch JSON errors), and WebAssembly
-# tail calls, which a routine's hand-over to its child or parent coroutine compiles to.
-target_compile_options(skyclimb_web_deps INTERFACE -fwasm-exceptions -mtail-call)
-target_link_options(skyclimb_web_deps INTERFACE -fwasm-exceptions -mtail-call)
+# Exceptions as WebAssembly exceptions: the content loaders catch JSON errors.
+target_compile_options(skyclimb_web_deps INTERFACE -fwasm-exceptions)
+target_link_options(skyclimb_web_deps INTERFACE -fwasm-exceptions)
 
 # The page: skyclimb.html with its .js, .wasm and the packed content (skyclimb.data).
 function(skyclimb_web_page target)

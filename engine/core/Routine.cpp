@@ -8,16 +8,24 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+Routine::Handover Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
     p.finished = true;
     if (p.parent) {
         Handle parent = p.parent;
         parent.promise().child = {};
         parent.promise().wait = Wait::None;
+#if defined(__wasm__) && !defined(__wasm_tail_call__)
+        // Nothing of this frame is touched after: the parent may free it.
+        parent.resume();
+        return;
+#else
         return parent;
+#endif
     }
+#if !(defined(__wasm__) && !defined(__wasm_tail_call__))
     return std::noop_coroutine();
+#endif
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -64,12 +72,17 @@ std::suspend_always Routine::promise_type::await_transform(const Coroutine& star
     return await_transform(WaitUntil([id] { return !RoutineScheduler::Instance().IsRunning(id); }));
 }
 
-std::coroutine_handle<> Routine::promise_type::ChildAwaiter::await_suspend(Handle parent) noexcept {
+Routine::Handover Routine::promise_type::ChildAwaiter::await_suspend(Handle parent) noexcept {
     Handle c = child.handle;
     parent.promise().wait = Wait::Child;
     parent.promise().child = c;
     c.promise().parent = parent;
-    return c; // the child runs at once, up to its first wait
+    // The child runs at once, up to its first wait.
+#if defined(__wasm__) && !defined(__wasm_tail_call__)
+    c.resume(); // this awaiter may be gone once it returns (a child that ended resumed the parent)
+#else
+    return c;
+#endif
 }
 
 bool Coroutine::IsRunning() const { return id != 0 && RoutineScheduler::Instance().IsRunning(id); }

@@ -44,6 +44,13 @@ class Routine {
 public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
+#if defined(__wasm__) && !defined(__wasm_tail_call__)
+    // WebAssembly without tail calls cannot hand over to another coroutine by returning it (the
+    // hand-over compiles to a tail call): there the next coroutine is resumed from inside.
+    using Handover = void;
+#else
+    using Handover = std::coroutine_handle<>;
+#endif
 
     enum class Wait : uint8_t { None, NextFrame, ScaledUntil, RealtimeUntil, Predicate, Child };
 
@@ -59,7 +66,7 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(Handle h) noexcept;
+            Handover await_suspend(Handle h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -108,7 +115,7 @@ private:
 struct Routine::promise_type::ChildAwaiter {
     Routine child;
     bool await_ready() const noexcept { return !child.handle || child.handle.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    Handover await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 };
 

@@ -1,5 +1,6 @@
 // skyclimb_avatars OUT_DIR [CONTENT_DIR]: renders the shop's icons from the models themselves, one
-// PNG per record with a transparent background: every skin from the waist up (OUT_DIR/Skins/<record>.png),
+// PNG per record with a transparent background (drawn on black and on white, the difference is the
+// transparency): every skin from the waist up (OUT_DIR/Skins/<record>.png),
 // every hat worn on the first skin's head (OUT_DIR/Hats/<record>.png) and every vehicle on its own
 // (OUT_DIR/Vehicles/<record>.png). The records name them in their "Avatar" field; the game ships
 // the output under content/Textures/Avatars.
@@ -36,8 +37,6 @@ using namespace engine;
 namespace {
 
 constexpr int Size = 256;
-// The clear colour, keyed out to transparency; no lit surface comes out exactly this colour.
-constexpr uint8_t Key[3] = {255, 0, 255};
 
 class IconRenderer {
 public:
@@ -58,7 +57,6 @@ public:
         camera = cameraObject->AddComponent<Camera>();
         camera->SetOrthographic(true);
         camera->SetClearFlags(CameraClearFlags::SolidColor);
-        camera->SetBackgroundColor({Key[0] / 255.0f, Key[1] / 255.0f, Key[2] / 255.0f, 1});
         GameObject::Create("Sun")->AddComponent<Light>()->transform().SetEulerAngles({35, 150, 0});
         return true;
     }
@@ -88,17 +86,32 @@ public:
         camera->SetOrthographicSize(std::max(box.Extents().y, box.Extents().x) * 1.12f + 0.02f);
         camera->SetNearClipPlane(0.05f);
         camera->SetFarClipPlane(radius * 8 + 4);
-        Application::Instance().Step(1.0f / 60.0f);
-        std::vector<uint8_t> rgba;
-        int w = 0, h = 0;
-        if (!renderer->ReadPixels(rgba, w, h)) return false;
-        for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-            rgba[i + 3] = (rgba[i] == Key[0] && rgba[i + 1] == Key[1] && rgba[i + 2] == Key[2]) ? 0 : 255;
+        // Drawn once on black and once on white: how much of the white shows through a pixel is
+        // its transparency, so antialiased edges keep their true colour and no fringe.
+        std::vector<uint8_t> onBlack, onWhite;
+        if (!Draw({0, 0, 0, 1}, onBlack) || !Draw({1, 1, 1, 1}, onWhite)) return false;
+        std::vector<uint8_t> rgba(onBlack.size());
+        for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+            int through = 0;
+            for (int c = 0; c < 3; ++c) through += onWhite[i + c] - onBlack[i + c];
+            const float alpha = std::clamp(1.0f - static_cast<float>(through) / (3 * 255.0f), 0.0f, 1.0f);
+            for (int c = 0; c < 3; ++c)
+                rgba[i + c] = alpha > 0 ? static_cast<uint8_t>(std::min(255.0f, onBlack[i + c] / alpha + 0.5f)) : 0;
+            rgba[i + 3] = static_cast<uint8_t>(alpha * 255.0f + 0.5f);
+        }
+        const int w = Size, h = Size;
         std::filesystem::create_directories(file.parent_path());
         return stbi_write_png(file.string().c_str(), w, h, 4, rgba.data(), w * 4) != 0;
     }
 
 private:
+    bool Draw(const Color& background, std::vector<uint8_t>& rgba) {
+        camera->SetBackgroundColor(background);
+        Application::Instance().Step(0.0f);
+        int w = 0, h = 0;
+        return renderer->ReadPixels(rgba, w, h) && w == Size && h == Size;
+    }
+
     GlWindow window;
     std::unique_ptr<Renderer> renderer;
     Camera* camera = nullptr;
