@@ -3,6 +3,7 @@
 // with the debug drawing off and on, with the heap allocations of a steady frame. Offscreen on
 // whatever GL the machine has (llvmpipe on a server).
 #include "AllocationCounter.h"
+#include "OffscreenGl.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/GameObject.h"
@@ -67,25 +68,10 @@ void BM_ColliderGizmos(benchmark::State& state) {
     engine::ResetEngine();
 }
 
-struct Context {
-    engine::GlWindow window;
-    std::unique_ptr<engine::Renderer> renderer;
-    Context() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::WindowSettings ws;
-        ws.hidden = true;
-        ws.fitToDisplay = false;
-        std::string error;
-        if (!window.Open(ws, error)) return;
-        renderer = std::make_unique<engine::Renderer>(window.IsGles());
-        renderer->SetPresent(false);
-        if (!renderer->Initialise(error)) renderer.reset();
-    }
-};
 
 // A whole frame of the world (the engine's frame plus drawing), with the debug drawing off or on.
 void BM_FrameWithGizmos(benchmark::State& state) {
-    static Context gl;
+    auto& gl = benchsupport::Gl();
     if (!gl.renderer) {
         state.SkipWithError("no OpenGL context");
         return;

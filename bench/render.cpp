@@ -7,6 +7,7 @@
 // own code alone; 1 calls the driver (Mesa's CPU work of taking the calls in); 2 also waits for
 // the picture (software rasterising on a server).
 #include "AllocationCounter.h"
+#include "OffscreenGl.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/GameObject.h"
@@ -39,27 +40,8 @@
 
 namespace {
 
-struct Context {
-    engine::GlWindow window;
-    std::unique_ptr<engine::Renderer> renderer;
-    Context() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::WindowSettings ws;
-        ws.hidden = true;
-        ws.fitToDisplay = false;
-        std::string error;
-        if (!window.Open(ws, error)) return;
-        renderer = std::make_unique<engine::Renderer>(window.IsGles());
-        renderer->SetOutputSize(720, 1280);
-        renderer->SetPresent(false);
-        if (!renderer->Initialise(error)) renderer.reset();
-    }
-};
 
-Context& Gl() {
-    static Context context;
-    return context;
-}
+using benchsupport::Gl;
 
 template <class F>
 struct NoOp;

@@ -5,6 +5,7 @@
 // OpenGL context also the renderer's own count for a frame of UI over an empty scene), and the
 // heap allocations of a steady frame.
 #include "AllocationCounter.h"
+#include "OffscreenGl.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -35,27 +36,8 @@ namespace {
 
 using KeloExtension::GUI::GUIController;
 
-struct Context {
-    engine::GlWindow window;
-    std::unique_ptr<engine::Renderer> renderer;
-    Context() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::WindowSettings ws;
-        ws.hidden = true;
-        ws.fitToDisplay = false;
-        std::string error;
-        if (!window.Open(ws, error)) return;
-        renderer = std::make_unique<engine::Renderer>(window.IsGles());
-        renderer->SetOutputSize(720, 1280);
-        renderer->SetPresent(false);
-        if (!renderer->Initialise(error)) renderer.reset();
-    }
-};
 
-Context& Gl() {
-    static Context context;
-    return context;
-}
+using benchsupport::Gl;
 
 constexpr int SkinRows = 60;
 

@@ -122,13 +122,29 @@ uint64_t Scene::Walk(CallbackList& list, void (Component::*callback)()) {
 
 void Scene::RunStarts() {
     // Components enabled by a Start wait for the next phase, like those enabled by an Update.
-    std::vector<Component*> batch;
-    batch.swap(pendingStart);
-    for (Component* c : batch) {
-        if (c->started || !c->live) continue; // a dormant one is queued again when it wakes
+    // A Start may destroy what is still waiting in this batch: `ForgetStarts` clears its entry.
+    startBatch.clear();
+    startBatch.swap(pendingStart);
+    for (size_t i = 0; i < startBatch.size(); ++i) {
+        Component* c = startBatch[i];
+        if (!c || c->started || !c->live) continue; // a dormant one is queued again when it wakes
         c->started = true;
         c->Start();
     }
+    startBatch.clear();
+}
+
+void Scene::ForgetStarts(const GameObject& object) {
+    if (pendingStart.empty() && startBatch.empty()) return;
+    // By identity: an entry may belong to a component that started meanwhile (enabled again
+    // within its own start batch), so its flags say nothing about whether it is still listed.
+    const auto owned = [&](const Component* c) {
+        return std::any_of(object.components.begin(), object.components.end(),
+                           [c](const std::unique_ptr<Component>& own) { return own.get() == c; });
+    };
+    std::erase_if(pendingStart, owned);
+    for (Component*& c : startBatch)
+        if (c && owned(c)) c = nullptr;
 }
 
 void Scene::RunFixedUpdate() { Walk(fixedList, &Component::FixedUpdate); }
@@ -188,10 +204,7 @@ void Scene::Remove(GameObject& object) {
     // Children first, so that each object leaves an intact parent.
     while (object.transform().ChildCount() > 0) Remove(object.transform().Children().back()->gameObject());
     object.transformData.DetachFromParent();
-    // Only components that never started can still wait for their Start.
-    bool waiting = std::any_of(object.components.begin(), object.components.end(),
-                               [](const std::unique_ptr<Component>& c) { return !c->started; });
-    if (waiting) std::erase_if(pendingStart, [&](Component* c) { return c->owner == &object; });
+    ForgetStarts(object);
     size_t index = object.sceneIndex;
     std::unique_ptr<GameObject> owned = std::move(objects[index]);
     if (index + 1 != objects.size()) {
@@ -227,6 +240,7 @@ void Scene::DestroyComponentNow(Component& component) {
     for (CallbackList* list : {&updateList, &fixedList, &lateList}) list->hasDead = true;
     CompactLists();
     std::erase(pendingStart, &component);
+    std::replace(startBatch.begin(), startBatch.end(), &component, static_cast<Component*>(nullptr));
     std::erase_if(owner.components, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 
@@ -252,6 +266,7 @@ void Scene::Clear() {
     destroyObjects.clear();
     destroyComponents.clear();
     pendingStart.clear();
+    startBatch.clear();
     for (CallbackList* list : {&updateList, &fixedList, &lateList}) *list = CallbackList{};
 }
 

@@ -71,10 +71,13 @@ private:
     void DestroyComponentNow(Component& component);
     void CallDestroyHandlers(GameObject& object);
     void Remove(GameObject& object);
+    // Drops the components of `object` from the lists still waiting for their Start.
+    void ForgetStarts(const GameObject& object);
 
     std::vector<std::unique_ptr<GameObject>> objects;
     CallbackList updateList, fixedList, lateList;
     std::vector<Component*> pendingStart;
+    std::vector<Component*> startBatch; // the components whose Start is being called now
     std::vector<Ref<GameObject>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;
     uint64_t nextSequence = 1;

@@ -41,6 +41,16 @@ public:
 
 class Plain : public Component {};
 
+// Runs `onStart` from its Start.
+class Starter : public Component {
+public:
+    std::function<void()> onStart;
+    void Start() override {
+        journal.push_back("starter.Start");
+        if (onStart) onStart();
+    }
+};
+
 class LifecycleTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
@@ -267,4 +277,32 @@ TEST_F(LifecycleTest, SetParentKeepsOrReplacesTheWorldPose) {
     // Refused: a parent cannot become its own child's child.
     parent->transform().SetParent(&a->transform());
     EXPECT_EQ(parent->transform().Parent(), nullptr);
+}
+
+// A Start may destroy an object whose components still wait in the same batch, or switch a
+// waiting component off and on so that it is queued again and then starts in that batch; the
+// freed components are never touched again (the sanitizer build sees any use after free).
+TEST_F(LifecycleTest, AStartThatDestroysOrRequeuesWaitingComponentsLeavesNothingDangling) {
+    auto* starter = GameObject::Create("starter")->AddComponent<Starter>();
+    GameObject* victim = GameObject::Create("victim");
+    AddRecorder(victim, "victim");
+    GameObject* requeued = GameObject::Create("requeued");
+    Recorder* flicker = AddRecorder(requeued, "flicker");
+    starter->onStart = [&] {
+        DestroyImmediate(victim);
+        flicker->SetEnabled(false);
+        flicker->SetEnabled(true);
+    };
+    Step();
+    Destroy(requeued); // started, yet still queued from its second enabling
+    Step();
+    GameObject::Create("next")->AddComponent<Recorder>()->label = "next";
+    Step();
+    const std::vector<std::string> starts = [] {
+        std::vector<std::string> s;
+        for (const std::string& line : journal)
+            if (line.ends_with(".Start")) s.push_back(line);
+        return s;
+    }();
+    EXPECT_EQ(starts, (std::vector<std::string>{"starter.Start", "flicker.Start", "next.Start"}));
 }
