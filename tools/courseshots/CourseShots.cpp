@@ -2,6 +2,7 @@
 // every climbing world, the start of its first land, a moment mid-climb on its middle land and a
 // view down from the top of its last land, each as a PNG at the phone's size; each picture's line
 // in the log says how many draw calls it took. Run it after rebuilding the course and look.
+#include "tools/common/OffscreenGame.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
@@ -100,48 +101,16 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[1];
     const std::string content = argc > 2 ? argv[2] : SKYCLIMB_SOURCE_CONTENT_DIR;
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char folder[] = "/tmp/skyclimb_courseshots_XXXXXX";
-    if (!mkdtemp(folder)) return 1;
-    AppPaths::SetDataDir(folder);
-    ResetEngine();
-    Resources::SetContentFolder(content);
-    Screen::SetSize(Width, Height);
-    GlWindow window;
-    WindowSettings ws;
-    ws.hidden = true;
-    ws.width = Width;
-    ws.height = Height;
-    ws.fitToDisplay = false;
-    std::string error;
-    if (!window.Open(ws, error)) {
-        Log::Error("skyclimb_courseshots: " + error);
-        return 1;
-    }
-    auto renderer = std::make_unique<Renderer>(window.IsGles());
-    renderer->SetOutputSize(Width, Height);
-    renderer->SetPresent(false);
-    if (!renderer->Initialise(error)) {
-        Log::Error("skyclimb_courseshots: " + error);
-        return 1;
-    }
-    DropShadow::SetGroundProbe([](const Vector3& origin, float maxDistance, Vector3& hit) {
-        RaycastHit h;
-        if (!Physics::Raycast(origin, math::Down, h, maxDistance)) return false;
-        hit = h.point;
-        return true;
-    });
-    if (!GameScene::Load()) return 1;
-    for (int i = 0; i < 3600 && !(LandManagerC::Ins() && LandManagerC::Ins()->IsInitilized()); ++i)
-        Application::Instance().Step(Frame);
+    tools::OffscreenGame game;
+    if (!game.Start("skyclimb_courseshots", content, Width, Height)) return 1;
+    Renderer& renderer = *game.renderer;
     if (!Player() || !DataManagerC::Ins() || !DataManagerC::Ins()->Worlds()) {
         Log::Error("skyclimb_courseshots: the game did not place the player");
         return 1;
     }
     bool ok = true;
     Run(1.5f);
-    ok &= Save(*renderer, out, "hub");
+    ok &= Save(renderer, out, "hub");
     const ListWorldDataC& worlds = *DataManagerC::Ins()->Worlds();
     for (size_t w = 1; w < worlds.Datas.size(); ++w) {
         const WorldDatasC& world = *worlds.Datas[w];
@@ -150,7 +119,7 @@ int main(int argc, char** argv) {
         ok &= GoTo(*world.Datas.front());
         Look(18, 0);
         Run(1.0f);
-        ok &= Save(*renderer, out, name + "_start");
+        ok &= Save(renderer, out, name + "_start");
 
         // Mid-climb: two fifths along the middle land's route, facing the next waypoint.
         const LandDataC& middle = *world.Datas[world.Datas.size() / 2];
@@ -166,7 +135,7 @@ int main(int argc, char** argv) {
                 Look(22, 0);
                 Run(1.5f);
             }
-        ok &= Save(*renderer, out, name + "_mid");
+        ok &= Save(renderer, out, name + "_mid");
 
         // The top of the world, turned round at its edge and looking back down the way up.
         const LandDataC& last = *world.Datas.back();
@@ -182,10 +151,8 @@ int main(int argc, char** argv) {
         Run(0.5f);
         Look(62, 0);
         Run(1.5f);
-        ok &= Save(*renderer, out, name + "_down");
+        ok &= Save(renderer, out, name + "_down");
     }
-    ResetEngine();
-    renderer.reset();
-    window.Close();
+    game.Close();
     return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // views that show how the game reads depth, each as a PNG at the phone's size: the start of the
 // first land, its sky, the top of a jump beside the first ledge, the top of a spring-sized jump, and a view
 // down from the highest land. Run it before and after a change to the look and compare.
+#include "tools/common/OffscreenGame.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
@@ -81,57 +82,21 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--gles") == 0) gles = true;
         else content = argv[i];
     }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    // Progress, settings and analytics of the run go to a folder of their own.
-    char folder[] = "/tmp/skyclimb_views_XXXXXX";
-    if (!mkdtemp(folder)) return 1;
-    AppPaths::SetDataDir(folder);
-    ResetEngine();
-    Resources::SetContentFolder(content);
-    Screen::SetSize(Width, Height);
-    GlWindow window;
-    WindowSettings ws;
-    ws.hidden = true;
-    ws.width = Width;
-    ws.height = Height;
-    ws.fitToDisplay = false;
-    ws.gles = gles;
-    std::string error;
-    if (!window.Open(ws, error)) {
-        Log::Error("skyclimb_views: " + error);
-        return 1;
-    }
-    auto renderer = std::make_unique<Renderer>(window.IsGles());
-    renderer->SetOutputSize(Width, Height);
-    renderer->SetPresent(false);
-    if (!renderer->Initialise(error)) {
-        Log::Error("skyclimb_views: " + error);
-        return 1;
-    }
-    DropShadow::SetGroundProbe([](const Vector3& origin, float maxDistance, Vector3& hit) {
-        RaycastHit h;
-        if (!Physics::Raycast(origin, math::Down, h, maxDistance)) return false;
-        hit = h.point;
-        return true;
-    });
-    // A player who has seen the climbing tips: they would cover the views.
-    KeloExtension::PreferenceStoreExtension::SetBool("ShowTutorial", true);
-    if (!GameScene::Load()) return 1;
-    for (int i = 0; i < 3600 && !(LandManagerC::Ins() && LandManagerC::Ins()->IsInitilized()); ++i)
-        Application::Instance().Step(Frame);
+    tools::OffscreenGame game;
+    if (!game.Start("skyclimb_views", content, Width, Height, gles)) return 1;
+    Renderer& renderer = *game.renderer;
     if (!Player()) {
         Log::Error("skyclimb_views: the game did not place the player");
         return 1;
     }
     bool ok = true;
     Run(1.5f);
-    ok &= Save(*renderer, out, "start");
+    ok &= Save(renderer, out, "start");
     // The same place looking up at the land's sky.
     if (CameraControllerC* pivot = Player()->CamFollow()) {
         pivot->targetAngle = {2, 0, 0};
         Run(1.5f);
-        ok &= Save(*renderer, out, "sky");
+        ok &= Save(renderer, out, "sky");
         pivot->targetAngle = {18, 0, 0};
         Run(1.0f);
     }
@@ -144,13 +109,13 @@ int main(int argc, char** argv) {
     Input::InjectKey(Key::Space, false);
     RunToApex(1.0f);
     Input::InjectKey(Key::W, false);
-    ok &= Save(*renderer, out, "jump");
+    ok &= Save(renderer, out, "jump");
 
     // A spring's launch from where the player stands.
     Run(1.5f);
     Player()->SupperJump(22.0f);
     RunToApex(3.0f);
-    ok &= Save(*renderer, out, "spring");
+    ok &= Save(renderer, out, "spring");
 
     // From the highest land of the world, looking down over the course.
     Run(3.0f);
@@ -160,10 +125,8 @@ int main(int argc, char** argv) {
         // Turned round at the land's edge, looking back down the way up.
         if (CameraControllerC* pivot = Player()->CamFollow()) pivot->targetAngle = {50, 180, 0};
         Run(1.5f);
-        ok &= Save(*renderer, out, "height");
+        ok &= Save(renderer, out, "height");
     }
-    ResetEngine();
-    renderer.reset();
-    window.Close();
+    game.Close();
     return ok ? 0 : 1;
 }
