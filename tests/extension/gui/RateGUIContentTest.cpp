@@ -1,5 +1,5 @@
 // The rating pop-up as the game ships it: content/GUI/RateGUI.json with its sprites.
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 #include "support/OffscreenRenderer.h"
 
 #include "engine/assets/Resources.h"
@@ -25,19 +25,16 @@ using namespace KeloExtension::GUI;
 
 namespace {
 
-class RateGUIContentTest : public testsupport::EngineFixture {
+class RateGUIContentTest : public testsupport::ShippedContentFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        previousFolder = Resources::ContentFolder();
-        Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+        ShippedContentFixture::SetUp();
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
         KeloExtension::GameExtensions::openUrl = [this](const std::string& url) { opened.push_back(url); };
     }
     void TearDown() override {
         KeloExtension::GameExtensions::openUrl = nullptr;
-        EngineFixture::TearDown();
-        Resources::SetContentFolder(previousFolder);
+        ShippedContentFixture::TearDown();
         Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
     }
 
@@ -58,7 +55,6 @@ protected:
         return star.starImage && star.starImage->sprite ? star.starImage->sprite->name : "";
     }
 
-    std::string previousFolder;
     std::vector<std::string> opened;
 };
 

@@ -7,7 +7,7 @@
 #include "game/data/HatDataC.h"
 #include "game/data/ListShopDataC.h"
 #include "game/data/SkinDataC.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +16,14 @@
 
 namespace {
 
-class ShippedShopCatalogueTest : public testsupport::EngineFixture {
+class ShippedShopCatalogueTest : public testsupport::ShippedContentFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        previousFolder = engine::Resources::ContentFolder();
-        engine::Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        engine::Resources::SetContentFolder(previousFolder);
-    }
     DataManagerC* LoadData() {
         auto* manager = engine::GameObject::Create("DataManager")->AddComponent<DataManagerC>();
         for (int i = 0; i < 10 && !manager->IsLoaded(); ++i) Step();
         EXPECT_TRUE(manager->IsLoaded());
         return manager;
     }
-    std::string previousFolder;
 };
 
 } // namespace

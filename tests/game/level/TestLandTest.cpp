@@ -4,25 +4,14 @@
 #include "game/level/MovingPieceRule.h"
 #include "game/level/TestLand.h"
 #include "game/player/PlayerC.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class TestLandTest : public testsupport::EngineFixture {
+class TestLandTest : public testsupport::ShippedContentFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        previousFolder = Resources::ContentFolder();
-        Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Resources::SetContentFolder(previousFolder);
-    }
-    std::string previousFolder;
-
     static void Touch(int finger, TouchAction action, Vector2 at) {
         Input::InjectTouch(finger, action, at);
         Step();

@@ -16,7 +16,7 @@
 #include "game/player/InputManagerC.h"
 #include "game/player/PlayerC.h"
 #include "game/player/PlayerIKC.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 
 using namespace engine;
 
@@ -24,13 +24,12 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class PlayerTest : public testsupport::EngineFixture {
+class PlayerTest : public testsupport::ShippedContentFixture {
 protected:
     PlayerC* player = nullptr;
     CharacterGraphicC* graphic = nullptr;
     PlayerMoveConfigsC* configs = nullptr; // the tuning the game ships
     float frame = kFrame;
-    std::string previousFolder;
     int deaths = 0;
 
     GameObject* Box(const char* name, const Vector3& centre, const Vector3& size, const Vector3& euler = {0, 0, 0}) {
@@ -48,9 +47,7 @@ protected:
     }
 
     void SetUp() override {
-        EngineFixture::SetUp();
-        previousFolder = Resources::ContentFolder();
-        Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+        ShippedContentFixture::SetUp();
         configs = Resources::Load<PlayerMoveConfigsC>(PlayerMoveConfigsPath);
         ASSERT_NE(configs, nullptr);
         GameObject* managers = GameObject::Create("Gameplay");
@@ -80,10 +77,6 @@ protected:
         player->SetIsActivated(true);
         PlayerC::OnDead.Subscribe([this] { ++deaths; });
         Seconds(0.5f); // settle on the ground
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Resources::SetContentFolder(previousFolder);
     }
     void Seconds(float seconds) { Run(static_cast<int>(std::lround(seconds / frame)), frame); }
 

@@ -15,7 +15,7 @@
 #include "game/player/CharacterModelC.h"
 #include "game/player/CharacterRig.h"
 #include "game/player/TimeCounterC.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -55,12 +55,10 @@ bool TouchesAPart(const Transform& root, const Vector3& point, float radius) {
     return false;
 }
 
-class VehicleTest : public testsupport::EngineFixture {
+class VehicleTest : public testsupport::ShippedContentFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        previousFolder = Resources::ContentFolder();
-        Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+        ShippedContentFixture::SetUp();
         GameObject* g = GameObject::Create("Graphic");
         KeloExtension::PoolObjects::Ins()->Spawn(Resources::Load<CharacterModelC>(CharacterRig::DefaultModelPath),
                                                  &g->transform());
@@ -75,10 +73,6 @@ protected:
         graphic->vehicleAvatar = avatar;
         Step();
     }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Resources::SetContentFolder(previousFolder);
-    }
     static VehicleDataC* Vehicle(const char* path) { return Resources::Load<VehicleDataC>(path); }
     int AnimatorVehicleType() const {
         return graphic->CurrentModel()->Animator()->animator()->GetInteger(Animator::StringToHash("VehicleType"));
@@ -87,7 +81,6 @@ protected:
     TextMesh* text = nullptr;
     TimeCounterC* counter = nullptr;
     SpriteRenderer* avatar = nullptr;
-    std::string previousFolder;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 // The inventory widgets of the HUD on a small canvas: a plain quantity with icons flying in, and
 // a refilling item shown as "3/5" with the time to its next unit.
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -26,22 +26,16 @@ using namespace engine;
 
 namespace {
 
-class InventoryBarTest : public testsupport::EngineFixture {
+class InventoryBarTest : public testsupport::ShippedContentFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        previousFolder = Resources::ContentFolder();
-        Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR); // the flying icon's template
+        ShippedContentFixture::SetUp(); // the flying icon's template
         canvas = RectTransform::CreateObject("Canvas");
         canvas->gameObject().AddComponent<Canvas>();
         hearts.ID = "heart";
         hearts.MaxQuantity = 5;
         hearts.TimeRefill = 3;
         gems.ID = "gem";
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Resources::SetContentFolder(previousFolder);
     }
     template <class T>
     T* Add(const char* name, RectTransform& parent) {
@@ -61,7 +55,6 @@ protected:
     }
     static std::string TextOf(const Ref<Text>& text) { return text ? text->text() : "<none>"; }
 
-    std::string previousFolder;
     RectTransform* canvas = nullptr;
     LimitedInventory hearts;
     InventoryData gems;

@@ -1,6 +1,6 @@
 // The play screen's HUD as the game ships it (content/GUI/PlayGUIC.json): the coin bar, the
 // height readout and the play-time clock, driven by the game's events.
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 #include "support/OffscreenRenderer.h"
 
 #include "engine/assets/Resources.h"
@@ -36,18 +36,15 @@ using KeloExtension::GUI::GUIController;
 
 namespace {
 
-class PlayGUICHudTest : public testsupport::EngineFixture {
+class PlayGUICHudTest : public testsupport::ShippedContentFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        previousFolder = Resources::ContentFolder();
-        Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+        ShippedContentFixture::SetUp();
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
         data = GameObject::Create("DataManager")->AddComponent<DataManagerC>();
     }
     void TearDown() override {
-        EngineFixture::TearDown();
-        Resources::SetContentFolder(previousFolder);
+        ShippedContentFixture::TearDown();
         Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
     }
 
@@ -76,7 +73,6 @@ protected:
     Step();
 }
 
-    std::string previousFolder;
     DataManagerC* data = nullptr;
 };
 

@@ -1,6 +1,6 @@
 // The click tutorial (the shipped "Prefabs/ClickTutorial") over a small screen of two buttons,
 // and the shipped speech bubble ("Prefabs/Speech") telling a conversation.
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 #include "support/OffscreenRenderer.h"
 #include "support/ScreenShots.h"
 
@@ -34,12 +34,10 @@ using KeloExtension::KeloEManager;
 
 namespace {
 
-class ClickTutorialTest : public testsupport::EngineFixture {
+class ClickTutorialTest : public testsupport::ShippedContentFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        previousFolder = Resources::ContentFolder();
-        Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+        ShippedContentFixture::SetUp();
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
         auto* rect = RectTransform::CreateObject("Screen");
         canvas = rect->gameObject().AddComponent<Canvas>();
@@ -50,10 +48,6 @@ protected:
         taught = MakeButton("Taught", {200, 300});
         other = MakeButton("Other", {520, 900});
         for (Button* b : {taught, other}) b->onClick.Subscribe([this, b] { clicks.push_back(b->gameObject().Name()); });
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Resources::SetContentFolder(previousFolder);
     }
     Button* MakeButton(const char* name, Vector2 centre) {
         auto* rect = RectTransform::CreateObject(name, &canvas->transform());
@@ -77,7 +71,6 @@ protected:
         return nullptr;
     }
 
-    std::string previousFolder;
     Canvas* canvas = nullptr;
     Button* taught = nullptr;
     Button* other = nullptr;
@@ -151,12 +144,10 @@ TEST_F(ClickTutorialTest, TheOverlayIsDarkWithALitHoleOverTheButton) {
     offscreen.Close();
 }
 
-class SpeechTest : public testsupport::EngineFixture {
+class SpeechTest : public testsupport::ShippedContentFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        previousFolder = Resources::ContentFolder();
-        Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+        ShippedContentFixture::SetUp();
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
         auto* rect = RectTransform::CreateObject("Screen");
         rect->gameObject().AddComponent<Canvas>();
@@ -164,10 +155,6 @@ protected:
         ASSERT_NE(prefab, nullptr);
         speech = Instantiate(*prefab, &rect->transform());
         ASSERT_NE(speech, nullptr);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Resources::SetContentFolder(previousFolder);
     }
     std::string Shown() const { return speech->speechText->text(); }
     void Tap() {
@@ -177,7 +164,6 @@ protected:
         EventSystem::SendPointer(0, at, PointerPhase::Up);
         Step(0.01f);
     }
-    std::string previousFolder;
     Speech* speech = nullptr;
 };
 
