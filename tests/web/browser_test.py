@@ -184,39 +184,54 @@ def run(url, out, checks):
         page.close_hint()
         page.wait_frames(10, 10)
 
-        # A drag up from the joystick's rest place walks the player forward to the first stairs.
         start = page.status()['player']
         x, y = page.css_point('JoystickArea', 0.5, 0.75)
         stick = (x, y - 80)
+
+        # First, on the spot: a thumb resting on the joystick and a second finger tapping the jump button.
+        jx, jy = page.css_point('Jump')
+        before, highest = page.status()['player'][1], 0.0
+        for _ in range(3):
+            page.touch('touchStart', [(x, y), (jx, jy)])
+            page.wait_frames(3, 5)
+            page.touch('touchMove', [(x, y)])
+            for _ in range(10):
+                highest = max(highest, page.status()['player'][1])
+                time.sleep(0.05)
+            page.touch('touchEnd', [])
+            if highest > before + 0.3:
+                break
+        # A jump, not a trip through a gate to another world.
+        checks.check('a tap on the jump button jumps', before + 0.3 < highest < before + 10,
+                     f'height {before:.2f} m rose to {highest:.2f} m')
+
+        page.wait_frames(10, 20)
+        # Then a drag up from the joystick's rest place walks the player forward across the hub.
+        start = page.status()['player']
+        # Held for a number of frames, not of seconds: the software renderer's frames are slow and
+        # each one steps the game by up to its longest frame, so a few seconds of holding would
+        # walk the player all the way into the gate ahead.
         page.drag_stick((x, y), stick)
-        walk_until = time.time() + 2.5
-        while time.time() < walk_until:
-            page.touch('touchMove', [stick])
-            time.sleep(0.1)
+        page.wait_frames(10, 20)
+        page.touch('touchEnd', [])
+        page.wait_frames(5, 10)
         moved = page.status()['player']
         walked = ((moved[0] - start[0]) ** 2 + (moved[2] - start[2]) ** 2) ** 0.5
         checks.check('a touch drag on the joystick moves the player', walked > 0.5,
                      f'from {start} to {moved} ({walked:.2f} m along the ground)')
-        page.touch('touchEnd', [])
 
-        # Back on the joystick, a second finger tapping the jump button jumps up the stairs.
-        jx, jy = page.css_point('Jump')
-        page.drag_stick((x, y), stick)
-        before, highest = page.status()['player'][1], 0.0
-        climb_until = time.time() + 8
-        while time.time() < climb_until:
-            page.touch('touchStart', [stick, (jx, jy)])
-            page.wait_frames(3, 5)
-            page.touch('touchMove', [stick])
-            for _ in range(10):
-                highest = max(highest, page.status()['player'][1])
-                time.sleep(0.05)
-        page.touch('touchEnd', [])
-        checks.check('a tap on the jump button jumps', highest > before + 0.3, f'height {before:.2f} m rose to {highest:.2f} m')
+        # Walking on into the world gate ahead takes the player up to that world's first land.
         page.wait_frames(5, 10)
-        climbed = page.status()['player']
-        checks.check('holding the joystick and tapping jump climbs the stairs', climbed[1] > start[1] + 0.5,
-                     f'height {start[1]:.2f} m to {climbed[1]:.2f} m, at {climbed}')
+        page.drag_stick((x, y), stick)
+        gate_until = time.time() + 12
+        while time.time() < gate_until and page.status()['player'][1] < start[1] + 50:
+            page.touch('touchMove', [stick])
+            time.sleep(0.1)
+        page.touch('touchEnd', [])
+        page.wait_frames(5, 10)
+        arrived = page.status()['player']
+        checks.check('walking into the world gate ahead takes the player up to its world', arrived[1] > start[1] + 50,
+                     f'height {start[1]:.2f} m to {arrived[1]:.2f} m, at {arrived}')
 
         page.screenshot(os.path.join(out, 'after-play.png'))
 
