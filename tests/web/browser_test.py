@@ -191,9 +191,9 @@ def run(url, out, checks):
         # First, on the spot: a thumb resting on the joystick and a second finger tapping the jump button.
         jx, jy = page.css_point('Jump')
         before, highest = page.status()['player'][1], 0.0
-        for _ in range(3):
+        for _ in range(6):
             page.touch('touchStart', [(x, y), (jx, jy)])
-            page.wait_frames(3, 5)
+            page.wait_frames(4, 8)
             page.touch('touchMove', [(x, y)])
             for _ in range(10):
                 highest = max(highest, page.status()['player'][1])
