@@ -5,7 +5,6 @@
 #include "engine/services/HttpClient.h"
 #include "engine/services/ServiceSettings.h"
 
-#include <memory>
 
 namespace API::RemoteConfig {
 
@@ -23,18 +22,19 @@ void NoInternetGUI::Update() {
 
 engine::Routine NoInternetGUI::IERequest() {
     isRequesting = true;
-    // The answer outlives this routine if the object goes first; it only writes the shared slot.
-    auto result = std::make_shared<std::optional<engine::HttpResult>>();
+    probeResult.reset();
     engine::HttpRequest request;
     request.url = engine::ServiceSettings::Get().connectivityProbeUrl;
     request.timeoutSeconds = engine::ServiceSettings::Get().httpTimeoutSeconds;
     request.maxBodyBytes = 64 * 1024; // the body is never read; a long one still means online
-    engine::HttpClient::Get().Send(std::move(request), [result](const engine::HttpResponse& response) { *result = response.result; });
+    // The answer may come after this component is gone: the reference then reads empty.
+    engine::HttpClient::Get().Send(std::move(request), [self = engine::Ref<NoInternetGUI>(this)](const engine::HttpResponse& response) {
+        if (self) self->probeResult = response.result;
+    });
     co_await engine::WaitForSeconds(timeDelay);
-    co_await engine::WaitUntil([result] { return result->has_value(); });
+    co_await engine::WaitUntil([this] { return probeResult.has_value(); });
     isRequesting = false;
-    const engine::HttpResult outcome = **result;
-    ShowPopup(outcome == engine::HttpResult::ConnectionError || outcome == engine::HttpResult::TimedOut);
+    ShowPopup(*probeResult == engine::HttpResult::ConnectionError || *probeResult == engine::HttpResult::TimedOut);
 }
 
 void NoInternetGUI::ShowPopup(bool offline) {

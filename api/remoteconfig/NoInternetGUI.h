@@ -9,6 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/services/HttpClient.h"
+
+#include <optional>
 
 namespace API::RemoteConfig {
 
@@ -32,6 +35,7 @@ private:
     void ShowPopup(bool offline);
 
     bool loggedNoAddress = false;
+    std::optional<engine::HttpResult> probeResult; // the running probe's outcome, once it has come
 };
 ENGINE_SERIALIZABLE(NoInternetGUI);
 
