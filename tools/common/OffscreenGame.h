@@ -66,6 +66,19 @@ public:
         return true;
     }
 
+    // Draws the next two frames (drawing every frame of a run would take minutes) and saves the
+    // last as `path`; false, with a log line that names `tool`, when it cannot be written.
+    bool SaveFrame(const std::string& tool, const std::string& path) {
+        engine::Application::Instance().AddSystem(*renderer);
+        engine::Application::Instance().Step(1.0f / 60.0f);
+        engine::Application::Instance().Step(1.0f / 60.0f);
+        engine::Application::Instance().RemoveSystem(*renderer);
+        std::string error;
+        if (!renderer->SaveScreenshot(path, &error)) return Fail(tool, error);
+        engine::Log::Info(tool + ": wrote " + path);
+        return true;
+    }
+
     void Close() {
         engine::ResetEngine();
         renderer.reset();

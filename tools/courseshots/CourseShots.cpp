@@ -73,22 +73,13 @@ void Look(float pitch, float yaw) {
 
 // Draws the next two frames (drawing every frame of the run would take minutes), saves the last
 // and logs its draw calls.
-bool Save(Renderer& renderer, const std::string& dir, const std::string& name) {
+bool Save(tools::OffscreenGame& game, const std::string& dir, const std::string& name) {
     Run(0.8f); // a closing screen fades out
-    Application::Instance().AddSystem(renderer);
-    Application::Instance().Step(Frame);
-    Application::Instance().Step(Frame);
-    Application::Instance().RemoveSystem(renderer);
-    std::string error;
-    const std::string path = dir + "/" + name + ".png";
-    if (!renderer.SaveScreenshot(path, &error)) {
-        Log::Error("skyclimb_courseshots: " + error);
-        return false;
-    }
-    const RenderStats& stats = renderer.Stats();
-    Log::Info("skyclimb_courseshots: wrote " + path + " (" + std::to_string(stats.drawCalls) + " draw calls: " +
+    if (!game.SaveFrame("skyclimb_courseshots", dir + "/" + name + ".png")) return false;
+    const RenderStats& stats = game.renderer->Stats();
+    Log::Info("skyclimb_courseshots: " + name + ": " + std::to_string(stats.drawCalls) + " draw calls: " +
               std::to_string(stats.staticBatches) + " static batches of " + std::to_string(stats.batchedRenderers) +
-              " renderers, " + std::to_string(stats.individualRenderers) + " drawn one by one)");
+              " renderers, " + std::to_string(stats.individualRenderers) + " drawn one by one");
     return true;
 }
 
@@ -103,14 +94,13 @@ int main(int argc, char** argv) {
     const std::string content = argc > 2 ? argv[2] : SKYCLIMB_SOURCE_CONTENT_DIR;
     tools::OffscreenGame game;
     if (!game.Start("skyclimb_courseshots", content, Width, Height)) return 1;
-    Renderer& renderer = *game.renderer;
     if (!Player() || !DataManagerC::Ins() || !DataManagerC::Ins()->Worlds()) {
         Log::Error("skyclimb_courseshots: the game did not place the player");
         return 1;
     }
     bool ok = true;
     Run(1.5f);
-    ok &= Save(renderer, out, "hub");
+    ok &= Save(game, out, "hub");
     const ListWorldDataC& worlds = *DataManagerC::Ins()->Worlds();
     for (size_t w = 1; w < worlds.Datas.size(); ++w) {
         const WorldDatasC& world = *worlds.Datas[w];
@@ -119,7 +109,7 @@ int main(int argc, char** argv) {
         ok &= GoTo(*world.Datas.front());
         Look(18, 0);
         Run(1.0f);
-        ok &= Save(renderer, out, name + "_start");
+        ok &= Save(game, out, name + "_start");
 
         // Mid-climb: two fifths along the middle land's route, facing the next waypoint.
         const LandDataC& middle = *world.Datas[world.Datas.size() / 2];
@@ -135,7 +125,7 @@ int main(int argc, char** argv) {
                 Look(22, 0);
                 Run(1.5f);
             }
-        ok &= Save(renderer, out, name + "_mid");
+        ok &= Save(game, out, name + "_mid");
 
         // The top of the world, turned round at its edge and looking back down the way up.
         const LandDataC& last = *world.Datas.back();
@@ -151,7 +141,7 @@ int main(int argc, char** argv) {
         Run(0.5f);
         Look(62, 0);
         Run(1.5f);
-        ok &= Save(renderer, out, name + "_down");
+        ok &= Save(game, out, name + "_down");
     }
     game.Close();
     return ok ? 0 : 1;

@@ -52,22 +52,6 @@ void RunToApex(float limit) {
     }
 }
 
-// Draws the next two frames (drawing every frame of the run would take minutes) and saves the last.
-bool Save(Renderer& renderer, const std::string& dir, const char* name) {
-    Application::Instance().AddSystem(renderer);
-    Application::Instance().Step(Frame);
-    Application::Instance().Step(Frame);
-    Application::Instance().RemoveSystem(renderer);
-    std::string error;
-    const std::string path = dir + "/" + name + ".png";
-    if (!renderer.SaveScreenshot(path, &error)) {
-        Log::Error("skyclimb_views: " + error);
-        return false;
-    }
-    Log::Info("skyclimb_views: wrote " + path);
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -84,19 +68,18 @@ int main(int argc, char** argv) {
     }
     tools::OffscreenGame game;
     if (!game.Start("skyclimb_views", content, Width, Height, gles)) return 1;
-    Renderer& renderer = *game.renderer;
     if (!Player()) {
         Log::Error("skyclimb_views: the game did not place the player");
         return 1;
     }
     bool ok = true;
     Run(1.5f);
-    ok &= Save(renderer, out, "start");
+    ok &= game.SaveFrame("skyclimb_views", out + "/start.png");
     // The same place looking up at the land's sky.
     if (CameraControllerC* pivot = Player()->CamFollow()) {
         pivot->targetAngle = {2, 0, 0};
         Run(1.5f);
-        ok &= Save(renderer, out, "sky");
+        ok &= game.SaveFrame("skyclimb_views", out + "/sky.png");
         pivot->targetAngle = {18, 0, 0};
         Run(1.0f);
     }
@@ -109,13 +92,13 @@ int main(int argc, char** argv) {
     Input::InjectKey(Key::Space, false);
     RunToApex(1.0f);
     Input::InjectKey(Key::W, false);
-    ok &= Save(renderer, out, "jump");
+    ok &= game.SaveFrame("skyclimb_views", out + "/jump.png");
 
     // A spring's launch from where the player stands.
     Run(1.5f);
     Player()->SupperJump(22.0f);
     RunToApex(3.0f);
-    ok &= Save(renderer, out, "spring");
+    ok &= game.SaveFrame("skyclimb_views", out + "/spring.png");
 
     // From the highest land of the world, looking down over the course.
     Run(3.0f);
@@ -125,7 +108,7 @@ int main(int argc, char** argv) {
         // Turned round at the land's edge, looking back down the way up.
         if (CameraControllerC* pivot = Player()->CamFollow()) pivot->targetAngle = {50, 180, 0};
         Run(1.5f);
-        ok &= Save(renderer, out, "height");
+        ok &= game.SaveFrame("skyclimb_views", out + "/height.png");
     }
     game.Close();
     return ok ? 0 : 1;
