@@ -6,6 +6,7 @@
 // thread, so they are atomic.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -32,9 +33,13 @@ public:
         volumeDb.store(db, std::memory_order_relaxed);
         gain.store(db <= -80.0f ? 0.0f : std::pow(10.0f, db / 20.0f), std::memory_order_relaxed);
     }
+    // A linear gain on top of the volume, for code to lower the group for a while (the music under
+    // a pause screen) without touching the volume the player set. 1 by default.
+    float Duck() const { return duck.load(std::memory_order_relaxed); }
+    void SetDuck(float linearGain) { duck.store(std::max(0.0f, linearGain), std::memory_order_relaxed); }
     // The linear gain of this group times that of every group above it.
     float EffectiveGain() const {
-        const float own = gain.load(std::memory_order_relaxed);
+        const float own = gain.load(std::memory_order_relaxed) * Duck();
         return parent ? own * parent->EffectiveGain() : own;
     }
 
@@ -61,6 +66,7 @@ private:
     std::shared_ptr<AudioMixerGroup> parent;
     std::atomic<float> volumeDb{0.0f};
     std::atomic<float> gain{1.0f};
+    std::atomic<float> duck{1.0f};
     std::atomic<bool> paused{false};
     std::atomic<bool> followsTimeScale{false};
 };

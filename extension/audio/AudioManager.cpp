@@ -2,9 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "extension/audio/AudioUltilities.h"
 #include "extension/audio/KeloAudioSettings.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace KeloExtension::Audio {
 
@@ -34,6 +38,20 @@ void AudioManager::Start() {
     ResetMixerVolumn(AudioMixerGroupType::Master);
     ResetMixerVolumn(AudioMixerGroupType::BgMusic);
     ResetMixerVolumn(AudioMixerGroupType::SFX);
+}
+
+void AudioManager::Update() {
+    if (!musicGroup || musicMixer != &Mixer()) {
+        musicMixer = &Mixer();
+        musicGroup = musicMixer->FindGroup(AudioUltilities::GetMixerGroupName(AudioMixerGroupType::BgMusic));
+    }
+    if (!musicGroup) return;
+    const float target = engine::Time::TimeScale() <= 0 ? std::clamp(pauseMusicDuck, 0.0f, 1.0f) : 1.0f;
+    const float duck = musicGroup->Duck();
+    if (duck == target) return;
+    // Eased, a quarter of a second or so either way, so the drop is felt rather than heard as a cut.
+    const float step = std::clamp(8.0f * engine::Time::UnscaledDeltaTime(), 0.0f, 1.0f);
+    musicGroup->SetDuck(std::abs(target - duck) < 0.01f ? target : duck + (target - duck) * step);
 }
 
 void AudioManager::OnDestroy() {

@@ -3,7 +3,8 @@
 // with the player's saved switches and volumes. Sounds of the game's world that go on by themselves
 // (engine hums, wind) play on the effects channel's "World" group, which stands still with the
 // game's clock: under a pause screen they hold and resume where they were, while music, interface
-// clicks and one-shot effects (short, and often the cue that opened the screen) go on.
+// clicks and one-shot effects (short, and often the cue that opened the screen) go on, the music a
+// little lower.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
@@ -32,6 +33,7 @@ public:
     using Clip = std::shared_ptr<engine::AudioClip>;
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void PlaySFX(const Clip& clip);
@@ -81,6 +83,9 @@ public:
     float defaultBGMusicVolume = 1;
     float defaultSfxVolume = 1;
     Clip buttonClickAudio;
+    // The music's level while the game stands still (a pause screen), as a share of its volume;
+    // it eases there and back on real time.
+    float pauseMusicDuck = 0.6f;
     int32_t playingBGMusicID = 0;
     engine::Ref<AudioItem> bgAudioItem;
     std::deque<engine::Ref<AudioItem>> UnuseAudioItems;
@@ -90,7 +95,8 @@ public:
         f.field("audioItemPrefab", &AudioManager::audioItemPrefab)
             .field("defaultBGMusicVolume", &AudioManager::defaultBGMusicVolume).Range(0, 1)
             .field("defaultSfxVolume", &AudioManager::defaultSfxVolume).Range(0, 1)
-            .field("buttonClickAudio", &AudioManager::buttonClickAudio);
+            .field("buttonClickAudio", &AudioManager::buttonClickAudio)
+            .field("pauseMusicDuck", &AudioManager::pauseMusicDuck).Range(0, 1);
     }
 
     static constexpr const char* WorldGroupName = "World";
@@ -100,6 +106,8 @@ private:
     AudioItem* PlayOn(const Clip& clip, std::shared_ptr<engine::AudioMixerGroup> group, bool isLoop);
 
     engine::EventToken stateToken, volumeToken;
+    std::shared_ptr<engine::AudioMixerGroup> musicGroup; // found once per mixer, for the duck
+    const engine::AudioMixer* musicMixer = nullptr;
 };
 
 ENGINE_SERIALIZABLE(AudioManager);

@@ -203,6 +203,15 @@ TEST_F(AudioTest, MixerGroupsApplyTheirVolumesInDecibels) {
     EXPECT_FLOAT_EQ(db, 6.0206f);
     EXPECT_FALSE(mixer->SetFloat("SfxVolume", 0));
     EXPECT_FALSE(mixer->GetFloat("SfxVolume", db));
+
+    // A duck lowers the group on top of its volume and leaves the parameter as set.
+    ASSERT_TRUE(mixer->SetFloat("MusicVolume", -6.0206f));
+    music->SetDuck(0.5f);
+    EXPECT_NEAR(Heard(), 0.125f, 1e-4);
+    EXPECT_TRUE(mixer->GetFloat("MusicVolume", db));
+    EXPECT_FLOAT_EQ(db, -6.0206f);
+    music->SetDuck(1);
+    EXPECT_NEAR(Heard(), 0.25f, 1e-4);
 }
 
 TEST_F(AudioTest, VolumeMuteAndStereoReachTheOutput) {

@@ -213,8 +213,9 @@ TEST_F(GameFeelTest, AFingerOnAButtonClicks) {
 }
 
 // Riding the shipped hover bike with the settings open: the world's loops (the engine hum, the
-// wind) hold where they were, through the mixer itself, while the music and a tapped switch's click
-// go on; closing the screen lets them go on from there. In the background everything holds.
+// wind) hold where they were, through the mixer itself, while the music (a little lower) and a
+// tapped switch's click go on; closing the screen lets them go on from there. In the background
+// everything holds.
 TEST_F(GameFeelTest, APauseScreenHoldsTheWorldsLoopsWhileMusicAndClicksGoOn) {
     ASSERT_TRUE(StepUntil([] { return IsOpen("PlayGUIC"); }));
     Player()->Graphic()->SetVehicle(engine::Resources::Load<VehicleDataC>("Datas/Vehicles/HoverBike"));
@@ -237,6 +238,10 @@ TEST_F(GameFeelTest, APauseScreenHoldsTheWorldsLoopsWhileMusicAndClicksGoOn) {
     EXPECT_FLOAT_EQ(wind->Time(), windAt);
     EXPECT_TRUE(hum->IsPlaying()) << "held, not stopped";
     EXPECT_GT(music->Time(), musicAt + 0.5f);
+    const auto& musicGroup = music->OutputAudioMixerGroup();
+    ASSERT_TRUE(musicGroup);
+    EXPECT_LT(AudioManager::Ins()->pauseMusicDuck, 1.0f);
+    EXPECT_NEAR(musicGroup->Duck(), AudioManager::Ins()->pauseMusicDuck, 0.01f) << "the music a little lower";
     ASSERT_FALSE(AnyPlaying("click"));
     engine::Transform* toggle = settings->transform().Find("Panel/Group/Vibration/Switch");
     ASSERT_NE(toggle, nullptr);
@@ -252,6 +257,7 @@ TEST_F(GameFeelTest, APauseScreenHoldsTheWorldsLoopsWhileMusicAndClicksGoOn) {
     ASSERT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_GT(hum->Time(), humAt + 0.3f) << "hums on from where it was";
     EXPECT_LT(hum->Time(), humAt + 0.6f);
+    EXPECT_FLOAT_EQ(musicGroup->Duck(), 1.0f);
 
     engine::Application::Instance().Pause(true);
     engine::AudioSystem::Get().Mix(out.data(), 4800);
