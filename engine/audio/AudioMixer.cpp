@@ -19,8 +19,14 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(const std::string& groupNa
 std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std::string_view subPath) const {
     std::vector<std::shared_ptr<AudioMixerGroup>> found;
     for (const auto& g : groups)
-        if (g->Name() == subPath || g->Path() == subPath) found.push_back(g);
+        if (g->HasNameOrPath(subPath)) found.push_back(g);
     return found;
+}
+
+std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(std::string_view subPath) const {
+    for (const auto& g : groups)
+        if (g->HasNameOrPath(subPath)) return g;
+    return nullptr;
 }
 
 void AudioMixer::ExposeVolume(const std::string& parameter, std::shared_ptr<AudioMixerGroup> group) {

@@ -23,6 +23,8 @@ public:
                                               std::shared_ptr<AudioMixerGroup> parent = nullptr);
     // Groups whose name or path ("Master/Sfx") equals `subPath`, in creation order.
     std::vector<std::shared_ptr<AudioMixerGroup>> FindMatchingGroups(std::string_view subPath) const;
+    // The first of those, or null; allocates nothing, so it suits a sound played every frame.
+    std::shared_ptr<AudioMixerGroup> FindGroup(std::string_view subPath) const;
 
     // Names `group`'s volume as a parameter.
     void ExposeVolume(const std::string& parameter, std::shared_ptr<AudioMixerGroup> group);

@@ -1,6 +1,7 @@
 // A component that plays a clip: play, stop, pause, one-shots on top of it, looping, volume,
 // pitch, routing to a mixer group, and positioned (3D) attenuation toward the audio listener.
-// Playback does not follow the game's time scale. Disabling the component or its object stops it;
+// Playback does not follow the game's time scale, unless the source is routed to a mixer group that
+// holds its voices while the game's clock stands still. Disabling the component or its object stops it;
 // with `playOnAwake` set, enabling it starts its clip.
 #pragma once
 

@@ -28,7 +28,7 @@ uint64_t AudioSystem::StartVoice(std::shared_ptr<const AudioClip> clip, const Vo
     v.clip = std::move(clip);
     v.settings = settings;
     v.position = std::clamp(startSeconds * v.clip->Frequency(), 0.0, double(v.clip->SampleFrames()));
-    snapshot[v.id] = v.position / v.clip->Frequency();
+    snapshot.emplace_back(v.id, v.position / v.clip->Frequency()); // the newest id: still in order
     std::lock_guard lock(mutex);
     voices.push_back(std::move(v));
     return voices.back().id;
@@ -36,7 +36,7 @@ uint64_t AudioSystem::StartVoice(std::shared_ptr<const AudioClip> clip, const Vo
 
 void AudioSystem::StopVoice(uint64_t id) {
     if (id == 0) return;
-    snapshot.erase(id);
+    if (auto it = FindInSnapshot(id); it != snapshot.end()) snapshot.erase(it);
     std::lock_guard lock(mutex);
     std::erase_if(voices, [&](const Voice& v) { return v.id == id; });
 }
@@ -52,12 +52,22 @@ void AudioSystem::SeekVoice(uint64_t id, double seconds) {
     for (Voice& v : voices)
         if (v.id == id && !v.finished) {
             v.position = std::clamp(seconds * v.clip->Frequency(), 0.0, double(v.clip->SampleFrames()));
-            snapshot[id] = v.position / v.clip->Frequency();
+            if (auto it = FindInSnapshot(id); it != snapshot.end()) it->second = v.position / v.clip->Frequency();
         }
 }
 
+AudioSystem::Snapshot::iterator AudioSystem::FindInSnapshot(uint64_t id) {
+    auto it = std::lower_bound(snapshot.begin(), snapshot.end(), id,
+                               [](const std::pair<uint64_t, double>& e, uint64_t key) { return e.first < key; });
+    return it != snapshot.end() && it->first == id ? it : snapshot.end();
+}
+
+AudioSystem::Snapshot::const_iterator AudioSystem::FindInSnapshot(uint64_t id) const {
+    return const_cast<AudioSystem*>(this)->FindInSnapshot(id);
+}
+
 std::optional<double> AudioSystem::VoicePosition(uint64_t id) const {
-    auto it = snapshot.find(id);
+    auto it = FindInSnapshot(id);
     if (it == snapshot.end()) return std::nullopt;
     return it->second;
 }
@@ -76,11 +86,17 @@ void AudioSystem::Advance(Voice& v, double frames) {
     }
 }
 
+bool AudioSystem::Holds(const Voice& v, bool stopped) const {
+    return v.finished || v.settings.paused || (v.settings.group && v.settings.group->Holds(stopped));
+}
+
 void AudioSystem::Mix(float* out, int frames) {
     std::fill(out, out + size_t(frames) * 2, 0.0f);
+    if (ApplicationPaused()) return;
+    const bool stopped = timeStopped.load(std::memory_order_relaxed);
     std::lock_guard lock(mutex);
     for (Voice& v : voices) {
-        if (v.finished || v.settings.paused) continue;
+        if (Holds(v, stopped)) continue;
         const AudioClip& clip = *v.clip;
         const double step = double(v.settings.pitch) * clip.Frequency() / outputRate;
         const float gain = v.settings.volume * v.settings.spatialGain *
@@ -105,20 +121,27 @@ void AudioSystem::Mix(float* out, int frames) {
 }
 
 void AudioSystem::BeginFrame() {
+    const bool stopped = Time::TimeScale() <= 0;
+    timeStopped.store(stopped, std::memory_order_relaxed);
     std::lock_guard lock(mutex);
-    if (!device) {
+    if (!device && !ApplicationPaused()) {
         const double dt = Time::UnscaledDeltaTime();
         for (Voice& v : voices)
-            if (!v.finished && !v.settings.paused) Advance(v, dt * v.settings.pitch * v.clip->Frequency());
+            if (!Holds(v, stopped)) Advance(v, dt * v.settings.pitch * v.clip->Frequency());
     }
-    std::erase_if(voices, [&](const Voice& v) {
-        if (v.finished) snapshot.erase(v.id);
-        return v.finished;
-    });
-    for (const Voice& v : voices) snapshot[v.id] = v.position / v.clip->Frequency();
+    std::erase_if(voices, [](const Voice& v) { return v.finished; });
+    snapshot.clear(); // keeps its room
+    for (const Voice& v : voices) snapshot.emplace_back(v.id, v.position / v.clip->Frequency());
+}
+
+void AudioSystem::OnApplicationPause(bool paused) {
+    applicationPaused.store(paused, std::memory_order_relaxed);
+    PauseDevice(paused);
 }
 
 void AudioSystem::EndOfFrame() {
+    // A pause screen opened during this frame holds the game's sounds from now, not a frame later.
+    timeStopped.store(Time::TimeScale() <= 0, std::memory_order_relaxed);
     // Walks a copy: a refresh may untrack its source.
     refreshing.assign(tracked.begin(), tracked.end());
     for (AudioSource* s : refreshing) s->RefreshSpatialGain();
@@ -145,6 +168,8 @@ void AudioSystem::Reset() {
         voices.clear();
     }
     snapshot.clear();
+    applicationPaused.store(false, std::memory_order_relaxed);
+    timeStopped.store(false, std::memory_order_relaxed);
     tracked.clear();
     listeners.clear();
 }

@@ -1,18 +1,22 @@
 // Plays sounds: the voices started by audio sources, mixed on SDL's audio device by our own
 // callback, or, when no device is open (headless runs, tests), advanced silently by the frame's
 // real time so that playback positions and the end of a clip behave the same. Sources see a
-// snapshot of their voices taken at the start of each frame.
+// snapshot of their voices taken at the start of each frame. While the application is paused
+// (in the background) nothing plays or advances; voices on a held mixer group (paused, or following
+// a stopped game clock) keep their place until it lets them go. Starting and ending voices
+// allocates nothing once the lists have grown to the most voices heard at once.
 #pragma once
 
 #include "engine/core/FrameSystem.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -64,6 +68,7 @@ public:
     void BeginFrame() override;
     void EndOfFrame() override;
     void OnApplicationPause(bool paused) override;
+    bool ApplicationPaused() const { return applicationPaused.load(std::memory_order_relaxed); }
     void OnQuit() override;
     void Reset() override;
 
@@ -78,10 +83,18 @@ private:
         bool finished = false;
     };
     void Advance(Voice& v, double frames);
+    bool Holds(const Voice& v, bool timeStopped) const;
+    // The device's own pause (the sound card stops asking for samples); none without a device.
+    void PauseDevice(bool paused);
+    using Snapshot = std::vector<std::pair<uint64_t, double>>; // by id, ascending
+    Snapshot::iterator FindInSnapshot(uint64_t id);
+    Snapshot::const_iterator FindInSnapshot(uint64_t id) const;
 
     mutable std::mutex mutex; // guards `voices` against the mixing thread
     std::vector<Voice> voices;
-    std::unordered_map<uint64_t, double> snapshot; // seconds, main thread only
+    Snapshot snapshot; // seconds into each voice's clip, main thread only
+    std::atomic<bool> applicationPaused{false};
+    std::atomic<bool> timeStopped{false}; // the game's time scale is 0, as of the frame's start
     uint64_t nextId = 1;
     uint32_t device = 0;
     int outputRate = 48000;

@@ -50,7 +50,7 @@ void AudioSystem::CloseDevice() {
     device = 0;
 }
 
-void AudioSystem::OnApplicationPause(bool paused) {
+void AudioSystem::PauseDevice(bool paused) {
     if (device) SDL_PauseAudioDevice(device, paused ? 1 : 0);
 }
 

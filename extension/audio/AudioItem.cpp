@@ -22,30 +22,37 @@ bool AudioItem::IsPlaying() const { return source && source->IsPlaying(); }
 void AudioItem::PlaySoundOnce(std::shared_ptr<engine::AudioClip> clip) {
     if (!clip) return;
     gameObject().SetActive(true);
-    StartCoroutine(IEPlayOnce(std::move(clip)));
-}
-
-engine::Routine AudioItem::IEPlayOnce(std::shared_ptr<engine::AudioClip> clip) {
     engine::AudioSource* s = Source();
     s->SetVolume(1);
     s->SetLoop(false);
-    s->SetClip(clip);
+    onceLength = clip->Length();
+    s->SetClip(std::move(clip));
     s->SetTime(0);
     s->Play();
-    const float length = clip->Length();
-    // Played through: within 0.01 s of the end, or ended (the source reads 0 once it has).
-    co_await engine::WaitUntil([this, length] {
-        engine::AudioSource* src = source.Get();
-        if (!src) return true;
-        return std::abs(length - src->Time()) < 0.01f || (!src->IsPlaying() && !src->IsPaused());
-    });
+    playingOnce = true;
+}
+
+bool AudioItem::PlayedThrough() const {
+    // Within 0.01 s of the end, or ended (the source reads 0 once it has).
+    const engine::AudioSource* src = source.Get();
+    if (!src) return true;
+    return std::abs(onceLength - src->Time()) < 0.01f || (!src->IsPlaying() && !src->IsPaused());
+}
+
+void AudioItem::Update() {
+    if (!playingOnce || !PlayedThrough()) return;
+    playingOnce = false;
     std::function<void()> callback = std::move(finished);
     finished = nullptr;
     if (callback) callback();
 }
 
+// Like a routine, the watch ends with the object's activity.
+void AudioItem::OnDisable() { playingOnce = false; }
+
 void AudioItem::PlaySoundLoop(std::shared_ptr<engine::AudioClip> clip) {
     gameObject().SetActive(true);
+    playingOnce = false;
     engine::AudioSource* s = Source();
     s->SetClip(std::move(clip));
     s->SetLoop(true);

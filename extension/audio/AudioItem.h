@@ -1,6 +1,7 @@
 // One reusable player of a sound, owned by the audio manager: plays a one-shot (and reports
 // when it has played through) or a loop, fades its volume on real time, and is handed back to the
-// manager's idle queue when done.
+// manager's idle queue when done. A one-shot is watched from `Update` rather than by a routine of
+// its own, so that playing one allocates nothing.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
@@ -38,7 +39,8 @@ public:
     // difference; `finish` runs once it is within 0.01.
     void SmoothVolumn(float value, float speed, std::function<void()> finish);
     void StopIESmooth();
-    // Runs once when the current one-shot has played through.
+    // Runs once when the current one-shot has played through. Keep the captures small (two
+    // pointers at most) and the callback is stored without an allocation.
     void OnCompleted(std::function<void()> callback) { finished = std::move(callback); }
     // Hands the item back to the audio manager.
     void Recyle();
@@ -46,13 +48,19 @@ public:
     void Set3DSound(engine::AudioRolloffMode mode, float minDistance, float maxDistance);
     void SetNormalSound();
 
+    void Update() override;
+    void OnDisable() override;
+
     engine::Ref<engine::AudioSource> source;
     std::function<void()> finished;
     engine::Coroutine ieSmooth;
 
 private:
-    engine::Routine IEPlayOnce(std::shared_ptr<engine::AudioClip> clip);
+    bool PlayedThrough() const;
     engine::Routine IESmooth(float value, float speed, std::function<void()> finish);
+
+    float onceLength = 0; // seconds of the one-shot being watched
+    bool playingOnce = false;
 };
 
 ENGINE_SERIALIZABLE(AudioItem);

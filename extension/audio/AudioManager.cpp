@@ -2,9 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "extension/audio/AudioUltilities.h"
 #include "extension/audio/KeloAudioSettings.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace KeloExtension::Audio {
 
@@ -12,7 +16,9 @@ std::shared_ptr<engine::AudioMixer> AudioManager::CreateGameMixer() {
     auto mixer = engine::AudioMixer::Create("GameMixer");
     mixer->ExposeVolume("MasterVolume", mixer->Master());
     mixer->ExposeVolume("BgMusicVolume", mixer->AddGroup("BgMusic"));
-    mixer->ExposeVolume("SfxVolume", mixer->AddGroup("Sfx"));
+    auto sfx = mixer->AddGroup("Sfx");
+    mixer->ExposeVolume("SfxVolume", sfx);
+    mixer->AddGroup(WorldGroupName, sfx)->SetFollowsTimeScale(true);
     return mixer;
 }
 
@@ -32,6 +38,20 @@ void AudioManager::Start() {
     ResetMixerVolumn(AudioMixerGroupType::Master);
     ResetMixerVolumn(AudioMixerGroupType::BgMusic);
     ResetMixerVolumn(AudioMixerGroupType::SFX);
+}
+
+void AudioManager::Update() {
+    if (!musicGroup || musicMixer != &Mixer()) {
+        musicMixer = &Mixer();
+        musicGroup = musicMixer->FindGroup(AudioUltilities::GetMixerGroupName(AudioMixerGroupType::BgMusic));
+    }
+    if (!musicGroup) return;
+    const float target = engine::Time::TimeScale() <= 0 ? std::clamp(pauseMusicDuck, 0.0f, 1.0f) : 1.0f;
+    const float duck = musicGroup->Duck();
+    if (duck == target) return;
+    // Eased, a quarter of a second or so either way, so the drop is felt rather than heard as a cut.
+    const float step = std::clamp(8.0f * engine::Time::UnscaledDeltaTime(), 0.0f, 1.0f);
+    musicGroup->SetDuck(std::abs(target - duck) < 0.01f ? target : duck + (target - duck) * step);
 }
 
 void AudioManager::OnDestroy() {
@@ -55,12 +75,14 @@ void AudioManager::SetMixerVolume(const std::string& key, float value) {
 
 std::shared_ptr<engine::AudioMixerGroup> AudioManager::GetMixerGroup(AudioMixerGroupType mixerType) {
     const std::string name = AudioUltilities::GetMixerGroupName(mixerType);
-    auto groups = Mixer().FindMatchingGroups(name);
-    if (groups.empty()) {
-        engine::Log::Warning("[Audio Manager] the mixer has no group \"" + name + "\"");
-        return nullptr;
-    }
-    return groups.front();
+    auto group = Mixer().FindGroup(name);
+    if (!group) engine::Log::Warning("[Audio Manager] the mixer has no group \"" + name + "\"");
+    return group;
+}
+
+std::shared_ptr<engine::AudioMixerGroup> AudioManager::GetWorldGroup() {
+    if (auto group = Mixer().FindGroup(WorldGroupName)) return group;
+    return GetMixerGroup(AudioMixerGroupType::SFX);
 }
 
 AudioItem* AudioManager::GetAudioItem() {
@@ -90,9 +112,18 @@ void AudioManager::RecycleAudioItem(AudioItem* item) {
 
 AudioItem* AudioManager::PlaySound(const Clip& clip, AudioMixerGroupType mixerType, bool isLoop) {
     if (!clip) return nullptr;
+    return PlayOn(clip, GetMixerGroup(mixerType), isLoop);
+}
+
+AudioItem* AudioManager::PlayWorldSound(const Clip& clip, bool isLoop) {
+    if (!clip) return nullptr;
+    return PlayOn(clip, GetWorldGroup(), isLoop);
+}
+
+AudioItem* AudioManager::PlayOn(const Clip& clip, std::shared_ptr<engine::AudioMixerGroup> group, bool isLoop) {
     AudioItem* item = GetAudioItem();
     // The group first, so the sound starts on its channel.
-    item->SetMixer(GetMixerGroup(mixerType));
+    item->SetMixer(std::move(group));
     if (isLoop) item->PlaySoundLoop(clip);
     else item->PlaySoundOnce(clip);
     return item;
@@ -101,8 +132,8 @@ AudioItem* AudioManager::PlaySound(const Clip& clip, AudioMixerGroupType mixerTy
 void AudioManager::PlaySFX(const Clip& clip) {
     if (!clip) return;
     AudioItem* item = PlaySound(clip, AudioMixerGroupType::SFX, false);
-    engine::Ref<AudioItem> ref(item);
-    item->OnCompleted([this, ref] { RecycleAudioItem(ref.Get()); });
+    // The item runs its own callback, so it is alive then; two pointers fit the callback's own room.
+    item->OnCompleted([this, item] { RecycleAudioItem(item); });
 }
 
 void AudioManager::PlaySFX(const std::vector<Clip>& clips) {
@@ -117,11 +148,9 @@ void AudioManager::Play3DSFX(const Clip& clip, const engine::Vector3& position, 
     AudioItem* item = PlaySound(clip, AudioMixerGroupType::SFX, false);
     item->transform().SetPosition(position);
     item->Set3DSound(mode, 0, maxDistance);
-    engine::Ref<AudioItem> ref(item);
-    item->OnCompleted([this, ref] {
-        if (!ref) return;
-        ref->SetNormalSound();
-        RecycleAudioItem(ref.Get());
+    item->OnCompleted([this, item] {
+        item->SetNormalSound();
+        RecycleAudioItem(item);
     });
 }
 

@@ -1,6 +1,10 @@
 // The game's sound: background music on one long-lived looping item, sound effects on reusable
 // items taken from a first-in first-out idle queue, and the mixer's channel volumes kept in step
-// with the player's saved switches and volumes.
+// with the player's saved switches and volumes. Sounds of the game's world that go on by themselves
+// (engine hums, wind) play on the effects channel's "World" group, which stands still with the
+// game's clock: under a pause screen they hold and resume where they were, while music, interface
+// clicks and one-shot effects (short, and often the cue that opened the screen) go on, the music a
+// little lower.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
@@ -29,6 +33,7 @@ public:
     using Clip = std::shared_ptr<engine::AudioClip>;
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void PlaySFX(const Clip& clip);
@@ -40,6 +45,8 @@ public:
     void PlayDelaySFX(const Clip& clip, float timeDelay);
     // Null when the clip is empty.
     AudioItem* PlaySound(const Clip& clip, AudioMixerGroupType mixerType, bool isLoop);
+    // As `PlaySound` on the effects channel, routed to the group of the game's world.
+    AudioItem* PlayWorldSound(const Clip& clip, bool isLoop);
 
     // Does not restart the music already playing unless `overrideClip`.
     void ChangeBGMusic(const Clip& clip, bool overrideClip);
@@ -56,13 +63,17 @@ public:
 
     // The first group of the mixer named after the channel; null (with one log line) if missing.
     std::shared_ptr<engine::AudioMixerGroup> GetMixerGroup(AudioMixerGroupType mixerType);
+    // The "World" group; the effects group when the mixer has none (its sounds then go on under a
+    // pause screen).
+    std::shared_ptr<engine::AudioMixerGroup> GetWorldGroup();
     void SetMixerVolume(AudioMixerGroupType mixerType, float value);
     void SetMixerVolume(const std::string& key, float value);
     void ResetMixerVolumn(AudioMixerGroupType type);
     SoundPlayer& GetSoundPlayer(int id);
 
     // The mixer the game uses when none is given: "Master" with "BgMusic" and "Sfx" under it,
-    // exposed as "MasterVolume", "BgMusicVolume" and "SfxVolume".
+    // exposed as "MasterVolume", "BgMusicVolume" and "SfxVolume", and "World" under "Sfx" (so the
+    // effects volume applies to it), following the game's clock.
     static std::shared_ptr<engine::AudioMixer> CreateGameMixer();
 
     std::shared_ptr<engine::AudioMixer> mainMixer;
@@ -72,6 +83,9 @@ public:
     float defaultBGMusicVolume = 1;
     float defaultSfxVolume = 1;
     Clip buttonClickAudio;
+    // The music's level while the game stands still (a pause screen), as a share of its volume;
+    // it eases there and back on real time.
+    float pauseMusicDuck = 0.6f;
     int32_t playingBGMusicID = 0;
     engine::Ref<AudioItem> bgAudioItem;
     std::deque<engine::Ref<AudioItem>> UnuseAudioItems;
@@ -81,13 +95,19 @@ public:
         f.field("audioItemPrefab", &AudioManager::audioItemPrefab)
             .field("defaultBGMusicVolume", &AudioManager::defaultBGMusicVolume).Range(0, 1)
             .field("defaultSfxVolume", &AudioManager::defaultSfxVolume).Range(0, 1)
-            .field("buttonClickAudio", &AudioManager::buttonClickAudio);
+            .field("buttonClickAudio", &AudioManager::buttonClickAudio)
+            .field("pauseMusicDuck", &AudioManager::pauseMusicDuck).Range(0, 1);
     }
+
+    static constexpr const char* WorldGroupName = "World";
 
 private:
     engine::AudioMixer& Mixer();
+    AudioItem* PlayOn(const Clip& clip, std::shared_ptr<engine::AudioMixerGroup> group, bool isLoop);
 
     engine::EventToken stateToken, volumeToken;
+    std::shared_ptr<engine::AudioMixerGroup> musicGroup; // found once per mixer, for the duck
+    const engine::AudioMixer* musicMixer = nullptr;
 };
 
 ENGINE_SERIALIZABLE(AudioManager);

@@ -63,7 +63,7 @@ float GameFeelC::WindVolume() const {
 void GameFeelC::Start() {
     if (!configs || !configs->WindSound) return;
     if (AudioManager* audio = AudioManager::Ins()) {
-        wind = audio->PlaySound(configs->WindSound, KeloExtension::Audio::AudioMixerGroupType::SFX, true);
+        wind = audio->PlayWorldSound(configs->WindSound, true);
         if (wind && wind->Source()) wind->Source()->SetVolume(0);
     }
 }

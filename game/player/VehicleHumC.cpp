@@ -10,7 +10,7 @@ bool VehicleHumC::IsHumming() const { return item && item->IsPlaying(); }
 void VehicleHumC::OnEnable() {
     AudioManager* audio = AudioManager::Ins();
     if (!audio || !clip || item) return;
-    item = audio->PlaySound(clip, KeloExtension::Audio::AudioMixerGroupType::SFX, true);
+    item = audio->PlayWorldSound(clip, true);
     if (item && item->Source()) item->Source()->SetVolume(volume);
 }
 

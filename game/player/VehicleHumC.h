@@ -1,5 +1,6 @@
-// The engine hum of a vehicle model: a loop on the effects channel that plays while the model is
-// shown (mounted and not hidden by a climb) and stops when it is hidden or goes back to the pool.
+// The engine hum of a vehicle model: a loop on the world's effects group that plays while the model
+// is shown (mounted and not hidden by a climb), holds under a pause screen, and stops when the model
+// is hidden or goes back to the pool.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"

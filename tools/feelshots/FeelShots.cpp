@@ -1,16 +1,21 @@
 // skyclimb_feelshots OUT_DIR [CONTENT_DIR]: plays the shipped game headless and writes a picture
 // of each moment of play a few frames after it happened (a run, a jump, a hard landing, a coin, a
-// checkpoint, a spring, a bomb, a portal), to look at the effects in the middle of playing.
+// checkpoint, a spring, a bomb, a portal), to look at the effects in the middle of playing; first,
+// riding the hover bike with the settings open, logging what the mixer holds and what plays on.
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/GlWindow.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "extension/audio/AudioManager.h"
+#include "extension/gui/GUIController.h"
 #include "game/data/ListWorldDataC.h"
+#include "game/data/VehicleDataC.h"
 #include "game/data/WorldDatasC.h"
 #include "game/flow/CheckPointC.h"
 #include "game/flow/GameScene.h"
@@ -21,12 +26,15 @@
 #include "game/level/BombC.h"
 #include "game/level/CoinC.h"
 #include "game/level/SpringC.h"
+#include "game/player/CharacterGraphicC.h"
 #include "game/player/PlayerC.h"
+#include "game/screens/SettingGUIC.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -84,6 +92,39 @@ private:
     std::filesystem::path dir;
 };
 
+// The item of the audio manager playing a clip of that name, if any.
+AudioSource* PlayingClip(const std::string& name) {
+    for (Transform* child : KeloExtension::Audio::AudioManager::Ins()->transform().Children()) {
+        auto* source = child->gameObject().GetComponent<AudioSource>();
+        if (source && source->Clip() && source->Clip()->Name() == name && source->IsPlaying()) return source;
+    }
+    return nullptr;
+}
+
+// Rides the hover bike, opens the settings for a second and says where the hum and the music were.
+void PausedRide(Shots& shots) {
+    Player()->Graphic()->SetVehicle(Resources::Load<VehicleDataC>("Datas/Vehicles/HoverBike"));
+    Step(30);
+    AudioSource* hum = PlayingClip("hum_hover");
+    auto& bg = KeloExtension::Audio::AudioManager::Ins()->bgAudioItem;
+    AudioSource* music = bg ? bg->source.Get() : nullptr;
+    if (!hum || !music) {
+        Log::Error("skyclimb_feelshots: no hum or no music on the bike");
+        return;
+    }
+    KeloExtension::GUI::GUIController::Ins()->Open<SettingGUIC>();
+    Step(30);
+    const float humAt = hum->Time(), musicAt = music->Time();
+    Step(60);
+    Log::Info("skyclimb_feelshots: paused ride (time scale " + std::to_string(Time::TimeScale()) + "): hum " +
+              std::to_string(humAt) + " -> " + std::to_string(hum->Time()) + " s, music " + std::to_string(musicAt) +
+              " -> " + std::to_string(music->Time()) + " s, voices " + std::to_string(AudioSystem::Get().ActiveVoiceCount()));
+    shots.Take("paused_ride");
+    KeloExtension::GUI::GUIController::Ins()->Open<SettingGUIC>()->Close();
+    Player()->Graphic()->RemoveVehicle();
+    Step(60);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -122,6 +163,7 @@ int main(int argc, char** argv) {
     StepUntil([] { return LandManagerC::Ins() && LandManagerC::Ins()->IsInitilized(); }, 60 * 60);
     Step(120);
     Shots shots(renderer, dir);
+    PausedRide(shots);
 
     Input::InjectKey(Key::D, true);
     Step(45);

@@ -84,7 +84,7 @@ void AudioSystem::CloseDevice() {
     device = 0;
 }
 
-void AudioSystem::OnApplicationPause(bool paused) {
+void AudioSystem::PauseDevice(bool paused) {
     if (device) skyclimb_pause_web_audio(paused ? 1 : 0);
 }
 

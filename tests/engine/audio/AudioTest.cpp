@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -87,6 +88,77 @@ TEST_F(AudioTest, PauseHoldsThePositionAndPlayRestarts) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+// A held group (paused, below a paused one, or following a game clock that stands still) keeps
+// its voices where they are and silent; the voices of other groups play on.
+TEST_F(AudioTest, HeldGroupsKeepTheirVoicesInPlaceUntilLetGo) {
+    auto mixer = AudioMixer::Create();
+    auto sfx = mixer->AddGroup("Sfx");
+    auto world = mixer->AddGroup("World", sfx);
+    world->SetFollowsTimeScale(true);
+    EXPECT_EQ(mixer->FindGroup("Master/Sfx/World"), world);
+    EXPECT_EQ(mixer->FindGroup("World"), world);
+    EXPECT_EQ(mixer->FindGroup("Sfx/World"), nullptr);
+    AudioSource* ambience = NewSource(Level(10.0f, 0.25f)); // long enough not to wrap
+    AudioSource* click = NewSource(Level(10.0f, 0.5f));
+    ambience->SetOutputAudioMixerGroup(world);
+    click->SetOutputAudioMixerGroup(sfx);
+    for (AudioSource* s : {ambience, click}) {
+        s->SetLoop(true);
+        s->Play();
+    }
+    struct Case {
+        const char* name;
+        bool sfxPaused, worldPaused;
+        float timeScale;
+        bool worldRuns, sfxRuns;
+    };
+    const Case cases[] = {{"running", false, false, 1, true, true},
+                          {"slow motion", false, false, 0.1f, true, true},
+                          {"time stopped", false, false, 0, false, true},
+                          {"group paused", false, true, 1, false, true},
+                          {"parent paused", true, false, 1, false, false}};
+    for (const Case& c : cases) {
+        sfx->SetPaused(c.sfxPaused);
+        world->SetPaused(c.worldPaused);
+        Time::SetTimeScale(c.timeScale);
+        Step(0.1f);
+        const float worldAt = ambience->Time(), sfxAt = click->Time();
+        EXPECT_FLOAT_EQ(Heard(), (c.worldRuns ? 0.25f : 0.0f) + (c.sfxRuns ? 0.5f : 0.0f)) << c.name;
+        Step(0.25f);
+        EXPECT_EQ(ambience->Time() > worldAt + 0.2f, c.worldRuns) << c.name;
+        EXPECT_EQ(click->Time() > sfxAt + 0.2f, c.sfxRuns) << c.name;
+        EXPECT_TRUE(ambience->IsPlaying() && click->IsPlaying()) << c.name << ": held, not stopped";
+    }
+    sfx->SetPaused(false);
+    world->SetPaused(false);
+    Time::SetTimeScale(1);
+    const float heldAt = ambience->Time();
+    Step(0.25f);
+    EXPECT_NEAR(ambience->Time(), heldAt + 0.25f, 0.01f) << "resumes where it was";
+}
+
+// In the background the whole mixer is silent and nothing moves on, whatever the groups say.
+TEST_F(AudioTest, AnApplicationInTheBackgroundHoldsEverySound) {
+    AudioSource* music = NewSource(Level(1.0f, 0.5f));
+    music->SetLoop(true);
+    music->Play();
+    AudioSource* effect = NewSource(Level(0.5f, 0.25f));
+    effect->Play();
+    Step(0.25f);
+    Application::Instance().Pause(true);
+    EXPECT_TRUE(AudioSystem::Get().ApplicationPaused());
+    EXPECT_EQ(Heard(), 0.0f);
+    Run(8, 0.25f);
+    EXPECT_NEAR(music->Time(), 0.25f, 0.01f);
+    EXPECT_NEAR(effect->Time(), 0.25f, 0.01f);
+    EXPECT_TRUE(effect->IsPlaying()) << "a one-shot does not end in the background";
+    Application::Instance().Pause(false);
+    EXPECT_FLOAT_EQ(Heard(), 0.75f);
+    Step(0.125f);
+    EXPECT_NEAR(music->Time(), 0.375f, 0.01f);
+    EXPECT_TRUE(effect->IsPlaying());
+}
+
 TEST_F(AudioTest, OneShotsPlayOnTopAndEndOnTheirOwn) {
     AudioSource* source = NewSource();
     source->PlayOneShot(Level(0.5f, 0.25f));
@@ -131,6 +203,15 @@ TEST_F(AudioTest, MixerGroupsApplyTheirVolumesInDecibels) {
     EXPECT_FLOAT_EQ(db, 6.0206f);
     EXPECT_FALSE(mixer->SetFloat("SfxVolume", 0));
     EXPECT_FALSE(mixer->GetFloat("SfxVolume", db));
+
+    // A duck lowers the group on top of its volume and leaves the parameter as set.
+    ASSERT_TRUE(mixer->SetFloat("MusicVolume", -6.0206f));
+    music->SetDuck(0.5f);
+    EXPECT_NEAR(Heard(), 0.125f, 1e-4);
+    EXPECT_TRUE(mixer->GetFloat("MusicVolume", db));
+    EXPECT_FLOAT_EQ(db, -6.0206f);
+    music->SetDuck(1);
+    EXPECT_NEAR(Heard(), 0.25f, 1e-4);
 }
 
 TEST_F(AudioTest, VolumeMuteAndStereoReachTheOutput) {

@@ -1,6 +1,9 @@
 // The game's feel on the shipped scene and content: what a player sees and hears at a jump, a
 // hard landing, a footstep, a coin and a world change.
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
 #include "engine/camera/CameraShake.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -9,7 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "extension/gui/ButtonScale.h"
+#include "extension/gui/GUIController.h"
 #include "extension/audio/AudioManager.h"
+#include "game/data/VehicleDataC.h"
 #include "game/data/WorldDatasC.h"
 #include "game/flow/GameFeelC.h"
 #include "game/flow/GameSceneFixture.h"
@@ -19,6 +24,10 @@
 #include "game/player/AnimationEventTrigger.h"
 #include "game/player/CharacterGraphicC.h"
 #include "game/player/CharacterModelC.h"
+#include "game/screens/SettingGUIC.h"
+#include "support/Touch.h"
+
+#include <algorithm>
 
 #include <functional>
 #include <string>
@@ -201,6 +210,65 @@ TEST_F(GameFeelTest, AFingerOnAButtonClicks) {
     engine::Input::InjectTouch(3, engine::TouchAction::Up, at);
     Step();
     EXPECT_TRUE(AnyPlaying("click")) << button->gameObject().Name();
+}
+
+// Riding the shipped hover bike with the settings open: the world's loops (the engine hum, the
+// wind) hold where they were, through the mixer itself, while the music (a little lower) and a
+// tapped switch's click go on; closing the screen lets them go on from there. In the background
+// everything holds.
+TEST_F(GameFeelTest, APauseScreenHoldsTheWorldsLoopsWhileMusicAndClicksGoOn) {
+    ASSERT_TRUE(StepUntil([] { return IsOpen("PlayGUIC"); }));
+    Player()->Graphic()->SetVehicle(engine::Resources::Load<VehicleDataC>("Datas/Vehicles/HoverBike"));
+    Run(10);
+    ASSERT_TRUE(AnyPlaying("hum_hover"));
+    ASSERT_TRUE(AnyPlaying("wind_loop"));
+    engine::AudioSource* hum = Playing("hum_hover").front()->source.Get();
+    engine::AudioSource* wind = Playing("wind_loop").front()->source.Get();
+    ASSERT_TRUE(AudioManager::Ins()->bgAudioItem);
+    engine::AudioSource* music = AudioManager::Ins()->bgAudioItem->source.Get();
+    auto* settings = KeloExtension::GUI::GUIController::Ins()->Open<SettingGUIC>();
+    Run(60); // past its opening animation
+    ASSERT_EQ(engine::Time::TimeScale(), 0.0f);
+
+    const float humAt = hum->Time(), windAt = wind->Time(), musicAt = music->Time();
+    std::vector<float> out(2 * 4800); // a tenth of a second at the mixer's rate
+    engine::AudioSystem::Get().Mix(out.data(), 4800);
+    Run(30);
+    EXPECT_FLOAT_EQ(hum->Time(), humAt);
+    EXPECT_FLOAT_EQ(wind->Time(), windAt);
+    EXPECT_TRUE(hum->IsPlaying()) << "held, not stopped";
+    EXPECT_GT(music->Time(), musicAt + 0.5f);
+    const auto& musicGroup = music->OutputAudioMixerGroup();
+    ASSERT_TRUE(musicGroup);
+    EXPECT_LT(AudioManager::Ins()->pauseMusicDuck, 1.0f);
+    EXPECT_NEAR(musicGroup->Duck(), AudioManager::Ins()->pauseMusicDuck, 0.01f) << "the music a little lower";
+    ASSERT_FALSE(AnyPlaying("click"));
+    engine::Transform* toggle = settings->transform().Find("Panel/Group/Vibration/Switch");
+    ASSERT_NE(toggle, nullptr);
+    testsupport::Touch::Tap(toggle->gameObject());
+    ASSERT_TRUE(AnyPlaying("click"));
+    engine::AudioSource* click = Playing("click").front()->source.Get();
+    const float clickAt = click->Time();
+    Step();
+    EXPECT_TRUE(click->Time() > clickAt || !click->IsPlaying()) << "the click sounds under the pause";
+
+    settings->Close();
+    Run(30);
+    ASSERT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_GT(hum->Time(), humAt + 0.3f) << "hums on from where it was";
+    EXPECT_LT(hum->Time(), humAt + 0.6f);
+    EXPECT_FLOAT_EQ(musicGroup->Duck(), 1.0f);
+
+    engine::Application::Instance().Pause(true);
+    engine::AudioSystem::Get().Mix(out.data(), 4800);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return v == 0.0f; }));
+    const float musicHeld = music->Time(), humHeld = hum->Time();
+    Run(30);
+    EXPECT_FLOAT_EQ(music->Time(), musicHeld);
+    EXPECT_FLOAT_EQ(hum->Time(), humHeld);
+    engine::Application::Instance().Pause(false);
+    Run(10);
+    EXPECT_GT(music->Time(), musicHeld);
 }
 
 // The pads of the shipped course: a spring widens the view as it throws the player up, a bomb
