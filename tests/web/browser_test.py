@@ -238,6 +238,39 @@ def run(url, out, checks):
         drift = max(((p[0] - moved[0]) ** 2 + (p[2] - moved[2]) ** 2) ** 0.5 for p in track)
         checks.check('lifting the finger stops the walk', drift < 0.05, f'{drift:.3f} m in the 8 frames after')
 
+        # A game controller plays too: its stick pulled back walks the player back across the hub,
+        # and its south button jumps. The browser reads controllers once a frame through
+        # navigator.getGamepads, which here answers with one standard-layout pad the test moves.
+        page.b.evaluate("""(function () {
+            const pad = {id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+                         axes: [0, 0, 0, 0], buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};
+            window.skyclimbTestPad = pad;
+            navigator.getGamepads = () => [pad];
+            return true; })()""")
+        start = page.status()['player']
+        page.b.evaluate('skyclimbTestPad.axes[1] = 1')
+        page.wait_frames(2, 10)
+        page.b.evaluate('skyclimbTestPad.axes[1] = 0')
+        page.wait_frames(3, 10)
+        moved = page.status()['player']
+        walked = ((moved[0] - start[0]) ** 2 + (moved[2] - start[2]) ** 2) ** 0.5
+        track = [moved]
+        page.b.evaluate("skyclimbTestPad.buttons[0] = {pressed: true, value: 1}")
+        page.follow(3, track)
+        page.b.evaluate("skyclimbTestPad.buttons[0] = {pressed: false, value: 0}")
+        page.follow(12, track)
+        highest = max(p[1] for p in track)
+        checks.check('a game controller walks the player and jumps', walked > 0.3 and moved[1] + 0.3 < highest < moved[1] + 10,
+                     f'{walked:.2f} m along the ground, then height {moved[1]:.2f} m rose to {highest:.2f} m')
+        page.b.evaluate('navigator.getGamepads = () => []')
+        page.wait_frames(3, 10)
+
+        # The game is heard: the page's audio runs and what it played was not silence.
+        audio = page.b.evaluate("Module.skyclimbAudio ? {state: Module.skyclimbAudio.context.state,"
+                                " blocks: Module.skyclimbAudio.blocks, loudest: Module.skyclimbAudio.loudest} : null")
+        checks.check('the game plays sound through the page', bool(audio) and audio['state'] == 'running' and
+                     audio['blocks'] > 0 and audio['loudest'] > 0.001, f'{audio}')
+
         # Walking on into the world gate ahead takes the player up to that world's first land.
         page.wait_frames(5, 10)
         page.drag_stick((x, y), stick)
