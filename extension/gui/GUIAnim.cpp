@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace KeloExtension::Animation {
 
@@ -29,6 +28,7 @@ void GUIAnim::PlayAnim(GraphicState state, std::function<void()> finish) {
     bool skip = state == GraphicState::Visible ? skipOpenAnim : skipCloseAnim;
     bool animate = !skip && !anims.empty() && gameObject().ActiveInHierarchy();
     if (!animate) {
+        playing = nullptr;
         for (auto& anim : anims) {
             anim->KillAnimation();
             anim->SetState(state);
@@ -37,6 +37,7 @@ void GUIAnim::PlayAnim(GraphicState state, std::function<void()> finish) {
         return;
     }
     auto remaining = std::make_shared<size_t>(anims.size());
+    playing = remaining;
     if (canvasGroup) canvasGroup->interactable = animatingInteractable;
     engine::Ref<engine::CanvasGroup> groupRef = canvasGroup;
     auto step = [remaining, groupRef, finish] {

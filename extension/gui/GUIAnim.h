@@ -10,6 +10,7 @@
 #include "extension/gui/GraphicState.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace KeloExtension::Animation {
@@ -27,6 +28,9 @@ public:
     std::vector<engine::Ref<BaseGraphicAnim>> anims;
 
     engine::CanvasGroup* group() const { return canvasGroup.Get(); }
+    // True from the start of an animated `PlayAnim` until it reports, or until the next one
+    // replaces it.
+    bool IsPlaying() const { return playing && *playing > 0; }
 
     // Without animations to play (none, skipped, or the screen inactive) every animation takes
     // the look of `state` at once and `finish` runs before this returns.
@@ -36,6 +40,8 @@ public:
 
 private:
     engine::Ref<engine::CanvasGroup> canvasGroup;
+    // The animations still to report in the running play; shared with their callbacks.
+    std::shared_ptr<size_t> playing;
 };
 ENGINE_SERIALIZABLE(GUIAnim);
 

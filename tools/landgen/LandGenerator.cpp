@@ -26,6 +26,10 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 constexpr double Pi = 3.14159265358979323846;
+// The column under a rest's deck is as wide as the deck (a rest is 3.5 m square): a player carried
+// up its side by a spring or an updraft meets no lip to catch on, and it wraps the deck's trim, whose
+// sides would flicker against its own where the two overlapped at one width.
+constexpr double RiserWidth = 3.5;
 
 // ---- small maths: left-handed, y up; yaw turns +z toward +x ----
 
@@ -309,7 +313,7 @@ public:
         }
         const V3 centre = edge + Forward(yaw) * (depth * (count - 1) + 1.75) + Up(rise * count);
         Rest rest = AddRest(centre, yaw);
-        Block(Name("Riser"), centre - Up(0.6), {3.2, rise - 0.1, 3.2}, yaw, style.beam);
+        Block(Name("Riser"), centre - Up(0.6), {RiserWidth, rise - 0.1, RiserWidth}, yaw, style.beam);
         Climb(centre);
         return rest;
     }
@@ -368,13 +372,15 @@ public:
         Walk(edge + Forward(yaw) * 0.3); // on the pad, short of the spring: the ride steps on
         const V3 centre = edge + Forward(yaw) * (2.55 + 1.75) + Up(rise);
         Rest rest = AddRest(centre, yaw);
-        Block(Name("Riser"), centre - Up(0.6), {3.2, rise - 0.6, 3.2}, yaw, style.beam);
+        Block(Name("Riser"), centre - Up(0.6), {RiserWidth, rise - 0.6, RiserWidth}, yaw, style.beam);
         Ride(centre);
         return rest;
     }
 
-    // A lift that waits at the edge and climbs to a deck beside its top.
-    Rest Lift(const Rest& from) {
+    // A lift that waits at the edge and climbs to a deck beside its top. Its rail stands on
+    // `railSide` (+1 right, -1 left): away from the side the last piece came in from, where the
+    // follow camera still is as the player steps on, or the rail hides the player for the ride.
+    Rest Lift(const Rest& from, double railSide) {
         const double yaw = from.yaw;
         const V3 edge = from.centre + Forward(yaw) * from.half;
         const double rise = Lerp(5, 9, d) + rng.Range(-0.5, 0.5), time = rise / Lerp(2.0, 3.0, d);
@@ -394,13 +400,15 @@ public:
                                {"children", Json::array({deck, Guide(Up(2.6))})}});
         transporters.push_back(name);
         Sweep(start - Up(0.2), top - Up(0.2), {2.8, 0.4, 2.8});
-        objects.push_back(Shape(name + "Rail", "Cube", style.beam, start + Right(yaw) * 1.6 + Up(rise / 2 - 0.5), {0.25, rise + 1, 0.25}, yaw));
+        const V3 rail = start + Right(yaw) * (railSide * 1.6) + Up(rise / 2 - 0.5);
+        objects.push_back(Shape(name + "Rail", "Cube", style.beam, rail, {0.25, rise + 1, 0.25}, yaw));
+        Solid(rail, {0.25, rise + 1, 0.25}, yaw); // drawn only, but nothing else may stand in it
         Reseter(name, from.centre + Up(1) - Forward(yaw) * 0.2, yaw);
         Walk(edge - Forward(yaw) * 0.5); // the ride starts by stepping on
         Ride(top + Up(0.05));
         const V3 centre = top + Forward(yaw) * (1.5 + 0.1 + 1.75);
         Rest rest = AddRest(centre, yaw);
-        Block(Name("Riser"), centre - Up(0.6), {3.2, rise - 0.6, 3.2}, yaw, style.beam);
+        Block(Name("Riser"), centre - Up(0.6), {RiserWidth, rise - 0.6, RiserWidth}, yaw, style.beam);
         Walk(centre);
         return rest;
     }
@@ -448,7 +456,7 @@ public:
         Ride(p2 + Forward(yaw) * 0.9 + Up(0.05)); // pressed against the bow
         const V3 centre = p2 + Forward(yaw) * (1.6 + 0.1 + 1.75);
         Rest rest = AddRest(centre, yaw);
-        Block(Name("Riser"), centre - Up(0.6), {3.2, std::max(rise, 1.0), 3.2}, yaw, style.beam);
+        Block(Name("Riser"), centre - Up(0.6), {RiserWidth, std::max(rise, 1.0), RiserWidth}, yaw, style.beam);
         Jump(centre - Forward(yaw) * 0.5);
         Walk(centre);
         return rest;
@@ -488,7 +496,7 @@ public:
         const double endYaw = yaw + 180;
         const V3 centre = last + Forward(endYaw) * (1.1 + 1.75) + Up(stepHeight);
         Rest rest = AddRest(centre, endYaw);
-        Block(Name("Riser"), centre - Up(0.6), {3.2, stepHeight - 0.1, 3.2}, endYaw, style.beam);
+        Block(Name("Riser"), centre - Up(0.6), {RiserWidth, stepHeight - 0.1, RiserWidth}, endYaw, style.beam);
         Climb(centre);
         return rest;
     }
@@ -543,7 +551,7 @@ public:
         Walk(edge - Forward(yaw) * 0.3); // the ride steps into the air
         const V3 centre = edge + Forward(yaw) * (2.6 + 0.15 + 1.75) + Up(rise - 0.4);
         Rest rest = AddRest(centre, yaw);
-        Block(Name("Riser"), centre - Up(0.6), {3.2, rise - 1.0, 3.2}, yaw, style.beam);
+        Block(Name("Riser"), centre - Up(0.6), {RiserWidth, rise - 1.0, RiserWidth}, yaw, style.beam);
         Ride(centre);
         return rest;
     }
@@ -809,7 +817,7 @@ Built BuildClimb(const std::string& asset, const std::string& landRecord, const 
         else if (p.kind == "jumps") rest = b.Jumps(rest, p.count, spacing);
         else if (p.kind == "spring") rest = b.Launcher(rest, false);
         else if (p.kind == "bomb") rest = b.Launcher(rest, true);
-        else if (p.kind == "lift") rest = b.Lift(rest);
+        else if (p.kind == "lift") rest = b.Lift(rest, turn > 0 ? -1 : 1);
         else if (p.kind == "ship") rest = b.Ship(rest);
         else if (p.kind == "spiral") rest = b.Spiral(rest, p.count);
         else if (p.kind == "glass") rest = b.Glass(rest, p.count);
@@ -862,9 +870,10 @@ Built BuildClimb(const std::string& asset, const std::string& landRecord, const 
         else if (p.kind == "hole") {
             const Rest& r = b.rests[0];
             const V3 at = r.centre + Right(r.yaw) * (outer * (r.half + 1.6));
+            // Two long sides and two short ones between them: overlapping corners would share a top.
             for (int k = 0; k < 4; ++k) {
                 const double a = k * 90.0;
-                b.Block("HoleRim" + std::to_string(k + 1), at + Forward(a) * 1.2, {3.2, 0.5, 0.8}, a, b.style.trim);
+                b.Block("HoleRim" + std::to_string(k + 1), at + Forward(a) * 1.2, {k % 2 ? 1.6 : 3.2, 0.5, 0.8}, a, b.style.trim);
             }
             b.Hole(at);
         } else if (p.kind == "mover") {

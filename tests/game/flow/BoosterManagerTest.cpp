@@ -80,6 +80,8 @@ TEST_F(BoosterManagerTest, WalkingOffersNeverOfferABoosterInUse) {
     gift->OnClickGet();
     Step();
     EXPECT_TRUE(Boosters().usingBoosterIDs.contains(Boosters().boosters.at(1)->ID)) << "the offer was taken";
+    Run(20); // the offer's hide animation
+    ASSERT_EQ(Gift(), nullptr);
 
     for (ShopDataC* skin : DataManagerC::Ins()->ShopSkins()->Datas) skin->SetIsOwned(true);
     Boosters().caller.SetNextTime(Time::ScaledTime());

@@ -226,7 +226,7 @@ TEST_F(CheckpointAndGateTest, AHardLandingBelowTheHighestLandOffersTheWayBackUp)
     Transform* back = KeloExtension::GUI::GUIController::Ins()->instantiatedGUIs["GoBackGUIC"]->transform().Find("Panel/Back");
     ASSERT_NE(back, nullptr);
     back->gameObject().GetComponent<Button>()->onClick.Invoke(); // as a tap on the button
-    Run(10);
+    Run(30); // the interstitial, then the screen's hide animation
     EXPECT_FALSE(IsOpen("GoBackGUIC"));
     EXPECT_EQ(events.back(), "go_back:" + highest);
     EXPECT_LT(DistanceToStart(*Lands()->GetLand(highest)), 0.3f);

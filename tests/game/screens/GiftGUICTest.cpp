@@ -88,6 +88,7 @@ TEST_F(GiftGUICTest, TheGetButtonGrantsOnlyAnAdvertWatchedToTheEnd) {
     Finger::Tap(gift->getButton->gameObject());
     ASSERT_NO_FATAL_FAILURE(WatchTheAdvert());
     EXPECT_EQ(granted, 1);
+    Finger::Settle(); // the hide animation
     EXPECT_FALSE(IsScreenOpen("GiftGUIC"));
 }
 

@@ -157,6 +157,7 @@ TEST_F(LandScreensTest, ATeleportPaysACoinOrWatchesAnAdvertThenGoesThere) {
         adverts.clear();
         Tap(Row(*map, target)->teleportButton->gameObject());
         Run(3); // an advert's completion comes a frame after the network's
+        Settle(); // and the map's hide animation
         EXPECT_FALSE(IsOpen("MapGUIC"));
         EXPECT_EQ(Data().Coin(), c.coinsAfter);
         ASSERT_TRUE(RunUntilStandingOn(lands[target]->ID)) << lands[target]->ID;
@@ -187,6 +188,7 @@ TEST_F(LandScreensTest, GoingBackPaysTwoCoinsOrPlaysTheGoBackAdvert) {
         adverts.clear();
         Tap(*screen, "Panel/Back");
         Run(3);
+        Settle(); // the hide animation
         EXPECT_FALSE(IsOpen("GoBackGUIC"));
         EXPECT_EQ(Data().Coin(), c.coinsAfter);
         EXPECT_EQ(std::find(adverts.begin(), adverts.end(), "rewarded:go_back") != adverts.end(), c.advert);
@@ -207,6 +209,7 @@ TEST_F(LandScreensTest, DecliningTheWayBackStaysAndAsksForTheInterstitial) {
     Step();
     Tap(*screen, "Panel/NoThanks");
     Run(3);
+    Settle(); // the hide animation
     EXPECT_FALSE(IsOpen("GoBackGUIC"));
     EXPECT_EQ(Time::TimeScale(), 1.0f);
     EXPECT_EQ(adverts, std::vector<std::string>{"interstitial:no_go_back"});
@@ -225,6 +228,7 @@ TEST_F(LandScreensTest, TheNewLandScreenShowsTheLandAndThePlayTime) {
     EXPECT_FALSE(land->IsUnlocked());
     Tap(*screen, "Panel/Continue");
     Run(3);
+    Settle(); // the hide animation
     EXPECT_FALSE(IsOpen("NewLandGUIC"));
     EXPECT_TRUE(land->IsUnlocked());
 }
@@ -369,6 +373,7 @@ TEST_P(LandScreensPictureTest, EveryCourseScreenShowsItsTextsAndButtons) {
     auto* map = Opened<MapGUIC>("MapGUIC");
     ASSERT_TRUE(map && IsOpen("MapGUIC"));
     Step();
+    Settle(); // the show animation has ended
     ASSERT_NO_FATAL_FAILURE(shots.Save("MapGUIC"));
     shots.ExpectVisible(*map, {"Header/Close"});
     shots.ExpectVisible(*map, {"Header/Title"}, Ink);
@@ -382,10 +387,12 @@ TEST_P(LandScreensPictureTest, EveryCourseScreenShowsItsTextsAndButtons) {
         if (row.lockedGroup->ActiveSelf()) shots.ExpectVisible(row.gameObject(), {"Background/Locked/Lock"}, Ink);
     }
     Screens().Close<MapGUIC>();
+    Settle(); // gone before the next one shows
 
     GoBackGUIC* goBack = Screens().Open<GoBackGUIC>();
     goBack->SetLand(lands[1]);
     Step();
+    Settle(); // the show animation has ended
     ASSERT_NO_FATAL_FAILURE(shots.Save("GoBackGUIC"));
     shots.ExpectVisible(*goBack, {"Panel/Back/Offer/Buy/Coin"});
     shots.ExpectVisible(*goBack, {"Panel/Back", "Panel/Close"});
@@ -396,6 +403,7 @@ TEST_P(LandScreensPictureTest, EveryCourseScreenShowsItsTextsAndButtons) {
     NewLandGUIC* newLand = Screens().Open<NewLandGUIC>();
     newLand->SetLand(lands[1]);
     Step();
+    Settle(); // the show animation has ended
     ASSERT_NO_FATAL_FAILURE(shots.Save("NewLandGUIC"));
     shots.ExpectVisible(*newLand, {"Panel/Continue", "Panel/Close"});
     shots.ExpectVisible(*newLand, {"Panel/Title", "Panel/LandName", "Panel/Time"}, Ink);
@@ -405,25 +413,30 @@ TEST_P(LandScreensPictureTest, EveryCourseScreenShowsItsTextsAndButtons) {
     for (const char* name : {"CompleteGameGUIC", "RestartGameGUIC"}) {
         auto* screen = Screens().Open(name);
         Step();
+        Settle(); // the show animation has ended
         ASSERT_NO_FATAL_FAILURE(shots.Save(name));
         const char* button = std::string(name) == "CompleteGameGUIC" ? "Panel/Replay" : "Panel/Restart";
         shots.ExpectVisible(*screen, {button, "Panel/Close"});
         shots.ExpectVisible(*screen, {"Panel/Title", "Panel/Message"}, Ink);
         Screens().Close(name);
+        Settle(); // gone before the next one shows
     }
 
     auto* loading = Screens().Open<LoadWorldGUIC>();
     LandManagerC::OnUpdateLoadingProgress.Invoke(2.0f / 3);
     Run(1);
+    Settle(); // the show animation has ended
     ASSERT_NO_FATAL_FAILURE(shots.Save("LoadWorldGUIC"));
     shots.ExpectVisible(*loading, {"Bar/Fill"});
     shots.ExpectVisible(*loading, {"Title", "Percent"}, Ink);
     Screens().Close<LoadWorldGUIC>();
+    Settle(); // gone before the next one shows
 
     auto* download = Screens().Open<DownloadGUIC>();
     download->SetSize(45 * 1048576);
     download->Ask(false, {});
     Run(1);
+    Settle(); // the show animation has ended
     ASSERT_NO_FATAL_FAILURE(shots.Save("DownloadGUIC_ask"));
     shots.ExpectVisible(*download, {"Panel/Ask/Download", "Panel/Close"});
     shots.ExpectVisible(*download, {"Panel/Title", "Panel/Ask/Start/Size"}, Ink);

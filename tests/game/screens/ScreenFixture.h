@@ -12,6 +12,7 @@
 #include "game/data/DataManagerC.h"
 #include "api/ads/AdManager.h"
 #include "game/flow/GameSceneFixture.h"
+#include "support/Touch.h"
 
 #include <algorithm>
 #include <string>
@@ -69,14 +70,9 @@ protected:
         engine::GameObject* found = Find(root, path);
         return found && found->ActiveInHierarchy();
     }
-    // A finger down and up on the middle of the object, a frame each.
-    static void Tap(engine::GameObject& object) {
-        const engine::Vector2 at = engine::RectOf(object).ScreenRect().Center();
-        engine::EventSystem::SendPointer(0, at, engine::PointerPhase::Down);
-        Step();
-        engine::EventSystem::SendPointer(0, at, engine::PointerPhase::Up);
-        Step();
-    }
+    // A finger down and up on the middle of the object, a frame each, once the screens stand still.
+    static void Tap(engine::GameObject& object) { Touch::Tap(object); }
+    static void Settle() { Touch::Settle(); }
     static void Tap(engine::Component& root, const std::string& path) {
         engine::GameObject* found = Find(root, path);
         ASSERT_NE(found, nullptr) << path;

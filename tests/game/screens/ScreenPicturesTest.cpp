@@ -49,12 +49,14 @@ protected:
 
 TEST_P(ShopScreensPictureTest, TheSkinScreenShowsEveryRowInViewWithItsPictureNameAndOffer) {
     Data().SetCoin(420);
+    Settle(); // the show animation has ended
     ASSERT_NO_FATAL_FAILURE(shots.Save("PlayGUIC_buttons"));
     shots.ExpectVisible(Play(), {"PauseButton", "ShopButton"});
     Tap(Play(), "ShopButton");
     auto* skins = Opened<SkinGUIC>("SkinGUIC");
     ASSERT_TRUE(skins && IsOpen("SkinGUIC"));
     Step();
+    Settle(); // the show animation has ended
     ASSERT_NO_FATAL_FAILURE(shots.Save("SkinGUIC"));
     shots.ExpectVisible(*skins, {"Panel/Header", "Panel/Close", "Panel/Coins"});
     shots.ExpectVisible(*skins, {"Panel/ShopButton"});
@@ -85,6 +87,7 @@ TEST_P(ShopScreensPictureTest, TheShopShowsTheCharacterItsTabsAndCells) {
     auto* shop = Opened<ShopGUIC>("ShopGUIC");
     ASSERT_TRUE(shop && IsOpen("ShopGUIC"));
     Run(3);
+    Settle(); // the show animation has ended
     ASSERT_NO_FATAL_FAILURE(shots.Save("ShopGUIC"));
     shots.ExpectVisible(*shop, {"Panel/Header", "Panel/Close", "Panel/Tabs/SkinsTab", "Panel/Tabs/HatsTab"});
     // The character drawn by the preview camera covers a good part of its picture.
@@ -96,6 +99,7 @@ TEST_P(ShopScreensPictureTest, TheShopShowsTheCharacterItsTabsAndCells) {
     Tap(*shop, "Panel/Tabs/HatsTab");
     Tap(shop->listHat->spawnedItems[3]->gameObject()); // the preview tries the hat on
     Run(3);
+    Settle(); // the show animation has ended
     ASSERT_NO_FATAL_FAILURE(shots.Save("ShopGUIC_hats"));
     shots.ExpectVisible(*shop->listHat->spawnedItems[1], {"Card/Avatar", "Buy"});
 }
@@ -105,6 +109,7 @@ TEST_P(ShopScreensPictureTest, TheSettingsShowTheirSwitchesSlidersAndRestart) {
     auto* settings = Opened<SettingGUIC>("SettingGUIC");
     ASSERT_TRUE(settings && IsOpen("SettingGUIC"));
     Step();
+    Settle(); // the show animation has ended
     ASSERT_NO_FATAL_FAILURE(shots.Save("SettingGUIC"));
     shots.ExpectVisible(*settings, {"Panel/Header", "Panel/Close", "Panel/Restart", "Panel/Group/Sound/Switch",
                                     "Panel/Group/Music/Switch", "Panel/Group/Vibration/Switch"},
@@ -121,15 +126,18 @@ TEST_P(ShopScreensPictureTest, TheGiftAndTheAdvertBreakShowTheirOfferAndCountdow
     ShopDataC* robot = Data().ShopSkins()->Datas.back();
     gift->SetUp(robot->ID, robot->Name, robot->Description, 50, robot->Avatar.IsEmpty() ? ResourcePath{"Textures/UI/IconClimber"} : robot->Avatar, true, [] {});
     Step();
+    Settle(); // the show animation has ended
     ASSERT_NO_FATAL_FAILURE(shots.Save("GiftGUIC"));
     shots.ExpectVisible(*gift, {"Panel/Header", "Panel/Close", "Panel/Get", "Panel/Buy", "Panel/Glow/Avatar"});
     shots.ExpectVisible(*gift, {"Panel/Name", "Panel/Description"}, Ink);
     gift->GetReward();
     Step();
+    Settle(); // gone before the next one shows
 
     auto* wait = Screens().Open<WaitAdsGUIC>();
     ASSERT_NE(wait, nullptr);
     Run(30); // half a second of the countdown
+    Settle(); // the show animation has ended
     ASSERT_NO_FATAL_FAILURE(shots.Save("WaitAdsGUIC"));
     shots.ExpectVisible(*wait, {"Panel/Clock/Fill"}, 0.1f);
     shots.ExpectVisible(*wait, {"Panel/Title", "Panel/Clock/Time", "Panel/Message"}, Ink);

@@ -64,7 +64,7 @@ protected:
     SettingGUIC* OpenSettings() {
         Touch::Tap(play->pauseButton->gameObject());
         EXPECT_TRUE(IsOpen("SettingGUIC"));
-        return GUIController::Ins()->Open<SettingGUIC>(); // already open: only a handle on it
+        return dynamic_cast<SettingGUIC*>(GUIController::Ins()->instantiatedGUIs["SettingGUIC"].Get());
     }
     template <class T>
     T& Part(SettingGUIC& settings, const char* path) {

@@ -27,7 +27,8 @@ protected:
         SkinGUIC* skins = Open<SkinGUIC>();
         if (!skins) return nullptr;
         Finger::Tap(skins->transform().Find("Panel/ShopButton")->gameObject());
-        return testsupport::IsScreenOpen("ShopGUIC") ? KeloExtension::GUI::GUIController::Ins()->Open<ShopGUIC>() : nullptr;
+        if (!testsupport::IsScreenOpen("ShopGUIC")) return nullptr;
+        return dynamic_cast<ShopGUIC*>(KeloExtension::GUI::GUIController::Ins()->instantiatedGUIs["ShopGUIC"].Get());
     }
     static ShopItemC* Cell(ListShopItemC& list, const std::string& id) {
         for (auto& cell : list.spawnedItems)
