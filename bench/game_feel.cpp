@@ -1,10 +1,12 @@
 // The game's feel on the shipped game, headless, on its loaded first world: one frame in which a
 // moment of play fires its cue (the pooled effect, the camera shake or kick, the character's
 // squash) with the heap allocations a steady frame makes, once without the cues' sounds and once
-// with them.
+// with them; and a frame that plays ten of the cues' sounds at once, with the allocations per sound.
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
+#include "extension/audio/AudioManager.h"
 #include "game/flow/GameFeelC.h"
 #include "game/flow/GameScene.h"
 #include "game/flow/LandManagerC.h"
@@ -67,6 +69,28 @@ void BM_FrameWithACueAndItsSound(benchmark::State& state) {
     MeasureCueFrames(state);
 }
 BENCHMARK(BM_FrameWithACueAndItsSound)->Unit(benchmark::kMicrosecond);
+
+// The shipped cues' sounds, ten a frame in turn, each a one-shot on a recycled item.
+void BM_FrameWithTenSounds(benchmark::State& state) {
+    StartGame();
+    std::vector<std::shared_ptr<engine::AudioClip>> clips;
+    for (FeelCue cue : kCues)
+        for (const auto& clip : GameFeelC::Ins()->configs->Of(cue).sounds) clips.push_back(clip);
+    auto* audio = KeloExtension::Audio::AudioManager::Ins();
+    size_t next = 0;
+    auto frame = [&] {
+        for (int i = 0; i < 10; ++i) audio->PlaySFX(clips[next++ % clips.size()]);
+        Step();
+    };
+    for (int i = 0; i < 600; ++i) frame(); // as many items as are ever playing at once
+    const uint64_t before = benchsupport::Allocations();
+    for (auto _ : state) frame();
+    state.counters["allocs_per_sound"] = static_cast<double>(benchsupport::Allocations() - before) /
+                                         (10.0 * static_cast<double>(state.iterations()));
+    state.counters["voices"] = engine::AudioSystem::Get().ActiveVoiceCount();
+    engine::ResetEngine();
+}
+BENCHMARK(BM_FrameWithTenSounds)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithoutCues(benchmark::State& state) {
     StartGame();

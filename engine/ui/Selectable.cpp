@@ -47,8 +47,9 @@ void Selectable::ApplyTint() {
         g->SetTint(Color::White());
         return;
     }
-    bool usable = isInteractable && CanvasGroup::AllowsInteraction(gameObject());
-    g->SetTint(!usable ? colors.disabledColor : pressed ? colors.pressedColor : colors.normalColor);
+    // Its own state only: a group that holds input back for a moment (a screen while it
+    // animates) must not grey the controls, nor leave them grey once it lets input through.
+    g->SetTint(!isInteractable ? colors.disabledColor : pressed ? colors.pressedColor : colors.normalColor);
 }
 
 } // namespace engine

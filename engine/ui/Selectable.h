@@ -1,6 +1,6 @@
 // The base of UI controls a finger can press (buttons, toggles, sliders). It takes input only
-// while `interactable` and every canvas group above allows it, and shows its state through its
-// target graphic's tint.
+// while `interactable` and every canvas group above allows it, and shows its own state (pressed,
+// not interactable) through its target graphic's tint.
 #pragma once
 
 #include "engine/assets/FieldList.h"

@@ -14,13 +14,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/RingQueue.h"
 #include "engine/math/Math.h"
 #include "extension/Singleton.h"
 #include "extension/audio/AudioItem.h"
 #include "extension/audio/AudioMixerGroupType.h"
 #include "extension/audio/SoundPlayer.h"
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -88,7 +88,7 @@ public:
     float pauseMusicDuck = 0.6f;
     int32_t playingBGMusicID = 0;
     engine::Ref<AudioItem> bgAudioItem;
-    std::deque<engine::Ref<AudioItem>> UnuseAudioItems;
+    engine::RingQueue<engine::Ref<AudioItem>> UnuseAudioItems;
     std::unordered_map<int32_t, SoundPlayer> soundPlayers;
 
     static void Describe(engine::FieldList& f) {

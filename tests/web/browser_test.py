@@ -102,17 +102,33 @@ class Page:
         self.b.send('Input.dispatchTouchEvent', type=kind,
                     touchPoints=[{'x': x, 'y': y, 'id': i, 'radiusX': 4, 'radiusY': 4, 'force': 1} for i, (x, y) in enumerate(points)])
 
-    def tap(self, point):
-        """A finger down for a few frames, as a real tap is (the software renderer's frames are slow)."""
+    def tap(self, point, track=None):
+        """A finger down for a few frames, as a real tap is (the software renderer's frames are slow).
+        With `track`, the player's position is sampled into it on every frame from the touch on."""
         self.touch('touchStart', [point])
-        self.wait_frames(3, 5)
+        self.follow(3, track)
         self.touch('touchEnd', [])
 
-    def drag_stick(self, rest, to):
+    def follow(self, frames, track=None, timeout=10):
+        """Waits `frames` frames, sampling the player's position into `track` once per frame."""
+        if track is None:
+            return self.wait_frames(frames, timeout)
+        end, until, seen = self.status()['frames'] + frames, time.time() + timeout, -1
+        while time.time() < until:
+            status = self.status()
+            if status['frames'] != seen:
+                seen = status['frames']
+                track.append(status['player'])
+            if seen >= end:
+                return True
+            time.sleep(0.005)
+        return False
+
+    def drag_stick(self, rest, to, steps=8):
         """A finger down on the joystick's area, dragged in a few steps to `to` and held there."""
         self.touch('touchStart', [rest])
-        for step in range(1, 9):
-            self.touch('touchMove', [(rest[0] + (to[0] - rest[0]) * step / 8, rest[1] + (to[1] - rest[1]) * step / 8)])
+        for step in range(1, steps + 1):
+            self.touch('touchMove', [(rest[0] + (to[0] - rest[0]) * step / steps, rest[1] + (to[1] - rest[1]) * step / steps)])
             time.sleep(0.03)
 
     def close_hint(self):
@@ -188,17 +204,16 @@ def run(url, out, checks):
         x, y = page.css_point('JoystickArea', 0.5, 0.75)
         stick = (x, y - 80)
 
-        # First, on the spot: a thumb resting on the joystick and a second finger tapping the jump button.
+        # First, on the spot: a lone tap on the jump button. The headless browser's frames are long
+        # in game time, so the whole jump can pass in the few frames a tap lasts: every frame of
+        # it is watched, from the touch on.
         jx, jy = page.css_point('Jump')
         before, highest = page.status()['player'][1], 0.0
-        for _ in range(6):
-            page.touch('touchStart', [(x, y), (jx, jy)])
-            page.wait_frames(4, 8)
-            page.touch('touchMove', [(x, y)])
-            for _ in range(10):
-                highest = max(highest, page.status()['player'][1])
-                time.sleep(0.05)
-            page.touch('touchEnd', [])
+        for _ in range(3):
+            track = []
+            page.tap((jx, jy), track)
+            page.follow(12, track)
+            highest = max(p[1] for p in track)
             if highest > before + 0.3:
                 break
         # A jump, not a trip through a gate to another world.
@@ -206,19 +221,55 @@ def run(url, out, checks):
                      f'height {before:.2f} m rose to {highest:.2f} m')
 
         page.wait_frames(10, 20)
-        # Then a drag up from the joystick's rest place walks the player forward across the hub.
+        # Then a short drag up from the joystick's rest place walks the player forward across the
+        # hub, and lifting the finger stops the walk. Held for a number of frames, not of seconds:
+        # each slow frame steps the game by up to its longest frame, so a few seconds of holding
+        # would walk the player all the way into the gate ahead.
         start = page.status()['player']
-        # Held for a number of frames, not of seconds: the software renderer's frames are slow and
-        # each one steps the game by up to its longest frame, so a few seconds of holding would
-        # walk the player all the way into the gate ahead.
-        page.drag_stick((x, y), stick)
-        page.wait_frames(10, 20)
+        page.drag_stick((x, y), stick, steps=2)
         page.touch('touchEnd', [])
-        page.wait_frames(5, 10)
+        page.wait_frames(3, 10)
         moved = page.status()['player']
         walked = ((moved[0] - start[0]) ** 2 + (moved[2] - start[2]) ** 2) ** 0.5
         checks.check('a touch drag on the joystick moves the player', walked > 0.5,
                      f'from {start} to {moved} ({walked:.2f} m along the ground)')
+        track = []
+        page.follow(8, track)
+        drift = max(((p[0] - moved[0]) ** 2 + (p[2] - moved[2]) ** 2) ** 0.5 for p in track)
+        checks.check('lifting the finger stops the walk', drift < 0.05, f'{drift:.3f} m in the 8 frames after')
+
+        # A game controller plays too: its stick pulled back walks the player back across the hub,
+        # and its south button jumps. The browser reads controllers once a frame through
+        # navigator.getGamepads, which here answers with one standard-layout pad the test moves.
+        page.b.evaluate("""(function () {
+            const pad = {id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+                         axes: [0, 0, 0, 0], buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};
+            window.skyclimbTestPad = pad;
+            navigator.getGamepads = () => [pad];
+            return true; })()""")
+        start = page.status()['player']
+        page.b.evaluate('skyclimbTestPad.axes[1] = 1')
+        page.wait_frames(2, 10)
+        page.b.evaluate('skyclimbTestPad.axes[1] = 0')
+        page.wait_frames(3, 10)
+        moved = page.status()['player']
+        walked = ((moved[0] - start[0]) ** 2 + (moved[2] - start[2]) ** 2) ** 0.5
+        track = [moved]
+        page.b.evaluate("skyclimbTestPad.buttons[0] = {pressed: true, value: 1}")
+        page.follow(3, track)
+        page.b.evaluate("skyclimbTestPad.buttons[0] = {pressed: false, value: 0}")
+        page.follow(12, track)
+        highest = max(p[1] for p in track)
+        checks.check('a game controller walks the player and jumps', walked > 0.3 and moved[1] + 0.3 < highest < moved[1] + 10,
+                     f'{walked:.2f} m along the ground, then height {moved[1]:.2f} m rose to {highest:.2f} m')
+        page.b.evaluate('navigator.getGamepads = () => []')
+        page.wait_frames(3, 10)
+
+        # The game is heard: the page's audio runs and what it played was not silence.
+        audio = page.b.evaluate("Module.skyclimbAudio ? {state: Module.skyclimbAudio.context.state,"
+                                " blocks: Module.skyclimbAudio.blocks, loudest: Module.skyclimbAudio.loudest} : null")
+        checks.check('the game plays sound through the page', bool(audio) and audio['state'] == 'running' and
+                     audio['blocks'] > 0 and audio['loudest'] > 0.001, f'{audio}')
 
         # Walking on into the world gate ahead takes the player up to that world's first land.
         page.wait_frames(5, 10)

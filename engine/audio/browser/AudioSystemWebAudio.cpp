@@ -28,21 +28,28 @@ EM_JS(int, skyclimb_open_web_audio, (int blockFrames), {
     if (!Context) return 0;
     const context = new Context();
     const node = context.createScriptProcessor(blockFrames, 0, 2);
+    // The blocks played and the loudest sample so far, which the page's tests read to hear the game.
+    const audio = { context: context, node: node, blocks: 0, loudest: 0 };
     node.onaudioprocess = (event) => {
         const output = event.outputBuffer;
         const frames = output.length;
         const at = _SkyclimbMixAudio(frames) >> 2;
         const left = output.getChannelData(0), right = output.getChannelData(1);
+        let loudest = audio.loudest;
         for (let i = 0; i < frames; ++i) {
-            left[i] = HEAPF32[at + 2 * i];
-            right[i] = HEAPF32[at + 2 * i + 1];
+            const l = HEAPF32[at + 2 * i], r = HEAPF32[at + 2 * i + 1];
+            left[i] = l;
+            right[i] = r;
+            loudest = Math.max(loudest, Math.abs(l), Math.abs(r));
         }
+        audio.loudest = loudest;
+        audio.blocks += 1;
     };
     node.connect(context.destination);
     const resume = () => { if (context.state !== 'running' && !Module.skyclimbAudioPaused) context.resume(); };
     for (const type of ['touchend', 'mousedown', 'keydown'])
         window.addEventListener(type, resume, { capture: true });
-    Module.skyclimbAudio = { context: context, node: node };
+    Module.skyclimbAudio = audio;
     resume();
     return context.sampleRate | 0;
 });

@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@ struct PageDevices {
     std::function<void(Key)> onKeyPressed;
     // DOM touch identifiers are unordered; the game sees small ids, reused once a finger lifts.
     std::vector<long> fingers;
+    // The controller as last read, so that only changes become events.
+    bool padConnected = false;
+    std::array<float, 2> padStick{};
+    std::array<bool, 6> padButtons{};
 };
 
 PageDevices& Devices() {
@@ -125,6 +130,39 @@ Key PageInput::KeyFromCode(const char* code) {
     for (const auto& n : named)
         if (n.code == c) return n.key;
     return Key::None;
+}
+
+void PageInput::PollController() {
+    PageDevices& d = Devices();
+    EmscriptenGamepadEvent pad{};
+    bool connected = false;
+    if (emscripten_sample_gamepad_data() == EMSCRIPTEN_RESULT_SUCCESS) {
+        const int count = emscripten_get_num_gamepads();
+        for (int i = 0; i < count && !connected; ++i)
+            connected = emscripten_get_gamepad_status(i, &pad) == EMSCRIPTEN_RESULT_SUCCESS && pad.connected &&
+                        std::strcmp(pad.mapping, "standard") == 0;
+    }
+    if (connected != d.padConnected) {
+        d.padConnected = connected;
+        Input::InjectControllerConnected(connected);
+    }
+    // A controller that goes away lets go of everything it held.
+    std::array<float, 2> stick{};
+    std::array<bool, 6> buttons{};
+    if (connected) {
+        // The standard layout's left stick is axes 0 and 1, y growing downward; the game's "Vertical"
+        // grows upward.
+        if (pad.numAxes >= 2) stick = {std::clamp(float(pad.axis[0]), -1.0f, 1.0f), std::clamp(-float(pad.axis[1]), -1.0f, 1.0f)};
+        // Buttons 0-3 are south, east, west, north; 8 is back (select) and 9 is start.
+        constexpr int Standard[6] = {0, 1, 2, 3, 9, 8};
+        for (int b = 0; b < 6; ++b) buttons[b] = Standard[b] < pad.numButtons && pad.digitalButton[Standard[b]];
+    }
+    for (int a = 0; a < 2; ++a)
+        if (stick[a] != d.padStick[a]) Input::InjectControllerAxis(static_cast<ControllerAxis>(a), stick[a]);
+    for (int b = 0; b < 6; ++b)
+        if (buttons[b] != d.padButtons[b]) Input::InjectControllerButton(static_cast<ControllerButton>(b), buttons[b]);
+    d.padStick = stick;
+    d.padButtons = buttons;
 }
 
 void PageInput::Attach(std::function<void(Key)> onKeyPressed) {

@@ -160,6 +160,7 @@ int Platform::Run() {
                 emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
             }
             SyncCanvas(state.window.get(), state.renderer.get());
+            PageInput::PollController();
             const double now = emscripten_get_now();
             const float measured = static_cast<float>((now - state.last) / 1000.0);
             state.last = now;

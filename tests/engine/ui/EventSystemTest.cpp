@@ -81,6 +81,11 @@ TEST_F(UIFixture, TouchGoesToTheTopMostGraphicThatTakesTouches) {
     Tap({300, 300});
     EXPECT_EQ(log.clicks.size(), 4u);
     EXPECT_NE(EventSystem::RaycastTop({300, 300}), nullptr);
+    popup->gameObject().SetActive(false);
+    popup->gameObject().SetActive(true); // shown while the group holds input back
+    EXPECT_EQ(popup->targetGraphic->Tint(), popup->colors.normalColor) << "the group does not grey the button";
+    popup->SetInteractable(false);
+    EXPECT_EQ(popup->targetGraphic->Tint(), popup->colors.disabledColor);
 }
 
 // A square turned 45 degrees catches touches on its diamond, and an arm on its right edge turns

@@ -206,4 +206,19 @@ TEST_F(TouchControlsTest, APressIsVisibleForExactlyOneFrame) {
     EXPECT_TRUE(input->IsPressingDown);
 }
 
+// On a slow frame (a busy phone's browser) a quick tap's finger can go down and up between two
+// frames: the jump still sees its press, once, and then its release.
+TEST_F(TouchControlsTest, ATapWithinOneFramePressesJumpOnceAndThenLetsGo) {
+    InputManagerC* input = InputManagerC::Ins();
+    Input::InjectTouch(0, TouchAction::Down, {620, 100});
+    Input::InjectTouch(0, TouchAction::Up, {620, 100});
+    Step();
+    EXPECT_TRUE(input->IsPressedJump);
+    Step();
+    EXPECT_FALSE(input->IsPressedJump);
+    EXPECT_FALSE(input->IsPressing("Jump"));
+    Step();
+    EXPECT_FALSE(input->IsPressedJump);
+}
+
 } // namespace

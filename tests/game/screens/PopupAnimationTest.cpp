@@ -4,6 +4,7 @@
 #include "game/screens/ScreenFixture.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/Selectable.h"
 #include "extension/KeloEManager.h"
 #include "extension/gui/GraphicFade.h"
 #include "extension/gui/GraphicMove.h"
@@ -74,6 +75,10 @@ TEST_F(PopupAnimationTest, EachPopupFadesAndMovesItsPanelOnRealTimeAndEndsOnItsL
         EXPECT_EQ(Time::ScaledTimeAsDouble(), scaled) << "while the game is paused";
         for (auto& anim : screen->anim->anims) EXPECT_NEAR(Progress(*anim), 1, 1e-4) << NameOf(*anim, *screen) << " settled";
         EXPECT_TRUE(screen->anim->group()->interactable);
+        for (Selectable* control : screen->gameObject().GetComponentsInChildren<Selectable>()) {
+            if (!control->interactable() || control->transition != Transition::ColorTint || !control->targetGraphic) continue;
+            EXPECT_EQ(control->targetGraphic->Tint(), control->colors.normalColor) << control->gameObject().Name() << " not greyed";
+        }
 
         // Opened again: from the hidden look once more. Closed in the middle: gone, hidden.
         Screens().Open(p.screen);
