@@ -938,15 +938,19 @@ Built BuildHub(const std::string& landRecord, const Json& recipe, const std::vec
     plaza["components"].push_back(Json{{"type", "MeshCollider"}});
     b.Solid(Up(-0.5), {2 * radius, 1, 2 * radius}, 0);
     b.objects.push_back(LandBuilder::Shape("Rim", "Cylinder", "Materials/Course/HubTrim", Up(-1.2), {2 * radius - 1, 0.4, 2 * radius - 1}));
-    b.objects.push_back(LandBuilder::Marker("StartPoint", V3{0, 0.05, -6}));
+    // The start stands back toward the plaza's edge, so the whole row of gates fits the view ahead.
+    const V3 start{0, 0.05, -7.5};
+    b.objects.push_back(LandBuilder::Marker("StartPoint", start));
     b.objects.push_back(Json{{"name", "WorldMap"},
-                             {"transform", LandBuilder::Transform(V3{0, 0.05, -6})},
+                             {"transform", LandBuilder::Transform(start)},
                              {"components", Json::array({Json{{"type", "SelectWorldMapC"}, {"startPoint", "../StartPoint"}}})}});
-    // The gates stand on an arc in front of the start, facing it.
+    // The gates stand on an arc in front of the start, facing it: far and narrow enough that the
+    // outer ones and their names stay clear of the buttons down the sides of a phone's screen.
     const size_t n = gates.size();
+    const double gateRadius = 10, halfArc = 22;
     for (size_t i = 0; i < n; ++i) {
-        const double a = n == 1 ? 0 : -36 + 72.0 * double(i) / double(n - 1);
-        const V3 at = Forward(a) * 7.5;
+        const double a = n == 1 ? 0 : -halfArc + 2 * halfArc * double(i) / double(n - 1);
+        const V3 at = Forward(a) * gateRadius;
         b.objects.push_back(Gate(gates[i].first + "Gate", "SelectWorldGateC",
                                  Json{{"destinationWorld", "Datas/Worlds/" + gates[i].first}, {"teleportSound", "Sounds/portal"}}, at, a, gates[i].second));
     }
@@ -954,8 +958,8 @@ Built BuildHub(const std::string& landRecord, const Json& recipe, const std::vec
     for (int i = 0; i < 8; ++i) b.Coin(Forward(i * 45.0) * 3.0 + Up(0.8));
     b.SkinStand(V3{-6, 0, -3}, 90, "Datas/Skins/" + recipe.value("skin", std::string("Ninja")));
     b.VehicleStand(V3{6, 0, -3}, -90, "Datas/Vehicles/" + recipe.value("vehicle", std::string("HoverBike")));
-    // A practice tower behind the start, off to one side: straight behind, it would stand
-    // between the follow camera and the player and hide the player's legs on the first view.
+    // A practice tower to one side of the start: straight behind it, it would stand between the
+    // follow camera and the player and hide the player's legs on the first view.
     const V3 tower{-7, 0, 0};
     Rest base{tower + V3{0, 0, -8.5}, 180, 1.5};
     b.rests.push_back(base);
