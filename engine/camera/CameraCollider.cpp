@@ -20,13 +20,22 @@ float CameraCollider::WantedSwing(const Vector3& from, const Vector3& offset, fl
     auto freeAt = [&](float degrees) {
         return FreeLength(from, math::Normalized(math::AngleAxis(degrees, math::Up) * offset), length);
     };
-    if (freeAt(0) >= clear) return 0;
+    const float straight = freeAt(0);
+    if (straight >= clear) return 0;
     // The smallest clear turn; on a tie the side the boom already leans to, so it never flips.
     const float side = swing < 0 ? -1.0f : 1.0f;
+    float best = 0, bestFree = straight;
     for (float turn = swingStep; turn <= swingLimit + 1e-3f; turn += swingStep)
-        for (float sign : {side, -side})
-            if (freeAt(sign * turn) >= clear) return sign * turn;
-    return 0; // boxed in: come in along the straight boom
+        for (float sign : {side, -side}) {
+            const float free = freeAt(sign * turn);
+            if (free >= clear) return sign * turn;
+            if (free > bestFree + 1e-3f) {
+                best = sign * turn;
+                bestFree = free;
+            }
+        }
+    // Nothing clear: the roomiest turn, when it is worth turning for; boxed in, come in straight.
+    return bestFree >= 2 * straight && bestFree >= straight + 1.0f ? best : 0;
 }
 
 float CameraCollider::Heading(const VirtualCamera& camera) {

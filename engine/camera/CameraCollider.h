@@ -4,12 +4,12 @@
 //
 // Before coming in it swings: when the straight boom is mostly blocked (a column the target is
 // pressed against, say, standing between it and the camera) the boom turns around the target,
-// by the smallest angle up to `swingLimit` that finds a mostly clear line, and the view turns
-// with it so the target keeps its place on screen. The turn eases in and back out over
+// by the smallest angle up to `swingLimit` that finds a mostly clear line (or, with none, to the
+// roomiest line when that is much longer), and the view turns with it so the target keeps its
+// place on screen. The turn eases in and back out over
 // `swingTime`, faster (up to `catchUpSpeed`) while the boom it has reached is still blocked.
-// A wall squarely behind the target has no clear turn within the limit, and a view the player
-// turns (the target's heading changing faster than `holdTurnRate`) is theirs to aim: there the
-// camera comes in as before.
+// Boxed in (a narrow slot), or while the player turns the view (the target's heading changing
+// faster than `holdTurnRate`: it is theirs to aim), the camera comes in along the boom as before.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
@@ -26,7 +26,7 @@ public:
     float radius = 0.3f;           // more than the near plane's half-diagonal, so it never clips
     float minimumDistance = 0.2f;  // from the pivot
     float recoverySpeed = 6.0f;    // metres per second back out when the way clears
-    float swingLimit = 60.0f;      // degrees the boom may turn around the target; 0 never turns
+    float swingLimit = 80.0f;      // degrees the boom may turn around the target; 0 never turns
     float swingStep = 10.0f;       // degrees between the turns tried
     float swingTime = 0.3f;        // seconds for most of a turn to happen
     float clearShare = 0.8f;       // a boom is clear when this share of its length is free

@@ -4,6 +4,8 @@
 #include "engine/physics/Physics.h"
 #include "support/EngineFixture.h"
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -54,23 +56,26 @@ TEST(CameraColliderTest, CornerOrbitKeepsTheViewOutOfWallsWithoutJumps) {
 
 // A target pressed against a wall that stands across the straight boom at a slant: the boom
 // swings round clear of it and the camera keeps most of its distance, with the view turned so
-// the target stays ahead. A wall squarely behind has no clear swing: there the camera comes in.
-TEST(CameraColliderTest, ASlantingWallBesideTheTargetSwingsTheBoomAndOneBehindBringsItIn) {
+// the target stays ahead. In a narrow slot no turn is worth it: there the camera comes in.
+TEST(CameraColliderTest, ASlantingWallBesideTheTargetSwingsTheBoomAndASlotBringsItIn) {
     struct Case {
-        float wallYaw;     // degrees the wall is turned from square behind the target
+        std::vector<float> wallYaws; // degrees each wall is turned from square behind the target
         bool swings;
     };
-    for (const Case c : {Case{60, true}, Case{-60, true}, Case{0, false}}) {
-        SCOPED_TRACE(c.wallYaw);
+    const Case cases[] = {{{60}, true}, {{-60}, true}, {{0, 90, -90}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wallYaws.size());
         ResetEngine();
         GameObject* pivot = GameObject::Create("Pivot");
         pivot->transform().SetPosition({0, 1.5f, 0});
         pivot->transform().SetRotation(math::Euler(15, 0, 0));
-        // A wall whose face is 0.5 m from the target, its normal pointing at the target.
-        GameObject* wall = Wall({0, 0, 0}, {20, 8, 0.4f});
-        const Quaternion turn = math::Euler(0, c.wallYaw, 0);
-        wall->transform().SetRotation(turn);
-        wall->transform().SetPosition(pivot->transform().Position() + turn * Vector3(0, 0, -0.7f));
+        // Walls whose faces are 0.5 m from the target, their normals pointing at it.
+        for (float yaw : c.wallYaws) {
+            GameObject* wall = Wall({0, 0, 0}, {20, 8, 0.4f});
+            const Quaternion turn = math::Euler(0, yaw, 0);
+            wall->transform().SetRotation(turn);
+            wall->transform().SetPosition(pivot->transform().Position() + turn * Vector3(0, 0, -0.7f));
+        }
         auto* camera = GameObject::Create("Follow")->AddComponent<VirtualCamera>();
         camera->follow = pivot;
         camera->body.cameraDistance = 6;
