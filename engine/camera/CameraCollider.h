@@ -1,6 +1,15 @@
 // Keeps a virtual camera out of level geometry: a sphere cast from the target toward the wanted
 // camera position; when something is in the way the camera comes in to just short of it, and
 // it eases back out once the way is clear, so the view never pops.
+//
+// Before coming in it swings: when the straight boom is mostly blocked (a column the target is
+// pressed against, say, standing between it and the camera) the boom turns around the target,
+// by the smallest angle up to `swingLimit` that finds a mostly clear line, and the view turns
+// with it so the target keeps its place on screen. The turn eases in and back out over
+// `swingTime`, faster (up to `catchUpSpeed`) while the boom it has reached is still blocked.
+// A wall squarely behind the target has no clear turn within the limit, and a view the player
+// turns (the target's heading changing faster than `holdTurnRate`) is theirs to aim: there the
+// camera comes in as before.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
@@ -17,19 +26,47 @@ public:
     float radius = 0.3f;           // more than the near plane's half-diagonal, so it never clips
     float minimumDistance = 0.2f;  // from the pivot
     float recoverySpeed = 6.0f;    // metres per second back out when the way clears
+    float swingLimit = 60.0f;      // degrees the boom may turn around the target; 0 never turns
+    float swingStep = 10.0f;       // degrees between the turns tried
+    float swingTime = 0.3f;        // seconds for most of a turn to happen
+    float clearShare = 0.8f;       // a boom is clear when this share of its length is free
+    float catchUpSpeed = 240.0f;   // degrees per second
+    float holdTurnRate = 45.0f;    // degrees per second of the target's heading
 
     void PostPipeline(VirtualCamera& camera, float deltaTime) override;
-    void OnEnable() override { distance = -1; }
+    void OnEnable() override {
+        distance = -1;
+        swing = 0;
+    }
+
+    // Degrees the boom is turned around the vertical through the target this frame (0: not
+    // turned; the sign tells the side).
+    float Swing() const { return swing; }
 
     static void Describe(FieldList& f) {
         f.field("collideAgainst", &CameraCollider::collideAgainst)
             .field("radius", &CameraCollider::radius).Range(0, engine::math::WorldExtent)
             .field("minimumDistance", &CameraCollider::minimumDistance).Range(0, engine::math::WorldExtent)
-            .field("recoverySpeed", &CameraCollider::recoverySpeed).Range(0, engine::math::WorldExtent);
+            .field("recoverySpeed", &CameraCollider::recoverySpeed).Range(0, engine::math::WorldExtent)
+            .field("swingLimit", &CameraCollider::swingLimit).Range(0, 170)
+            .field("swingStep", &CameraCollider::swingStep).Range(1, 90)
+            .field("swingTime", &CameraCollider::swingTime).Range(0, engine::MaxContentSeconds)
+            .field("clearShare", &CameraCollider::clearShare).Range(0, 1)
+            .field("catchUpSpeed", &CameraCollider::catchUpSpeed).Range(0, 10000)
+            .field("holdTurnRate", &CameraCollider::holdTurnRate).Range(0, 10000);
     }
 
 private:
+    // How far a sphere gets from `from` along `direction`, up to `length`.
+    float FreeLength(const Vector3& from, const Vector3& direction, float length) const;
+    // The turn the boom should ease toward this frame.
+    float WantedSwing(const Vector3& from, const Vector3& offset, float length) const;
+    // Degrees around the vertical of the follow target's forward.
+    static float Heading(const VirtualCamera& camera);
+
     float distance = -1; // the distance shown last frame; negative before the first
+    float swing = 0;
+    float lastHeading = 0; // of the target, degrees
 };
 ENGINE_SERIALIZABLE(CameraCollider);
 

@@ -51,3 +51,45 @@ TEST(CameraColliderTest, CornerOrbitKeepsTheViewOutOfWallsWithoutJumps) {
     EXPECT_LT(biggestStep, 2.5f);
     ResetEngine();
 }
+
+// A target pressed against a wall that stands across the straight boom at a slant: the boom
+// swings round clear of it and the camera keeps most of its distance, with the view turned so
+// the target stays ahead. A wall squarely behind has no clear swing: there the camera comes in.
+TEST(CameraColliderTest, ASlantingWallBesideTheTargetSwingsTheBoomAndOneBehindBringsItIn) {
+    struct Case {
+        float wallYaw;     // degrees the wall is turned from square behind the target
+        bool swings;
+    };
+    for (const Case c : {Case{60, true}, Case{-60, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.wallYaw);
+        ResetEngine();
+        GameObject* pivot = GameObject::Create("Pivot");
+        pivot->transform().SetPosition({0, 1.5f, 0});
+        pivot->transform().SetRotation(math::Euler(15, 0, 0));
+        // A wall whose face is 0.5 m from the target, its normal pointing at the target.
+        GameObject* wall = Wall({0, 0, 0}, {20, 8, 0.4f});
+        const Quaternion turn = math::Euler(0, c.wallYaw, 0);
+        wall->transform().SetRotation(turn);
+        wall->transform().SetPosition(pivot->transform().Position() + turn * Vector3(0, 0, -0.7f));
+        auto* camera = GameObject::Create("Follow")->AddComponent<VirtualCamera>();
+        camera->follow = pivot;
+        camera->body.cameraDistance = 6;
+        auto* collider = camera->gameObject().AddComponent<CameraCollider>();
+        auto* brain = GameObject::Create("Main")->AddComponent<CameraBrain>();
+        for (int frame = 0; frame < 90; ++frame) Application::Instance().Step(1.0f / 60.0f);
+
+        const Vector3 eye = brain->transform().Position();
+        const float away = math::Distance(eye, pivot->transform().Position());
+        EXPECT_TRUE(Physics::OverlapSphere(eye, 0.1f).empty());
+        if (c.swings) {
+            EXPECT_GT(away, 0.8f * 6);
+            EXPECT_GT(std::abs(collider->Swing()), 10.0f);
+            const Vector3 ahead = brain->transform().Rotation() * math::Forward;
+            EXPECT_GT(math::Dot(ahead, math::Normalized(pivot->transform().Position() - eye)), 0.95f);
+        } else {
+            EXPECT_LT(away, 1.0f);
+            EXPECT_EQ(collider->Swing(), 0.0f);
+        }
+    }
+    ResetEngine();
+}
