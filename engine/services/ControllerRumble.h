@@ -1,5 +1,5 @@
 // One pulse of a game controller's rumble motors: SDL's controller on the desktop; none in the
-// browser build, which reads no controllers.
+// browser build, whose controllers are only read.
 #pragma once
 
 namespace engine {

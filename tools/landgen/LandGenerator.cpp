@@ -958,18 +958,19 @@ Built BuildHub(const std::string& landRecord, const Json& recipe, const std::vec
     for (int i = 0; i < 8; ++i) b.Coin(Forward(i * 45.0) * 3.0 + Up(0.8));
     b.SkinStand(V3{-6, 0, -3}, 90, "Datas/Skins/" + recipe.value("skin", std::string("Ninja")));
     b.VehicleStand(V3{6, 0, -3}, -90, "Datas/Vehicles/" + recipe.value("vehicle", std::string("HoverBike")));
-    // A practice tower to one side of the start: straight behind it, it would stand between the
-    // follow camera and the player and hide the player's legs on the first view.
-    const V3 tower{-7, 0, 0};
-    Rest base{tower + V3{0, 0, -8.5}, 180, 1.5};
+    // A practice tower ahead and to the right of the start, its ledges facing the player, so the
+    // first view shows what the climbing hint asks for. It stands clear of the straight way to the
+    // middle gate and of the line from the follow camera to the player.
+    const V3 tower{4.5, 0, -7.8};
+    Rest base{tower + V3{0, 0, 8.5}, 0, 1.5};
     b.rests.push_back(base);
-    b.Block("TowerStep", tower + V3{0, 1.5, -9.8}, {3, 1.5, 1.6}, 180, b.style.beam);
-    b.Block("TowerTop", tower + V3{0, 3.0, -11.8}, {3.5, 3.0, 2.6}, 180, b.style.deck);
-    b.objects.push_back(Checkpoint(landRecord, tower + V3{0, 3.0, -12.0}, 180));
+    b.Block("TowerStep", tower + V3{0, 1.5, 9.8}, {3, 1.5, 1.6}, 0, b.style.beam);
+    b.Block("TowerTop", tower + V3{0, 3.0, 11.8}, {3.5, 3.0, 2.6}, 0, b.style.deck);
+    b.objects.push_back(Checkpoint(landRecord, tower + V3{0, 3.0, 12.0}, 0));
     b.objects.push_back(LandBuilder::Marker("EndPoint", V3{0, 0.05, -4}));
-    b.Walk(tower + V3{0, 0, -8.4});
-    b.Climb(tower + V3{0, 1.5, -9.8});
-    b.Climb(tower + V3{0, 3.0, -11.8});
+    b.Walk(tower + V3{0, 0, 8.4});
+    b.Climb(tower + V3{0, 1.5, 9.8});
+    b.Climb(tower + V3{0, 3.0, 11.8});
     Built out;
     b.objects.push_back(Area(b.area));
     out.generated = b.objects;

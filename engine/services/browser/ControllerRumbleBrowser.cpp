@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// The browser build reads no game controllers, so none rumbles.
+// The browser build only reads game controllers: none rumbles.
 bool ControllerRumble::Play(float, float, int, int) { return false; }
 
 } // namespace engine
