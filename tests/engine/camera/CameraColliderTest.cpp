@@ -56,25 +56,35 @@ TEST(CameraColliderTest, CornerOrbitKeepsTheViewOutOfWallsWithoutJumps) {
 
 // A target pressed against a wall that stands across the straight boom at a slant: the boom
 // swings round clear of it and the camera keeps most of its distance, with the view turned so
-// the target stays ahead. In a narrow slot no turn is worth it: there the camera comes in.
-TEST(CameraColliderTest, ASlantingWallBesideTheTargetSwingsTheBoomAndASlotBringsItIn) {
+// the target stays ahead. Behind a low step the boom rises over it instead. In a narrow slot no
+// turn is worth it: there the camera comes in.
+TEST(CameraColliderTest, AWallBesideTheTargetSwingsTheBoomAStepRaisesItAndASlotBringsItIn) {
+    enum class Expect { Swing, Lift, ComeIn };
     struct Case {
+        const char* name;
         std::vector<float> wallYaws; // degrees each wall is turned from square behind the target
-        bool swings;
+        float wallTop;               // metres above the target's feet
+        Expect expect;
     };
-    const Case cases[] = {{{60}, true}, {{-60}, true}, {{0, 90, -90}, false}};
+    const Case cases[] = {
+        {"slanting wall, left", {60}, 8, Expect::Swing},
+        {"slanting wall, right", {-60}, 8, Expect::Swing},
+        {"step behind", {0}, 1.4f, Expect::Lift},
+        {"slot", {0, 90, -90}, 8, Expect::ComeIn},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.wallYaws.size());
+        SCOPED_TRACE(c.name);
         ResetEngine();
         GameObject* pivot = GameObject::Create("Pivot");
         pivot->transform().SetPosition({0, 1.5f, 0});
         pivot->transform().SetRotation(math::Euler(15, 0, 0));
-        // Walls whose faces are 0.5 m from the target, their normals pointing at it.
+        // Walls standing on the ground the target stands on, their faces 0.5 m from the target,
+        // their normals pointing at it.
         for (float yaw : c.wallYaws) {
-            GameObject* wall = Wall({0, 0, 0}, {20, 8, 0.4f});
+            GameObject* wall = Wall({0, 0, 0}, {20, c.wallTop, 0.4f});
             const Quaternion turn = math::Euler(0, yaw, 0);
             wall->transform().SetRotation(turn);
-            wall->transform().SetPosition(pivot->transform().Position() + turn * Vector3(0, 0, -0.7f));
+            wall->transform().SetPosition(Vector3(0, c.wallTop * 0.5f, 0) + turn * Vector3(0, 0, -0.7f));
         }
         auto* camera = GameObject::Create("Follow")->AddComponent<VirtualCamera>();
         camera->follow = pivot;
@@ -86,14 +96,19 @@ TEST(CameraColliderTest, ASlantingWallBesideTheTargetSwingsTheBoomAndASlotBrings
         const Vector3 eye = brain->transform().Position();
         const float away = math::Distance(eye, pivot->transform().Position());
         EXPECT_TRUE(Physics::OverlapSphere(eye, 0.1f).empty());
-        if (c.swings) {
+        const Vector3 ahead = brain->transform().Rotation() * math::Forward;
+        switch (c.expect) {
+        case Expect::Swing:
+        case Expect::Lift:
             EXPECT_GT(away, 0.8f * 6);
-            EXPECT_GT(std::abs(collider->Swing()), 10.0f);
-            const Vector3 ahead = brain->transform().Rotation() * math::Forward;
+            EXPECT_GE(std::abs(c.expect == Expect::Swing ? collider->Swing() : collider->Lift()), 10.0f); // a step at least
             EXPECT_GT(math::Dot(ahead, math::Normalized(pivot->transform().Position() - eye)), 0.95f);
-        } else {
+            break;
+        case Expect::ComeIn:
             EXPECT_LT(away, 1.0f);
             EXPECT_EQ(collider->Swing(), 0.0f);
+            EXPECT_EQ(collider->Lift(), 0.0f);
+            break;
         }
     }
     ResetEngine();
