@@ -87,8 +87,9 @@ void CameraCollider::PostPipeline(VirtualCamera& camera, float deltaTime) {
     lastHeading = heading;
     const Turn goal = WantedTurn(pivot, offset, wanted, turnRate <= holdTurnRate);
     if (distance >= 0 && deltaTime > 0) {
-        const float k = Ease(swingTime, deltaTime);
-        const Turn eased{swing + (goal.swing - swing) * k, lift + (goal.lift - lift) * k};
+        const float k = Ease(swingTime, deltaTime), most = swingSpeed * deltaTime;
+        const auto ease = [k, most](float from, float to) { return from + std::clamp((to - from) * k, -most, most); };
+        const Turn eased{ease(swing, goal.swing), ease(lift, goal.lift)};
         // Still blocked where the easing has got to: hurry on toward the clear turn.
         const float step = catchUpSpeed * deltaTime;
         auto hurry = [step](float from, float easedTo, float to) {

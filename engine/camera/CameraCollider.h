@@ -7,8 +7,8 @@
 // boom turns around the target, sideways up to `swingLimit` or upward up to `liftLimit`, by the
 // smallest angle that finds a mostly clear line (or, with none, to the roomiest line when that
 // is much longer), and the view turns with it so the target keeps its place on screen. The
-// turn eases in and back out over `swingTime`, faster (up to `catchUpSpeed`) while the line it
-// has reached is still blocked. Boxed in (a narrow slot) the camera comes in along the boom as
+// turn eases in and back out over `swingTime`, never faster than `swingSpeed` (a calm pan), but
+// up to `catchUpSpeed` while the line it has reached is still blocked. Boxed in (a narrow slot) the camera comes in along the boom as
 // before; while the player turns the view (the target's heading changing faster than
 // `holdTurnRate`: it is theirs to aim) the boom only rises.
 #pragma once
@@ -33,6 +33,7 @@ public:
     float swingStep = 10.0f;       // degrees between the turns tried
     float swingTime = 0.3f;        // seconds for most of a turn to happen
     float clearShare = 0.8f;       // a boom is clear when this share of its length is free
+    float swingSpeed = 120.0f;     // degrees per second
     float catchUpSpeed = 240.0f;   // degrees per second
     float holdTurnRate = 45.0f;    // degrees per second of the target's heading
 
@@ -59,6 +60,7 @@ public:
             .field("swingStep", &CameraCollider::swingStep).Range(1, 90)
             .field("swingTime", &CameraCollider::swingTime).Range(0, engine::MaxContentSeconds)
             .field("clearShare", &CameraCollider::clearShare).Range(0, 1)
+            .field("swingSpeed", &CameraCollider::swingSpeed).Range(0, 10000)
             .field("catchUpSpeed", &CameraCollider::catchUpSpeed).Range(0, 10000)
             .field("holdTurnRate", &CameraCollider::holdTurnRate).Range(0, 10000);
     }
