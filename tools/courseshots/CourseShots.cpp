@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,13 +44,19 @@ PlayerC* Player() { return GameplayManagerC::Ins() ? GameplayManagerC::Ins()->Pl
 // Steps the game; the screens that open on the way (the tutorial, a reached checkpoint's, a
 // stand's offer) are closed on sight.
 void Run(float seconds) {
+    // Screens asked to close that are still fading out: asked again, they would start their fade
+    // over every frame and never go.
+    static std::set<std::string> closing;
     for (float t = 0; t < seconds; t += Frame) {
         Application::Instance().Step(Frame);
         // Only screens that show: closing one never opened would open it to close it.
         if (auto* screens = KeloExtension::GUI::GUIController::Ins()) {
             std::vector<std::string> open;
-            for (const auto& [name, screen] : screens->instantiatedGUIs)
-                if (name != "PlayGUIC" && screen && screen->gameObject().ActiveInHierarchy()) open.push_back(name);
+            for (const auto& [name, screen] : screens->instantiatedGUIs) {
+                const bool shown = name != "PlayGUIC" && screen && screen->gameObject().ActiveInHierarchy();
+                if (!shown) closing.erase(name);
+                else if (closing.insert(name).second) open.push_back(name);
+            }
             for (const std::string& name : open) screens->Close(name);
         }
     }
