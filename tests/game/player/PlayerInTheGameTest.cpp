@@ -156,3 +156,38 @@ TEST_P(PlayerAtEveryRateTest, AClimbEndsWithoutTheClimbClipsEvent) {
     EXPECT_TRUE(Player()->controller()->Enabled());
     EXPECT_NEAR(Position().y - site.y, 2.0f, 0.15f);
 }
+
+// Holding forward through the first climbing land takes the player along the same way at every
+// frame rate a phone may drop to, as far as the land's top.
+TEST_F(PlayerInTheGameTest, HoldingForwardClimbsTheFirstLandTheSameWayAtEveryFrameRate) {
+    const float every = 1.0f, longest = 20.0f; // seconds of game time
+    std::vector<std::vector<Vector3>> traces;
+    float landTop = 0;
+    for (int rate : {60, 144, 30, 8}) {
+        SCOPED_TRACE(testing::Message() << rate << " frames a second");
+        if (!traces.empty()) {
+            TearDown();
+            SetUp();
+        }
+        Begin(rate);
+        const LandDataC& first = *Worlds().Datas[1]->Datas[0]; // the hub is stored first
+        Lands()->Go(first);
+        Run(60 * 5);
+        const Vector3 start = Position();
+        landTop = Lands()->GetLand(first.ID)->EndPoint().Position().y - start.y;
+        std::vector<Vector3>& trace = traces.emplace_back();
+        const double from = Time::ScaledTimeAsDouble();
+        Input::InjectKey(Key::W, true);
+        while (Time::ScaledTimeAsDouble() - from < longest) {
+            Frame();
+            if (Time::ScaledTimeAsDouble() - from >= every * static_cast<double>(trace.size() + 1)) trace.push_back(Position() - start);
+        }
+        Input::InjectKey(Key::W, false);
+        ASSERT_FALSE(trace.empty());
+        EXPECT_GT(std::max_element(trace.begin(), trace.end(), [](auto& a, auto& b) { return a.y < b.y; })->y,
+                  landTop - 0.2f)
+            << "never reached the land's top";
+        for (size_t i = 0; i < std::min(trace.size(), traces.front().size()); ++i)
+            EXPECT_LT(math::Distance(trace[i], traces.front()[i]), 0.75f) << "after " << (i + 1) * every << " s";
+    }
+}
