@@ -1,7 +1,9 @@
 // Every key the game keeps in the preference store, with its kind and its default when missing.
 // A "prefix" key is followed directly by the named identifier, without a separator. Booleans are
 // stored as the integers 1/0, date-times as the JSON of `JsonDateTime` (except the refill
-// count-down start, kept as ISO 8601 text), records as JSON.
+// count-down start, kept as ISO 8601 text), records as JSON. This is the one table of key texts:
+// `SaveKeysC` names the data manager's keys after it, and the keys the ad manager and remote
+// configuration own are defined in api/, beside their owners, and listed here.
 #pragma once
 
 #include "api/ads/AdSavedKeys.h"
