@@ -271,18 +271,20 @@ def run(url, out, checks):
         checks.check('the game plays sound through the page', bool(audio) and audio['state'] == 'running' and
                      audio['blocks'] > 0 and audio['loudest'] > 0.001, f'{audio}')
 
-        # Walking on into the world gate ahead takes the player up to that world's first land.
+        # Walking on into the world gate ahead takes the player to the first climbing world's
+        # first land, which is then the saved standing land.
+        first_land = 'park_1'
         page.wait_frames(5, 10)
         page.drag_stick((x, y), stick)
         gate_until = time.time() + 12
-        while time.time() < gate_until and page.status()['player'][1] < start[1] + 50:
+        while time.time() < gate_until and page.preference('standing_land_id') != first_land:
             page.touch('touchMove', [stick])
             time.sleep(0.1)
         page.touch('touchEnd', [])
         page.wait_frames(5, 10)
         arrived = page.status()['player']
-        checks.check('walking into the world gate ahead takes the player up to its world', arrived[1] > start[1] + 50,
-                     f'height {start[1]:.2f} m to {arrived[1]:.2f} m, at {arrived}')
+        checks.check('walking into the world gate ahead takes the player to the first world', page.preference('standing_land_id') == first_land,
+                     f'standing land {page.preference("standing_land_id")}, at {arrived}')
 
         page.screenshot(os.path.join(out, 'after-play.png'))
 

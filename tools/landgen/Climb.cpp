@@ -177,6 +177,7 @@ Built BuildClimb(const std::string& asset, const std::string& landRecord, const 
     const double outer = turn > 0 ? -1 : 1;
     PlaceExtras(b, extras, outer);
     PlacePortals(b, around, top, outer);
+    if (around.ground) b.Ground(*around.ground);
 
     for (const std::string& problem : b.Overlaps()) std::fprintf(stderr, "warning: %s: %s\n", asset.c_str(), problem.c_str());
 

@@ -5,6 +5,7 @@
 
 #include "tools/landgen/LandBuilder.h"
 
+#include <optional>
 #include <string>
 
 namespace landgen {
@@ -14,6 +15,7 @@ struct Neighbours {
     std::string previousWorld, nextWorld; // for the portals: world asset paths, empty when none
     bool firstOfWorld = false, lastOfWorld = false, summit = false;
     std::string againGate, againTitle; // on the summit: the gate that starts the climb again
+    std::optional<GroundPlan> ground;   // on a world's first land: the ground under the world
 };
 
 // Land-local: the start deck is centred on the origin with its top at 0, the climb heads +z.

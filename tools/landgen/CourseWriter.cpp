@@ -3,6 +3,7 @@
 #include "tools/landgen/Climb.h"
 #include "tools/landgen/Hub.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -89,6 +90,31 @@ Neighbours NeighboursOf(const Json& worlds, size_t w, size_t l) {
     return around;
 }
 
+// A land as built, and where the course stands it.
+struct Placed {
+    Built built;
+    V3 position;
+    double yaw = 0;
+};
+
+// The ground under a world's lands, in its first land's space: their bounds seen from above, and
+// as far again round them as a fall from the top drifts while the player holds the stick.
+GroundPlan GroundUnder(const std::vector<Placed>& placed) {
+    const double margin = 30;
+    const V3 origin = placed.front().position;
+    GroundPlan plan{{1e9, 0, 1e9}, {-1e9, 0, -1e9}};
+    for (const Placed& p : placed)
+        for (int corner = 0; corner < 4; ++corner) {
+            const double x = corner & 1 ? p.built.hi.x : p.built.lo.x, z = corner & 2 ? p.built.hi.z : p.built.lo.z;
+            const V3 at = p.position - origin + Right(p.yaw) * x + Forward(p.yaw) * z;
+            plan.lo = {std::min(plan.lo.x, at.x), 0, std::min(plan.lo.z, at.z)};
+            plan.hi = {std::max(plan.hi.x, at.x), 0, std::max(plan.hi.z, at.z)};
+        }
+    plan.lo = plan.lo - V3{margin, 0, margin};
+    plan.hi = plan.hi + V3{margin, 0, margin};
+    return plan;
+}
+
 } // namespace
 
 void WriteCourse(const fs::path& recipePath, const fs::path& content, bool routeHints) {
@@ -110,31 +136,47 @@ void WriteCourse(const fs::path& recipePath, const fs::path& content, bool route
         Merge(record, world.value("record", Json::object()));
         record["Datas"] = Json::array();
         const Json& lands = world.at("lands");
+        auto build = [&](size_t l, const GroundPlan* ground) {
+            const Json& land = lands[l];
+            const std::string recordPath = "Datas/Lands/" + land.at("asset").get<std::string>();
+            if (hub) return BuildHub(recordPath, land, gates, ground);
+            Neighbours around = NeighboursOf(worlds, w, l);
+            if (ground) around.ground = *ground;
+            return BuildClimb(land.at("asset"), recordPath, style, land, around);
+        };
+        // Each land starts where the one before leaves off.
+        std::vector<Placed> placed;
         V3 position = hub ? V3{0, 0, 0} : worldOrigin;
         double yaw = 0;
+        for (size_t l = 0; l < lands.size(); ++l) {
+            placed.push_back({build(l, nullptr), position, yaw});
+            const V3 exit = placed.back().built.exitPosition;
+            position = position + Forward(yaw) * exit.z + Right(yaw) * exit.x + Up(exit.y);
+            yaw = Wrap(yaw + placed.back().built.exitYaw);
+        }
+        // The first land, which stands unturned at the world's origin, lays the ground under them all.
+        const GroundPlan ground = GroundUnder(placed);
+        placed.front().built = build(0, &ground);
+
         for (size_t l = 0; l < lands.size(); ++l) {
             const Json& land = lands[l];
             const std::string asset = land.at("asset");
             const std::string recordPath = "Datas/Lands/" + asset;
-            const Built built = hub ? BuildHub(recordPath, land, gates) : BuildClimb(asset, recordPath, style, land, NeighboursOf(worlds, w, l));
+            const Built& built = placed[l].built;
             total += built.climb;
 
             Json landRecord{{"type", "LandDataC"}, {"ID", land.at("id")}, {"Name", land.at("name")}, {"DefaultUnlocked", hub || l == 0}};
             Merge(landRecord, world.value("landRecord", Json::object()));
             Merge(landRecord, land.value("record", Json::object()));
             if (l + 1 < lands.size()) landRecord["FeaturesToUnlock"] = Json::array({"Datas/Lands/" + lands[l + 1].at("asset").get<std::string>()});
-            landRecord["ScenePosition"] = Arr(position);
-            landRecord["SceneEulerAngles"] = Arr({0, Wrap(yaw), 0});
+            landRecord["ScenePosition"] = Arr(placed[l].position);
+            landRecord["SceneEulerAngles"] = Arr({0, Wrap(placed[l].yaw), 0});
             Save(content / (recordPath + ".json"), landRecord);
             const fs::path templatePath = content / ("Lands/" + asset + ".json");
             Save(templatePath, Template(asset, recordPath, built, ReadHand(templatePath), routeHints, hub));
             record["Datas"].push_back(recordPath);
-
-            // The next land starts where this one leaves off.
-            const V3 exit = built.exitPosition;
-            position = position + Forward(yaw) * exit.z + Right(yaw) * exit.x + Up(exit.y);
-            yaw = Wrap(yaw + built.exitYaw);
-            std::printf("%-10s %-8s climb %5.1f m, top at %6.1f m\n", worldAsset.c_str(), asset.c_str(), built.climb, position.y);
+            const double top = l + 1 < lands.size() ? placed[l + 1].position.y : position.y;
+            std::printf("%-10s %-8s climb %5.1f m, top at %6.1f m\n", worldAsset.c_str(), asset.c_str(), built.climb, top);
         }
         if (!hub) worldOrigin = V3{worldOrigin.x + world.value("shift", 0.0), position.y, worldOrigin.z};
         Save(content / ("Datas/Worlds/" + worldAsset + ".json"), record);

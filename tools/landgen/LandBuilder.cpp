@@ -34,7 +34,7 @@ Json RouteJson(const std::vector<Waypoint>& route) {
 Style StyleOf(const std::string& name) {
     const std::string m = "Materials/Course/" + name;
     return {m + "Deck", m + "Beam", m + "Accent", m + "Trim", "Materials/Course/Glass",
-            "Materials/Course/Spring", m + "Lift", m + "Ship"};
+            "Materials/Course/Spring", m + "Lift", m + "Ship", m + "Ground"};
 }
 
 LandBuilder::LandBuilder(std::string asset, Style style, double difficulty, uint64_t seed)
@@ -83,6 +83,27 @@ Rest LandBuilder::AddRest(const V3& centre, double yaw, double half) {
     Deck(Name("Deck"), centre, half * 2, half * 2, yaw);
     rests.push_back({centre, yaw, half});
     return rests.back();
+}
+
+void LandBuilder::Ground(const GroundPlan& plan) {
+    // A hair under the start deck's top, so the two never draw into each other.
+    const double top = -0.05, thickness = 1.0;
+    // Too high to jump or climb over; the volume is tall enough that a fall at full speed is
+    // inside it for a frame before it lands.
+    const double wallHeight = 3.0, wall = 1.0, volumeHeight = 8.0;
+    const V3 size{plan.hi.x - plan.lo.x, thickness, plan.hi.z - plan.lo.z};
+    const V3 middle{(plan.lo.x + plan.hi.x) / 2, top, (plan.lo.z + plan.hi.z) / 2};
+    objects.push_back(Shape("Ground", "Cube", style.ground, middle - Up(thickness / 2), size, 0, true));
+    for (int side = 0; side < 4; ++side) {
+        const bool alongX = side < 2;
+        const double sign = side % 2 ? 1 : -1;
+        const V3 at = alongX ? V3{middle.x, top + wallHeight / 2, middle.z + sign * (size.z + wall) / 2}
+                             : V3{middle.x + sign * (size.x + wall) / 2, top + wallHeight / 2, middle.z};
+        const V3 extent = alongX ? V3{size.x + 2 * wall, wallHeight, wall} : V3{wall, wallHeight, size.z};
+        objects.push_back(Shape(Name("GroundWall"), "Cube", style.ground, at, extent, 0, true));
+    }
+    // Grow's margins take the volume 1 m under the top and 2.6 m over the given height.
+    Grow({plan.lo.x, top, plan.lo.z}, {plan.hi.x, top + volumeHeight - 2.6, plan.hi.z});
 }
 
 void LandBuilder::Coin(const V3& at) {
@@ -136,6 +157,8 @@ Built LandBuilder::Finish() {
     out.generated = objects;
     out.route = RouteJson(route);
     out.transporters = transporters;
+    out.lo = lo;
+    out.hi = hi;
     return out;
 }
 

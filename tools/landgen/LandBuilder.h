@@ -15,7 +15,7 @@ namespace landgen {
 
 // The look of a world: its materials.
 struct Style {
-    std::string deck, beam, accent, trim, glass, spring, lift, ship;
+    std::string deck, beam, accent, trim, glass, spring, lift, ship, ground;
 };
 Style StyleOf(const std::string& name);
 
@@ -45,6 +45,12 @@ struct Built {
     V3 exitPosition; // land-local
     double exitYaw = 0;
     double climb = 0;
+    V3 lo, hi; // land-local bounds of everything placed
+};
+
+// The ground a world stands on, laid by its first land: x and z bounds in that land's space.
+struct GroundPlan {
+    V3 lo, hi;
 };
 
 class LandBuilder {
@@ -72,6 +78,9 @@ public:
     // A platform with a trim under its edge, which reads as a deck on beams from below.
     void Deck(const std::string& name, const V3& topCentre, double width, double depth, double yaw, double thickness = 0.6);
     Rest AddRest(const V3& centre, double yaw, double half = 1.75);
+    // The ground under the whole world, its top just under the start deck's, walled round, with
+    // the land's volume over it: a fall that ends there records this land as the one stood on.
+    void Ground(const GroundPlan& plan);
     void Coin(const V3& at);
     // A trigger volume that sends `transporter` home when the player walks through it.
     void Reseter(const std::string& transporter, const V3& centre, double yaw);
