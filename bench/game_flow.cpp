@@ -75,6 +75,9 @@ std::pair<WorldDatasC*, WorldDatasC*> LargestWorlds(ListWorldDataC& worlds) {
 }
 
 void Step(float dt = kFrame) { engine::Application::Instance().Step(dt); }
+// The frames a benchmark times, apart from those that set it up, so that a profiler can count
+// them alone: valgrind --tool=callgrind --toggle-collect='*TimedStep*' bench_game_flow ...
+[[gnu::noinline]] void TimedStep(float dt = kFrame) { Step(dt); }
 
 void StartGame() {
     engine::ResetEngine();
@@ -230,7 +233,7 @@ void BM_GameFrame(benchmark::State& state) {
     auto walk = [&frame] {
         const float a = static_cast<float>(frame++) * 0.01f;
         ControlPositionJoyStick::OnChangeMoveInput.Invoke({std::sin(a) * 0.3f, std::cos(a) * 0.3f});
-        Step();
+        TimedStep();
     };
     for (int i = 0; i < 120; ++i) walk();
     ClosePausingPopup();
@@ -271,7 +274,7 @@ void BM_AutopilotOnIcePeak(benchmark::State& state) {
     for (int i = 0; i < hz; ++i) Step(dt);
     const uint64_t before = benchsupport::Allocations();
     for (auto _ : state)
-        for (int i = 0; i < hz; ++i) Step(dt);
+        for (int i = 0; i < hz; ++i) TimedStep(dt);
     state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::Allocations() - before) /
                                          static_cast<double>(state.iterations() * static_cast<uint64_t>(hz));
     state.counters["lands_climbed"] = static_cast<double>(pilot->LandsClimbed().size());

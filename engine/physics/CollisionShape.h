@@ -35,6 +35,8 @@ public:
     CollisionShape& operator=(const CollisionShape&) = delete;
 
     ShapeKind Kind() const { return kind; }
+    // Box: half extents. Sphere: radius in x. Capsule: radius in x, half its straight part in y.
+    const Vector3& Extents() const { return extents; }
     bool IsConvex() const;
     btCollisionShape* Native() const;
     // Null for a mesh.
