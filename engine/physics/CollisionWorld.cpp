@@ -213,12 +213,13 @@ struct TriggerPairFeed : btNullPairCache {
     }
 };
 
-// Gathers the bodies whose broadphase bounds overlap a box.
-struct BoundsOverlapping : btBroadphaseAabbCallback {
-    std::vector<Body*>& found;
-    explicit BoundsOverlapping(std::vector<Body*>& out) : found(out) {}
+struct BoundsCollector : btBroadphaseAabbCallback {
+    const QueryFilter& filter;
+    std::vector<Body*>& bodies;
+    BoundsCollector(const QueryFilter& f, std::vector<Body*>& out) : filter(f), bodies(out) {}
     bool process(const btBroadphaseProxy* proxy) override {
-        if (Body* body = BodyOf(proxy)) found.push_back(body);
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (Accepts(object, filter)) bodies.push_back(BodyOf(object));
         return true;
     }
 };
@@ -350,7 +351,9 @@ void CollisionWorld::PairWithOverlapping(Body& body) {
     if (!proxy || !proxy->leaf) return;
     std::vector<Body*>& found = native->overlapping;
     found.clear();
-    BoundsOverlapping callback(found);
+    QueryFilter everything;
+    everything.hitTriggers = true;
+    BoundsCollector callback(everything, found);
     native->broadphase.aabbTest(proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs(), callback);
     for (Body* other : found) triggerPairs.Add(body, *other);
     found.clear();
@@ -447,6 +450,12 @@ void CollisionWorld::Contacts(const CollisionShape& shape, const Pose& pose, con
     native->probe.setWorldTransform(ToBt(pose));
     ContactCollector callback(&native->probe, filter, contacts);
     native->world.contactTest(&native->probe, callback);
+}
+
+void CollisionWorld::BodiesInBounds(const Vector3& min, const Vector3& max, const QueryFilter& filter,
+                                    std::vector<Body*>& result) const {
+    BoundsCollector callback(filter, result);
+    native->broadphase.aabbTest(ToBt(min), ToBt(max), callback);
 }
 
 void CollisionWorld::Overlaps(const CollisionShape& shape, const Pose& pose, const QueryFilter& filter,
