@@ -154,10 +154,7 @@ TEST_F(AutopilotTest, ClimbingAWorldIsSavedAndResumedOnItsLastLand) {
     EXPECT_EQ(coins, startCoins + newLands);
 
     const std::string worldPath = world->path();
-    engine::ResetEngine();
-    Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
-    PlayerPrefs::Install(SqlitePreferenceStore::Open(data.Path()));
-    StartGame();
+    RestartOn(data.Path());
     ASSERT_TRUE(RunUntilInitialised());
     Run(30);
     EXPECT_EQ(Lands()->StandingLand()->ID, last);

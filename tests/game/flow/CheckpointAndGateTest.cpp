@@ -99,11 +99,8 @@ TEST_F(CheckpointAndGateTest, ALandIsUnlockedOnlyWhenItsNewLandScreenCloses) {
         EXPECT_FALSE(Lands()->StandingLand()->IsUnlocked());
         Run(2);
     }
-    engine::ResetEngine();
-    Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
-    PlayerPrefs::Install(SqlitePreferenceStore::Open(data.Path()));
+    RestartOn(data.Path());
     Subscribe();
-    StartGame();
     ASSERT_TRUE(RunUntilInitialised());
     Run(70);
     ASSERT_EQ(Lands()->StandingLand()->ID, second);
