@@ -6,6 +6,7 @@
 #include "engine/services/DateTime.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/RemoteConfig.h"
+#include "support/InstantAdNetwork.h"
 #include "tests/api/ads/AdsFixture.h"
 
 #include <cmath>
@@ -386,22 +387,39 @@ TEST_F(AdManagerTest, TheSdkKeyNeverReachesTheLog) {
     }
 }
 
-// With no SDK key the service is never started: interstitial callbacks still run a frame later
-// and the start-up decision ends on its time limit.
-TEST_F(AdManagerTest, WithoutAnSdkKeyAdvertsStayOffAndCallersStillGetTheirAnswers) {
-    ServiceSettings::Mutable().adSdkKey.clear();
-    AdManager& ads = *StartAds();
-    EXPECT_TRUE(ads.IsAOAShowed()) << "no app-open advert can come, so the start-up does not wait for one";
-    RunSeconds(30);
-    EXPECT_FALSE(ads.IsAdsInited());
-    EXPECT_FALSE(ads.CanShowFull());
-    int closed = 0;
-    ads.ShowFull("ad_break", [&] { ++closed; });
-    Step();
-    EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(ads.IsAOAShowed());
-    ads.HideBanner();
-    EXPECT_TRUE(ads.IsHideBanner);
+// The local ad network needs no key: with no setting at all the house adverts load and a watched
+// rewarded advert grants. A real network that a port installs needs its key: given the key it is
+// the one used; without one the local network takes its place.
+TEST_F(AdManagerTest, AFreshInstallPlaysHouseAdvertsAndAKeySelectsTheInstalledNetwork) {
+    struct Case {
+        const char* story;
+        bool keySet;
+        bool realNetworkInstalled;
+        bool localNetworkUsed;
+    };
+    const Case cases[] = {
+        {"fresh install", false, false, true},
+        {"a real network but no key", false, true, true},
+        {"a real network and its key", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        ResetEngine();
+        SetUp();
+        if (!c.keySet) ServiceSettings::Mutable().adSdkKey.clear();
+        if (c.realNetworkInstalled) AdMediation::Install(std::make_unique<testsupport::InstantAdNetwork>());
+        AdManager& ads = *StartAds();
+        auto* local = dynamic_cast<LocalAdNetwork*>(&AdMediation::Current());
+        EXPECT_EQ(local != nullptr, c.localNetworkUsed);
+        ASSERT_TRUE(RunUntil([&] {
+            return ads.IsAdsInited() && StartUpAdvertDecided(ads) && ads.IsRewardedReady() && !(local && local->Showing());
+        }));
+        std::vector<bool> answers;
+        ads.ShowRewardedVideo("get_coins", [&](bool earned) { answers.push_back(earned); });
+        if (local) WatchToTheEnd();
+        Run(2);
+        EXPECT_EQ(answers, std::vector<bool>{true});
+    }
 }
 
 } // namespace

@@ -61,8 +61,9 @@ protected:
     static engine::LocalAdNetwork& Network() { return static_cast<engine::LocalAdNetwork&>(engine::AdMediation::Current()); }
     // One frame of 0.05 s of a player who closes every advert as soon as its close button shows.
     static void PlayerStep() {
-        if (engine::HouseAdvertScreen* shown = Network().Showing())
-            if (shown->CountdownOver()) shown->closeButton->Press();
+        if (auto* local = dynamic_cast<engine::LocalAdNetwork*>(&engine::AdMediation::Current()))
+            if (engine::HouseAdvertScreen* shown = local->Showing())
+                if (shown->CountdownOver()) shown->closeButton->Press();
         Step(0.05f);
     }
     static void RunSeconds(float seconds) {
