@@ -24,6 +24,7 @@
 #include "engine/services/DevicePreferenceStore.h"
 #include "extension/GameExtensions.h"
 #include "game/autopilot/AutopilotC.h"
+#include "game/flow/DevelopmentKeys.h"
 #include "game/flow/GameScene.h"
 #include "game/player/PlayerC.h"
 
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--gizmos", gizmos, "Start with the debug drawing on: colliders, probes, route hints (F4 toggles it)");
     bool autopilot = false;
     cli.add_flag("--autopilot", autopilot, "Let the game climb the whole course by itself, land after land, world after world");
+    bool cheats = false;
+    cli.add_flag("--cheats", cheats, "Answer the development keys (R and G coins, F+1 slow time, C+1/C+2 views, V and B chords)");
     cli.add_flag("--stats", settings.statsOverlay, "Show the frame statistics overlay (F3 toggles it)");
     cli.add_flag("--gles", settings.gles, "Draw through OpenGL ES 3.0, as on a phone");
     cli.add_flag("--check-content", checkContent, "Load every content file, report problems and exit");
@@ -170,6 +173,7 @@ int main(int argc, char** argv) {
     });
     if (!GameScene::Load()) return 1;
     if (autopilot) engine::GameObject::Create("Autopilot")->AddComponent<AutopilotC>();
+    DevelopmentKeys::SetAllowed(cheats);
     engine::Gizmos::SetEnabled(gizmos);
     KeloExtension::GameExtensions::OnGameStart();
     if (replay) engine::Input::StartReplay(std::move(*replay));
