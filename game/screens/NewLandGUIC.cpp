@@ -2,6 +2,7 @@
 
 #include "api/ads/AdManager.h"
 #include "api/logevent/DataAnalytics.h"
+#include "api/remoteconfig/AppRemoteDatas.h"
 #include "api/remoteconfig/RemoteDefaults.h"
 #include "extension/GameExtensions.h"
 #include "extension/DateTimeExtension.h"
@@ -28,8 +29,9 @@ void NewLandGUIC::OnOpened() {
 void NewLandGUIC::OnClosed() {
     BasePauseGUI::OnClosed();
     DataManagerC* manager = DataManagerC::Ins();
-    if (manager && manager->LandUnlockCount() > 1 && API::RemoteConfig::RemoteDefaults::UseRate)
-        KeloExtension::GameExtensions::RateApp();
+    const auto* remote = API::RemoteConfig::AppRemoteDatas::Ins();
+    const bool useRate = remote ? remote->UseRate : API::RemoteConfig::RemoteDefaults::UseRate;
+    if (manager && manager->LandUnlockCount() > 1 && useRate) KeloExtension::GameExtensions::RateApp();
 }
 
 void NewLandGUIC::Close() {

@@ -1,5 +1,7 @@
 #include "api/logevent/DataAnalytics.h"
 #include "engine/core/EngineReset.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/services/RemoteConfig.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -13,6 +15,7 @@
 #include "support/TempDir.h"
 
 #include <algorithm>
+#include <fstream>
 
 using namespace engine;
 
@@ -230,18 +233,38 @@ TEST_F(CheckpointAndGateTest, AHardLandingBelowTheHighestLandOffersTheWayBackUp)
     EXPECT_EQ(Lands()->StandingLand()->ID, highest);
 }
 
-// The first new land's screen closes quietly; the second one's closing offers the rating.
-TEST_F(CheckpointAndGateTest, TheSecondNewLandOffersTheRating) {
-    Begin();
-    for (size_t land = 1; land <= 2; ++land) {
-        const std::string id = LandID(Climb, land);
-        GoTo(id);
-        PlaceAt(On<CheckPointC>(id, "CheckPoint").transform());
-        Run(30);
-        ASSERT_TRUE(IsOpen("NewLandGUIC")) << id;
-        KeloExtension::GUI::GUIController::Ins()->Close("NewLandGUIC");
-        Run(30);
-        EXPECT_EQ(IsOpen("RateGUI"), land == 2) << id;
-        EXPECT_EQ(DataManagerC::Ins()->LandUnlockCount(), static_cast<int>(land));
+// The first new land's screen closes quietly; the second one's closing offers the rating, unless
+// the remote value "use_rate" says not to.
+TEST_F(CheckpointAndGateTest, TheSecondNewLandOffersTheRatingWhenTheRemoteValueAllows) {
+    struct Case {
+        const char* story;
+        const char* remoteDocument; // remote_config.json in the data folder; none: no answer
+        bool offered;
+    };
+    const Case cases[] = {
+        {"no remote answer: the built-in value", nullptr, true},
+        {"the server turns the rating off", R"({"use_rate": "false"})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        testsupport::TempDir data;
+        if (c.remoteDocument) std::ofstream(data.Path() / engine::RemoteConfig::FileName) << c.remoteDocument;
+        const std::string previousDataDir = engine::AppPaths::DataDir();
+        engine::AppPaths::SetDataDir(data.Path().string());
+        ResetEngine();
+        SetUp();
+        Begin();
+        for (size_t land = 1; land <= 2; ++land) {
+            const std::string id = LandID(Climb, land);
+            GoTo(id);
+            PlaceAt(On<CheckPointC>(id, "CheckPoint").transform());
+            Run(30);
+            ASSERT_TRUE(IsOpen("NewLandGUIC")) << id;
+            KeloExtension::GUI::GUIController::Ins()->Close("NewLandGUIC");
+            Run(30);
+            EXPECT_EQ(IsOpen("RateGUI"), c.offered && land == 2) << id;
+            EXPECT_EQ(DataManagerC::Ins()->LandUnlockCount(), static_cast<int>(land));
+        }
+        engine::AppPaths::SetDataDir(previousDataDir);
     }
 }
