@@ -4,7 +4,9 @@
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/SqlitePreferenceStore.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "extension/DateTimeExtension.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/WorldDatasC.h"
 #include "game/flow/CheckPointC.h"
@@ -12,9 +14,11 @@
 #include "game/flow/GameSceneFixture.h"
 #include "game/flow/PortalGateC.h"
 #include "game/flow/SelectWorldGateC.h"
+#include "game/screens/CompleteGameGUIC.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 using namespace engine;
@@ -187,6 +191,48 @@ TEST_F(CheckpointAndGateTest, TheGoalPlaysOnceAndHidesItsGuide) {
     EXPECT_FALSE(goal.guide->ActiveSelf());
     EXPECT_TRUE(goal.reachParticle->IsPlaying());
     EXPECT_FALSE(goal._collider->Enabled());
+}
+
+// Reaching the top of the course, at the last land's checkpoint and goal beside it, logs
+// "course_complete" with the climb's time and the number of worlds; once the last land's reward
+// is closed the end-of-course screen shows the time and height, and its replay button takes the
+// player back to the very first land.
+TEST_F(CheckpointAndGateTest, TheTopOfTheCourseEndsItAndReplayStartsItOver) {
+    Begin();
+    const size_t top = Worlds().Datas.size() - 1;
+    const std::string last = LandID(top, World(top).Datas.size() - 1);
+    GoTo(last);
+    events.clear();
+    PlaceAt(On<CheckPointC>(last, "CheckPoint").transform());
+    Run(30);
+    ASSERT_TRUE(IsOpen("NewLandGUIC")) << "the last land's reward comes first";
+    EXPECT_FALSE(IsOpen("CompleteGameGUIC"));
+    const auto logged = std::find_if(events.begin(), events.end(),
+                                     [](const std::string& e) { return e.rfind("course_complete:", 0) == 0; });
+    ASSERT_NE(logged, events.end()) << "reaching the checkpoint reaches the goal beside it";
+    const float playTime = GameplayManagerC::Ins()->PlayTime();
+    int seconds = -1, worlds = -1;
+    ASSERT_EQ(std::sscanf(logged->c_str(), "course_complete:seconds=%d:world_count=%d", &seconds, &worlds), 2) << *logged;
+    EXPECT_NEAR(seconds, playTime, 1.0f);
+    EXPECT_EQ(worlds, static_cast<int>(Worlds().Datas.size()));
+
+    KeloExtension::GUI::GUIController::Ins()->Close("NewLandGUIC");
+    Run(60);
+    ASSERT_TRUE(IsOpen("CompleteGameGUIC"));
+    auto* complete = static_cast<CompleteGameGUIC*>(KeloExtension::GUI::GUIController::Ins()->instantiatedGUIs["CompleteGameGUIC"].Get());
+    EXPECT_EQ(complete->timeText->text(), "Total time: " + KeloExtension::DateTimeExtension::ToMinuteFormat(playTime));
+    const int height = static_cast<int>(Player()->transform().Position().y);
+    EXPECT_GT(height, 100);
+    EXPECT_EQ(complete->heightText->text(), "Height: " + std::to_string(height) + "m");
+    EXPECT_EQ(Time::TimeScale(), 0.0f) << "the game waits behind the screen";
+
+    complete->replayButton->onClick.Invoke(); // as a tap on the button
+    for (int i = 0; i < 60 * 20 && Lands()->currentWorld != Worlds().Datas.front(); ++i) Step();
+    Run(60 * 3);
+    EXPECT_FALSE(IsOpen("CompleteGameGUIC"));
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_EQ(Lands()->StandingLand()->ID, Worlds().FirstLand()->ID);
+    EXPECT_LT(DistanceToStart(*Lands()->GetLand(Worlds().FirstLand()->ID)), 0.5f);
 }
 
 // Falling into the hole beside a lower land sends the player to the start of the world, logs
