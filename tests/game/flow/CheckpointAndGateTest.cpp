@@ -118,7 +118,7 @@ TEST_F(CheckpointAndGateTest, ALandIsUnlockedOnlyWhenItsNewLandScreenCloses) {
     PlaceAt(checkpoint.transform());
     Run(30);
     ASSERT_TRUE(IsOpen("NewLandGUIC"));
-    EXPECT_EQ(DataManagerC::Ins()->Coin(), coins + 1);
+    EXPECT_EQ(DataManagerC::Ins()->Coin(), coins + Lands()->StandingLand()->CoinReward) << "the land's reward";
     events.clear();
     KeloExtension::GUI::GUIController::Ins()->Close("NewLandGUIC");
     Step(); // the interstitial asked for on closing answers a frame later when none is shown
