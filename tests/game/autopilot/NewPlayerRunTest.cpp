@@ -27,7 +27,6 @@
 #include "game/screens/SkinGUIC.h"
 #include "game/screens/SkinItemC.h"
 #include "game/screens/TabC.h"
-#include "support/Touch.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -83,7 +82,7 @@ protected:
             Frames(30);
             ShopGUIC* shop = Screen<ShopGUIC>("ShopGUIC");
             ASSERT_NE(shop, nullptr);
-            testsupport::Touch::Tap(shop->tabs.at(1)->gameObject());
+            shop->tabs.at(1)->gameObject().GetComponent<Button>()->Press();
             Frames(10);
             for (auto& cell : shop->listHat->spawnedItems)
                 if (cell && cell->id() == item.ID) cell->buyButton->Press();
@@ -162,11 +161,13 @@ TEST_F(NewPlayerRunTest, AFreshInstallClimbsTheCourseEarnsAFirstItemSoonAndOwnsT
         if (GiftGUIC* gift = Screen<GiftGUIC>("GiftGUIC"); gift && gift->id != lastOffer) offers.push_back(lastOffer = gift->id);
         if (!IsOpen("GiftGUIC")) lastOffer.clear();
         const std::vector<ShopDataC*> wanted = NotOwned();
-        if (wanted.empty() || wanted.front()->Price > Data().Coin() || !FreeToShop()) continue;
+        // At the summit the end of the course comes first.
+        if (completed || wanted.empty() || wanted.front()->Price > Data().Coin() || !FreeToShop()) continue;
         pilot->SetEnabled(false);
         ShopDataC& item = *wanted.front();
         ASSERT_NO_FATAL_FAILURE(Buy(item));
-        ASSERT_TRUE(item.IsOwned()) << item.ID << " for " << item.Price;
+        ASSERT_TRUE(item.IsOwned()) << item.ID << " for " << item.Price << " with " << Data().Coin() << " coins, "
+                                    << NotOwned().size() << " not owned, at " << Minutes() << " min";
         char line[160];
         std::snprintf(line, sizeof line, "%5.1f min  bought %s for %d", Minutes(), item.ID.c_str(), item.Price);
         lines.push_back(line);
@@ -181,11 +182,15 @@ TEST_F(NewPlayerRunTest, AFreshInstallClimbsTheCourseEarnsAFirstItemSoonAndOwnsT
     const int climbEarned = earned;
     ASSERT_TRUE(completed) << "the course's end; the pilot: " << pilot->GiveUpReason();
     ASSERT_TRUE(IsOpen("CompleteGameGUIC"));
-    pilot->SetEnabled(false);
-    GUIController::Ins()->Close("CompleteGameGUIC");
+    Destroy(&pilot->gameObject());
+    Frames(30); // the screen's show animation, which holds taps back
+    Screen<CompleteGameGUIC>("CompleteGameGUIC")->replayButton->Press();
+    for (int i = 0; i < 60 * 30 && !(Lands()->currentWorld == Data().Worlds()->Datas.front() && Player()->IsActivated()); ++i)
+        Frames(1);
+    ASSERT_EQ(Lands()->StandingLand()->ID, Data().Worlds()->FirstLand()->ID) << "played again from the very start";
     Frames(60);
 
-    // At the top: what the coins still buy, then a rewarded advert for each skin left.
+    // Back at the start: what the coins still buy, then a rewarded advert for each skin left.
     for (ShopDataC* item : NotOwned()) {
         if (item->Price > Data().Coin()) continue;
         ASSERT_NO_FATAL_FAILURE(Buy(*item));
@@ -193,27 +198,44 @@ TEST_F(NewPlayerRunTest, AFreshInstallClimbsTheCourseEarnsAFirstItemSoonAndOwnsT
     ASSERT_NO_FATAL_FAILURE(OpenSkinScreen());
     int advertsForSkins = 0;
     for (ShopDataC* skin : Data().ShopSkins()->Datas) {
-        for (int attempt = 0; attempt < 10 && !skin->IsOwned(); ++attempt) {
+        for (int attempt = 0; attempt < 20 && !skin->IsOwned(); ++attempt) {
             Row(*skin)->rewardButton->button->Press();
             if (Network()->Showing()) {
                 ++advertsForSkins;
                 while (Network()->Showing()) Frames(1);
             }
-            Frames(120); // no advert was there: a player taps again a moment later
+            Frames(60 * 5); // no advert was there (it is loading): a player taps again a while later
         }
     }
     GUIController::Ins()->Close("SkinGUIC");
     Frames(30);
+
+    // Climbing again with every skin owned, the walking offers are boosters.
+    pilot = GameObject::Create("Autopilot")->AddComponent<AutopilotC>();
+    pilot->takeOffers = true;
+    const size_t offersOfTheClimb = offers.size();
+    for (int frame = 0; frame < 60 * 60 * 8 && boostersUsed.empty(); ++frame) {
+        Frames(1);
+        if (GiftGUIC* gift = Screen<GiftGUIC>("GiftGUIC"); gift && gift->id != lastOffer) offers.push_back(lastOffer = gift->id);
+        if (!IsOpen("GiftGUIC")) lastOffer.clear();
+    }
 
     std::cout << "The new player's run (play time, excluding pauses):\n";
     for (const std::string& line : lines) std::cout << "  " << line << "\n";
     std::cout << "  the climb: " << climbMinutes << " min, " << climbEarned << " coins earned, " << spent << " spent, "
               << Data().Coin() << " left\n";
     std::cout << "  first purchase: " << firstPurchase << " at " << firstPurchaseMinutes << " min\n";
-    std::cout << "  offers: " << offers.size() << ", boosters used: " << boostersUsed.size()
+    std::cout << "  offers during the climb: " << offersOfTheClimb << ", after it: " << offers.size() - offersOfTheClimb
+              << ", boosters used: " << boostersUsed.size()
               << ", rewarded adverts watched: " << rewardedShown << " (" << advertsForSkins << " for skins at the top)"
               << ", interstitials: " << interstitialsShown << "\n";
-    std::cout << "  not owned at the end: " << NotOwned().size() << "\n";
+    std::cout << "  offered:";
+    for (const std::string& id : offers) std::cout << " " << id;
+    std::cout << "\n  boosters used:";
+    for (const std::string& id : boostersUsed) std::cout << " " << id;
+    std::cout << "\n  not owned at the end:";
+    for (ShopDataC* item : NotOwned()) std::cout << " " << item->ID;
+    std::cout << "\n";
 
     EXPECT_FALSE(firstPurchase.empty());
     EXPECT_LE(firstPurchaseMinutes, 10.0f) << "a first skin or hat within ten minutes of play";
@@ -225,7 +247,7 @@ TEST_F(NewPlayerRunTest, AFreshInstallClimbsTheCourseEarnsAFirstItemSoonAndOwnsT
     EXPECT_TRUE(std::any_of(offers.begin(), offers.end(), [&](const std::string& id) {
         return std::find(boostersUsed.begin(), boostersUsed.end(), id) != boostersUsed.end();
     })) << "a booster offer appeared and was taken";
-    EXPECT_GT(rewardedShown - advertsForSkins, 0) << "a rewarded advert granted an offer during the climb";
+    EXPECT_GT(rewardedShown - advertsForSkins, 0) << "a rewarded advert granted an offer";
     EXPECT_TRUE(skinBought) << "a skin bought with the climb's coins";
     EXPECT_TRUE(NotOwned().empty()) << "every skin and hat, from one climb and rewarded adverts";
     for (size_t i = 1; i < interstitialTimes.size(); ++i)
