@@ -151,9 +151,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Devices: every polled event goes to the input; sound plays on the sound card when there is a
-    // window (headless runs advance playback silently).
+    // window (headless runs mix it unheard, so that the log's closing line tells its levels).
     engine::PlatformEvents::AddListener(&engine::Input::HandleEvent);
     if (!settings.headless) engine::AudioSystem::Get().OpenDevice();
+    else engine::AudioSystem::Get().MixWithoutDevice(true);
     // Store pages and publishing links open in the user's browser; a headless run only logs them.
     if (!settings.headless)
         KeloExtension::GameExtensions::openUrl = [](const std::string& url) { engine::SystemBrowser::Open(url); };
