@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/services/ControllerRumble.h"
 
 namespace engine {
@@ -60,6 +61,11 @@ void Haptics::Play(HapticTypes type, bool /*defaultToRegularVibrate*/, bool also
         if (rumbled && pulses.size() > 1 && coroutineSupport && coroutineSupport->IsActiveAndEnabled())
             coroutineSupport->StartCoroutine(RumbleRest(pulses, controllerID));
     }
+    const char* name = "?";
+    for (const auto& [text, value] : EnumNames(type))
+        if (value == type) name = text;
+    Log::Info(std::string("[Haptics] ") + name +
+              (!alsoRumble ? ": rumble off" : rumbled ? ": rumbled the game controller" : ": no game controller to rumble"));
     h.history.push_back({type, rumbled});
     if (h.history.size() > 64) h.history.erase(h.history.begin());
 }

@@ -1,10 +1,13 @@
 // Haptic feedback: short patterns played as game-controller rumble where a controller is
-// connected (a desktop has no vibration motor of its own). Every request is also kept in a short
-// history that tests and the frame statistics can read.
+// connected (a desktop has no vibration motor of its own). Every pattern writes one log line,
+// "[Haptics] HeavyImpact: rumbled the game controller" (or that there was none to rumble), so a
+// developer without a controller sees it too, and is kept in a short history that tests read.
 #pragma once
 
 #include "engine/core/FrameSystem.h"
 
+#include <array>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -12,6 +15,13 @@ namespace engine {
 class Component;
 
 enum class HapticTypes { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact };
+inline auto EnumNames(HapticTypes) {
+    using H = HapticTypes;
+    return std::array<std::pair<const char*, H>, 9>{{{"Selection", H::Selection}, {"Success", H::Success},
+        {"Warning", H::Warning}, {"Failure", H::Failure}, {"LightImpact", H::LightImpact},
+        {"MediumImpact", H::MediumImpact}, {"HeavyImpact", H::HeavyImpact}, {"RigidImpact", H::RigidImpact},
+        {"SoftImpact", H::SoftImpact}}};
+}
 
 class Haptics : public FrameSystem {
 public:
