@@ -54,7 +54,7 @@ TEST(ImageFileTest, BadFilesComeBackWithAReasonNamingTheFile) {
         {"missing.png", {}, false, "cannot open the file"},
         {"empty.png", {}, true, "not an image"},
         {"text.png", {text.begin(), text.end()}, true, "not an image"},
-        {"cut.png", {star.begin(), star.begin() + 120}, true, "cannot decode the image"},
+        {"cut.png", {star.begin(), star.begin() + static_cast<std::ptrdiff_t>(star.size() / 2)}, true, "cannot decode the image"},
         {"huge.png", PngHeader(5000, 64), true, "5000x64 pixels, larger than 4096x4096"},
     };
     for (const Case& c : cases) {
