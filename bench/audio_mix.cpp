@@ -50,5 +50,3 @@ static void MasterBusBuffer(benchmark::State& state) {
     }
 }
 BENCHMARK(MasterBusBuffer);
-
-BENCHMARK_MAIN();
