@@ -20,7 +20,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/StandInScene.h"
+#include "support/StandInScene.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/physics/Physics.h"
@@ -160,7 +160,7 @@ void BM_StandInScene(benchmark::State& state) {
         return;
     }
     engine::ResetEngine();
-    engine::BuildStandInScene();
+    testsupport::BuildStandInScene();
     engine::Application::Instance().Run(3);
     Gl().renderer->DrawFrame();
     engine::gl::Finish();
@@ -274,4 +274,3 @@ BENCHMARK(BM_ShippedCourse)
     ->ArgNames({"gl", "height", "every_land"})
     ->ArgsProduct({{0, 1, 2}, {1280}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // What a course of thousands of pieces costs: one frame of the player walking on the test land
 // with 0 to 10,000 idle static boxes far away (the idle ones should cost nothing), and unloading
-// a land of 1,000 or 10,000 pieces (should grow linearly). Run with repetitions for the median:
+// a land of 1,000 or 10,000 pieces, after they have started or before (should grow linearly). Run
+// with repetitions for the median:
 //   bench_world_scale --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
@@ -10,9 +11,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
-#include "game/level/TestLand.h"
 #include "game/player/ControlPositionJoyStick.h"
 #include "game/player/PlayerC.h"
+#include "support/TestLandScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,11 +35,12 @@ void AddIdleBoxes(int count) {
 
 void BM_PlayerFrameWithIdleColliders(benchmark::State& state) {
     engine::ResetEngine();
-    TestLand land = BuildTestLand(false);
+    engine::Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+    testsupport::TestLandScene land = testsupport::LoadTestLand();
     AddIdleBoxes(int(state.range(0)));
     auto& app = engine::Application::Instance();
     for (int i = 0; i < 30; ++i) app.Step(1.0f / 60.0f);
-    land.player->SetPosition({-8, 0.05f, -4}, engine::math::Identity());
+    land.player->SetPosition({-18, 0.05f, 14}, engine::math::Identity()); // open ground, clear of the pieces
     app.Step(1.0f / 60.0f);
     int frame = 0;
     for (auto _ : state) {
@@ -94,6 +96,20 @@ void BM_UnloadLand(benchmark::State& state) {
 }
 BENCHMARK(BM_UnloadLand)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-} // namespace
+// A land destroyed before any of its pieces has started (a world load cut short, or the game
+// left in the frame a land was placed): should grow linearly too.
+void BM_DestroyPiecesBeforeTheirFirstFrame(benchmark::State& state) {
+    engine::ResetEngine();
+    const int pieces = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::GameObject* land = BuildLand(pieces);
+        state.ResumeTiming();
+        engine::DestroyImmediate(land);
+    }
+    state.counters["pieces"] = pieces;
+    engine::ResetEngine();
+}
+BENCHMARK(BM_DestroyPiecesBeforeTheirFirstFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+} // namespace
