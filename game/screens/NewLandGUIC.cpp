@@ -9,6 +9,7 @@
 #include "game/data/LandDataC.h"
 #include "game/data/ListWorldDataC.h"
 #include "game/flow/GameplayManagerC.h"
+#include "engine/math/Saturating.h"
 #include "engine/ui/SpriteResources.h"
 
 void NewLandGUIC::SetLand(LandDataC* land) {
@@ -17,7 +18,8 @@ void NewLandGUIC::SetLand(LandDataC* land) {
     if (avatarImage && land && !land->Avatar.IsEmpty()) avatarImage->sprite = engine::SpriteResources::LoadSprite(land->Avatar.path);
     const float playTime = GameplayManagerC::Ins() ? GameplayManagerC::Ins()->PlayTime() : 0.0f;
     if (timeText) timeText->SetText("Total time: " + KeloExtension::DateTimeExtension::ToMinuteFormat(playTime));
-    if (DataManagerC* manager = DataManagerC::Ins()) manager->SetLandUnlockCount(manager->LandUnlockCount() + 1);
+    if (DataManagerC* manager = DataManagerC::Ins()) 
+        manager->SetLandUnlockCount(engine::math::AddSaturated(manager->LandUnlockCount(), 1));
 }
 
 void NewLandGUIC::OnOpened() {
