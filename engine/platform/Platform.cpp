@@ -1,5 +1,6 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -135,6 +136,7 @@ int Platform::RunHeadless() {
         if (picture && last) app.AddSystem(*renderer);
         app.Step(Input::NextReplayDeltaTime().value_or(settings.headlessDelta));
         if (picture && last) app.RemoveSystem(*renderer);
+        if (ContentFailed()) return 1;
     }
     const bool saved = FinishScreenshot();
     app.Quit();
@@ -169,6 +171,7 @@ int Platform::RunWindowed() {
         app.Step(Input::NextReplayDeltaTime().value_or(measured));
         window->SwapBuffers();
         ++frame;
+        if (ContentFailed()) return 1;
 
         // Vsync paces the frame; a lower target frame rate (or no vsync) waits out the rest.
         const int target = app.TargetFrameRate();
@@ -181,6 +184,15 @@ int Platform::RunWindowed() {
     const bool saved = FinishScreenshot();
     app.Quit();
     return saved ? 0 : 1;
+}
+
+bool Platform::ContentFailed() {
+    const size_t failed = Resources::FailedCount();
+    if (failed == 0) return false;
+    Log::Error("Content: " + std::to_string(failed) + (failed == 1 ? " file" : " files") +
+               " the game needs did not load (see above); stopping");
+    Application::Instance().Quit();
+    return true;
 }
 
 bool Platform::FinishScreenshot() {
