@@ -8,7 +8,7 @@ const JsonLimits JsonLimits::Saved{64u << 20, 32};
 
 std::string JsonLimits::Check(std::string_view text) const {
     if (text.size() > maxBytes)
-        return "larger than " + std::to_string(maxBytes >> 10) + " KB (" + std::to_string(text.size() >> 10) + " KB)";
+        return std::to_string(text.size()) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
     int depth = 0;
     bool inString = false, escaped = false;
     for (const char c : text) {

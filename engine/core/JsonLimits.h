@@ -22,7 +22,7 @@ struct JsonLimits {
     static const JsonLimits Saved;
 
     // Empty when `text` is within the limits, else why it is not ("nested deeper than 32
-    // levels"). Only counts brackets outside strings: it never says the text is valid JSON.
+    // levels", "70 bytes, more than the 64 allowed"). Only counts brackets outside strings: it never says the text is valid JSON.
     std::string Check(std::string_view text) const;
 };
 
