@@ -86,6 +86,7 @@ TEST_F(RemoteConfigManagerTest, AServerAnswerIsAppliedAndSavedAndABadOneChangesN
     const Case cases[] = {
         {"a normal answer", {200, good}, 45},
         {"HTTP 500", {500, good}, 12},
+        {"a redirect", {302, good}, 12},
         {"truncated JSON", {200, good, false, true}, 12},
         {"not JSON", {200, "<html>maintenance</html>"}, 12},
         {"no answer within the time-out", {200, good, true}, 12},
