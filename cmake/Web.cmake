@@ -1,22 +1,29 @@
 # The browser build (scripts/build Web, through emscripten's CMake toolchain). SDL, libcurl and
 # SQLite have browser stand-ins in the engine; the header-only libraries are Debian's own headers;
-# Bullet, FreeType, libpng, zlib and the stb implementations are compiled here from Debian's
-# sources, which scripts/build unpacks into SKYCLIMB_WEB_DEPS (scripts/web-sources).
-set(SKYCLIMB_WEB_DEPS "" CACHE PATH "Folder holding the unpacked Debian sources (bullet-*, freetype-*, libpng1.6-*, zlib-*)")
-# The one folder in SKYCLIMB_WEB_DEPS that matches `pattern`, into `out`.
-function(skyclimb_web_source out pattern)
-  file(GLOB roots "${SKYCLIMB_WEB_DEPS}/${pattern}")
-  list(LENGTH roots count)
+# Bullet, libogg, libvorbis, FreeType, libpng, zlib and the stb implementations are compiled here
+# from Debian's sources, which scripts/web-sources unpacks into SKYCLIMB_WEB_DEPS.
+set(SKYCLIMB_WEB_DEPS "" CACHE PATH "Folder holding the unpacked Debian sources (bullet-*, libogg-*, libvorbis-*, freetype-*, libpng1.6-*, zlib-*)")
+
+# The one unpacked source folder of a Debian source package, NAME-VERSION.
+function(skyclimb_web_source out package)
+  file(GLOB roots LIST_DIRECTORIES true "${SKYCLIMB_WEB_DEPS}/${package}-*")
+  set(folders "")
+  foreach(root ${roots})
+    if(IS_DIRECTORY "${root}")
+      list(APPEND folders "${root}")
+    endif()
+  endforeach()
+  list(LENGTH folders count)
   if(NOT count EQUAL 1)
-    message(FATAL_ERROR "no (or more than one) ${pattern} in '${SKYCLIMB_WEB_DEPS}'; scripts/build Web unpacks it")
+    message(FATAL_ERROR "no (or more than one) ${package} source in '${SKYCLIMB_WEB_DEPS}'; scripts/web-sources unpacks it")
   endif()
-  list(GET roots 0 root)
-  set(${out} "${root}" PARENT_SCOPE)
+  set(${out} "${folders}" PARENT_SCOPE)
 endfunction()
-skyclimb_web_source(bullet_src "bullet-*/src")
-skyclimb_web_source(freetype_src "freetype-*")
-skyclimb_web_source(png_src "libpng1.6-*")
-skyclimb_web_source(zlib_src "zlib-*")
+skyclimb_web_source(bullet_root bullet)
+set(bullet_src "${bullet_root}/src")
+skyclimb_web_source(freetype_src freetype)
+skyclimb_web_source(png_src libpng1.6)
+skyclimb_web_source(zlib_src zlib)
 
 # wasm-ld takes whole archives as the desktop's linker does (CMake's emscripten platform does not say so).
 set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
@@ -24,7 +31,7 @@ set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 
 # The desktop files that the browser's own "*Browser.cpp" files stand in for.
 set(SKYCLIMB_DESKTOP_ONLY_SOURCES
-    "/engine/(platform/(GlWindow|Platform|SystemBrowser)|input/InputSdl|audio/AudioSystemSdl|services/(HttpClient|SqlitePreferenceStore|StoreCheckpointer|ControllerRumble|DevicePreferenceStore))\\.cpp$")
+    "/engine/(platform/(GlWindow|Platform|SystemBrowser)|input/InputSdl|audio/AudioSystemSdl|services/(HttpClient|SqlitePreferenceStore|StoreCheckpointer|ControllerRumble|DevicePreferenceStore|VibrationMotor))\\.cpp$")
 
 # Only the header-only libraries' folders, never the whole of /usr/include: its C library headers
 # are not the browser's.
@@ -86,12 +93,40 @@ target_compile_options(skyclimb_freetype PRIVATE -w)
 
 # The stb libraries the engine calls, compiled once from Debian's headers.
 set(stb_source "${CMAKE_BINARY_DIR}/stb_implementations.c")
-file(WRITE "${stb_source}" "#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n#include <stb_vorbis.h>\n")
+file(WRITE "${stb_source}" "#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n")
 add_library(skyclimb_stb STATIC "${stb_source}")
 target_include_directories(skyclimb_stb SYSTEM PRIVATE /usr/include/stb)
 target_compile_options(skyclimb_stb PRIVATE -w)
 
-target_link_libraries(skyclimb_web_deps INTERFACE skyclimb_bullet skyclimb_stb skyclimb_png skyclimb_freetype)
+# libogg and libvorbis, the Ogg Vorbis decoder (the encoder is the sound tool's, on the desktop).
+skyclimb_web_source(ogg_root libogg)
+set(ogg_config "${CMAKE_BINARY_DIR}/ogg-config/ogg")
+set(INCLUDE_INTTYPES_H 1)
+set(INCLUDE_STDINT_H 1)
+set(INCLUDE_SYS_TYPES_H 1)
+set(SIZE16 int16_t)
+set(USIZE16 uint16_t)
+set(SIZE32 int32_t)
+set(USIZE32 uint32_t)
+set(SIZE64 int64_t)
+set(USIZE64 uint64_t)
+configure_file("${ogg_root}/include/ogg/config_types.h.in" "${ogg_config}/config_types.h" @ONLY)
+add_library(skyclimb_ogg STATIC "${ogg_root}/src/bitwise.c" "${ogg_root}/src/framing.c")
+target_include_directories(skyclimb_ogg SYSTEM PUBLIC "${ogg_root}/include" "${CMAKE_BINARY_DIR}/ogg-config")
+target_compile_options(skyclimb_ogg PRIVATE -w)
+
+skyclimb_web_source(vorbis_root libvorbis)
+set(vorbis_sources "")
+foreach(name mdct smallft block envelope window lsp lpc analysis synthesis psy info floor1 floor0 res0 mapping0
+             registry codebook sharedbook lookup bitrate vorbisfile)
+  list(APPEND vorbis_sources "${vorbis_root}/lib/${name}.c")
+endforeach()
+add_library(skyclimb_vorbis STATIC ${vorbis_sources})
+target_include_directories(skyclimb_vorbis SYSTEM PUBLIC "${vorbis_root}/include" PRIVATE "${vorbis_root}/lib")
+target_link_libraries(skyclimb_vorbis PUBLIC skyclimb_ogg)
+target_compile_options(skyclimb_vorbis PRIVATE -w)
+
+target_link_libraries(skyclimb_web_deps INTERFACE skyclimb_bullet skyclimb_stb skyclimb_vorbis skyclimb_png skyclimb_freetype)
 # Exceptions as WebAssembly exceptions: the content loaders catch JSON errors.
 target_compile_options(skyclimb_web_deps INTERFACE -fwasm-exceptions)
 target_link_options(skyclimb_web_deps INTERFACE -fwasm-exceptions)

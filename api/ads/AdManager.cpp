@@ -1,5 +1,6 @@
 #include "api/ads/AdManager.h"
 
+#include "api/ads/AdSavedKeys.h"
 #include "api/ads/AdSavedSettings.h"
 #include "api/logevent/MyAPIExtention.h"
 #include "api/remoteconfig/RemoteConfigHelper.h"
@@ -11,7 +12,6 @@
 #include "engine/services/ServiceSettings.h"
 #include "extension/KeloLogger.h"
 #include "extension/PreferenceStoreJson.h"
-#include "game/data/SavedKeys.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,10 +44,10 @@ bool LooksLikeSdkKey(const std::string& key) {
 
 // The cached pacing document, when one is stored and reads as a usable record.
 std::optional<AdsRemoteSetting> CachedSettings() {
-    if (!engine::PlayerPrefs::HasKey(SavedKeys::AdSettings)) return std::nullopt;
+    if (!engine::PlayerPrefs::HasKey(AdSavedKeys::Settings)) return std::nullopt;
     AdsRemoteSetting fallback;
     fallback.TimeBetweenShowFull = -1; // marks "did not read"
-    AdsRemoteSetting cached = PreferenceStoreExtension::GetValue(SavedKeys::AdSettings, fallback);
+    AdsRemoteSetting cached = PreferenceStoreExtension::GetValue(AdSavedKeys::Settings, fallback);
     if (!cached.Problem().empty()) return std::nullopt;
     return cached;
 }
@@ -225,7 +225,7 @@ void AdManager::OnRemoteInitComplete() {
             const std::string problem = parsed.Problem();
             if (!problem.empty()) throw std::invalid_argument("\"" + problem + "\" is out of range");
             RemoteSettings = parsed;
-            PreferenceStoreExtension::SetValue(SavedKeys::AdSettings, RemoteSettings);
+            PreferenceStoreExtension::SetValue(AdSavedKeys::Settings, RemoteSettings);
         } catch (const std::exception& e) {
             engine::Log::Warning(std::string("[Ad Manager] the remote ad settings were not applied: ") + e.what());
         }

@@ -1,27 +1,27 @@
 #include "api/ads/AdSavedSettings.h"
 
+#include "api/ads/AdSavedKeys.h"
 #include "engine/services/PlayerPrefs.h"
 #include "extension/PreferenceStoreExtension.h"
-#include "game/data/SavedKeys.h"
 
 namespace API::Ads {
 
 using KeloExtension::PreferenceStoreExtension;
 
-bool AdSavedSettings::IsSkippedAOA() { return PreferenceStoreExtension::GetBool(SavedKeys::IsSkippedAOA, false); }
-void AdSavedSettings::SetIsSkippedAOA(bool value) { PreferenceStoreExtension::SetBool(SavedKeys::IsSkippedAOA, value); }
-int AdSavedSettings::NumInterShowed() { return engine::PlayerPrefs::GetInt(SavedKeys::NumInterShowed, 0); }
-void AdSavedSettings::SetNumInterShowed(int value) { engine::PlayerPrefs::SetInt(SavedKeys::NumInterShowed, value); }
-int AdSavedSettings::NumRewardShowed() { return engine::PlayerPrefs::GetInt(SavedKeys::NumRewardShowed, 0); }
-void AdSavedSettings::SetNumRewardShowed(int value) { engine::PlayerPrefs::SetInt(SavedKeys::NumRewardShowed, value); }
+bool AdSavedSettings::IsSkippedAOA() { return PreferenceStoreExtension::GetBool(AdSavedKeys::IsSkippedAOA, false); }
+void AdSavedSettings::SetIsSkippedAOA(bool value) { PreferenceStoreExtension::SetBool(AdSavedKeys::IsSkippedAOA, value); }
+int AdSavedSettings::NumInterShowed() { return engine::PlayerPrefs::GetInt(AdSavedKeys::NumInterShowed, 0); }
+void AdSavedSettings::SetNumInterShowed(int value) { engine::PlayerPrefs::SetInt(AdSavedKeys::NumInterShowed, value); }
+int AdSavedSettings::NumRewardShowed() { return engine::PlayerPrefs::GetInt(AdSavedKeys::NumRewardShowed, 0); }
+void AdSavedSettings::SetNumRewardShowed(int value) { engine::PlayerPrefs::SetInt(AdSavedKeys::NumRewardShowed, value); }
 
 engine::DateTime AdSavedSettings::LastTimeRefocusShow() {
     const engine::DateTime now = engine::DateTime::Now();
-    return PreferenceStoreExtension::GetDateTime(SavedKeys::LastTimeRefocusShow,
+    return PreferenceStoreExtension::GetDateTime(AdSavedKeys::LastTimeRefocusShow,
                                                  engine::DateTime(now.TicksCount() - engine::DateTime::TicksPerDay, now.Kind()));
 }
 void AdSavedSettings::SetLastTimeRefocusShow(const engine::DateTime& value) {
-    PreferenceStoreExtension::SetDateTime(SavedKeys::LastTimeRefocusShow, value);
+    PreferenceStoreExtension::SetDateTime(AdSavedKeys::LastTimeRefocusShow, value);
 }
 
 } // namespace API::Ads

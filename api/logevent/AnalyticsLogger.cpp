@@ -2,13 +2,12 @@
 
 #include "api/ads/AdManager.h"
 #include "api/logevent/AnaliticsEventExtension.h"
+#include "api/logevent/DataAnalytics.h"
 #include "api/remoteconfig/RemoteConfigManager.h"
 #include "engine/core/Time.h"
-#include "engine/services/PlayerPrefs.h"
 #include "extension/GameExtensions.h"
+#include "extension/PlayerDatas.h"
 #include "extension/KeloLogger.h"
-#include "game/data/DataAnalytics.h"
-#include "game/data/SavedKeys.h"
 
 namespace API::LogEvent {
 bool AnalyticsLogger::IsReady() {
@@ -61,7 +60,7 @@ void AnalyticsLogger::OnDestroy() {
 
 void AnalyticsLogger::Start() {
     if (KeloExtension::GameExtensions::IsFirstSessionInDay)
-        LogEvent("player_login", Parameter{"day_login", std::to_string(engine::PlayerPrefs::GetInt(SavedKeys::DayLogin, 0))});
+        LogEvent("player_login", Parameter{"day_login", std::to_string(KeloExtension::PlayerDatas::DayLogin())});
 }
 
 void AnalyticsLogger::Update() {

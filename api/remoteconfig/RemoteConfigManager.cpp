@@ -1,12 +1,13 @@
 #include "api/remoteconfig/RemoteConfigManager.h"
 
 #include "api/ads/AdManager.h"
+#include "api/ads/AdSavedKeys.h"
 #include "api/remoteconfig/RemoteConfigHelper.h"
+#include "api/remoteconfig/RemoteSavedKeys.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/RemoteConfig.h"
 #include "extension/KeloLogger.h"
 #include "extension/PreferenceStoreExtension.h"
-#include "game/data/SavedKeys.h"
 
 #include <charconv>
 #include <cmath>
@@ -48,10 +49,10 @@ void RemoteConfigManager::Log(const std::string& line) const {
 RemoteValue RemoteConfigManager::TryGetSaveValue(const std::string& key, const RemoteValue& defaultValue) {
     return std::visit([&](const auto& v) -> RemoteValue {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, bool>) return PreferenceStoreExtension::GetBool(key + SavedKeys::RemoteBoolSuffix, v);
-        else if constexpr (std::is_same_v<T, int>) return PlayerPrefs::GetInt(key + SavedKeys::RemoteIntSuffix, v);
-        else if constexpr (std::is_same_v<T, float>) return PlayerPrefs::GetFloat(key + SavedKeys::RemoteFloatSuffix, v);
-        else return PlayerPrefs::GetString(key + SavedKeys::RemoteStringSuffix, "");
+        if constexpr (std::is_same_v<T, bool>) return PreferenceStoreExtension::GetBool(key + RemoteSavedKeys::BoolSuffix, v);
+        else if constexpr (std::is_same_v<T, int>) return PlayerPrefs::GetInt(key + RemoteSavedKeys::IntSuffix, v);
+        else if constexpr (std::is_same_v<T, float>) return PlayerPrefs::GetFloat(key + RemoteSavedKeys::FloatSuffix, v);
+        else return PlayerPrefs::GetString(key + RemoteSavedKeys::StringSuffix, "");
     }, defaultValue);
 }
 
@@ -88,7 +89,7 @@ bool RemoteConfigManager::InitDefaultValues() {
     const std::string key = AdsRemoteKey();
     // Only the first chain goes on: the key is in place once it has been here.
     if (defaults.contains(key)) return false;
-    defaults[key] = PlayerPrefs::GetString(SavedKeys::AdSettings, "");
+    defaults[key] = PlayerPrefs::GetString(Ads::AdSavedKeys::Settings, "");
     std::map<std::string, std::string> texts;
     for (const auto& [name, value] : defaults) {
         Log("Init default: " + name + " -- " + Text(value));
@@ -104,15 +105,15 @@ void RemoteConfigManager::FetchComplete() {
 }
 
 void RemoteConfigManager::TrySaveValue(const std::string& key, const std::string& value) {
-    PlayerPrefs::SetString(key + SavedKeys::RemoteStringSuffix, value);
+    PlayerPrefs::SetString(key + RemoteSavedKeys::StringSuffix, value);
     if (auto number = engine::RemoteConfig::ToDouble(value)) {
         const double limit = std::numeric_limits<float>::max();
-        if (std::fabs(*number) <= limit) PlayerPrefs::SetFloat(key + SavedKeys::RemoteFloatSuffix, static_cast<float>(*number));
+        if (std::fabs(*number) <= limit) PlayerPrefs::SetFloat(key + RemoteSavedKeys::FloatSuffix, static_cast<float>(*number));
     }
     if (auto number = engine::RemoteConfig::ToInt(value))
         if (*number >= std::numeric_limits<int>::min() && *number <= std::numeric_limits<int>::max())
-            PlayerPrefs::SetInt(key + SavedKeys::RemoteIntSuffix, static_cast<int>(*number));
-    if (auto flag = engine::RemoteConfig::ToBool(value)) PreferenceStoreExtension::SetBool(key + SavedKeys::RemoteBoolSuffix, *flag);
+            PlayerPrefs::SetInt(key + RemoteSavedKeys::IntSuffix, static_cast<int>(*number));
+    if (auto flag = engine::RemoteConfig::ToBool(value)) PreferenceStoreExtension::SetBool(key + RemoteSavedKeys::BoolSuffix, *flag);
 }
 
 void RemoteConfigManager::SetData() {

@@ -1,13 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/OggVorbisFile.h"
 #include "engine/audio/WavFile.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 namespace engine {
@@ -30,20 +26,10 @@ AudioClip::LoadResult LoadWav(const std::string& path, const std::string& name) 
 }
 
 AudioClip::LoadResult LoadOgg(const std::string& path, const std::string& name) {
-    int channels = 0, rate = 0;
-    short* output = nullptr;
-    const int frames = stb_vorbis_decode_filename(path.c_str(), &channels, &rate, &output);
-    if (frames < 0 || !output || channels <= 0 || rate <= 0) {
-        std::free(output);
-        return Fail(path, "not a readable Ogg Vorbis file");
-    }
-    const int outChannels = std::min(channels, 2);
-    std::vector<float> samples(size_t(frames) * size_t(outChannels));
-    for (int f = 0; f < frames; ++f)
-        for (int c = 0; c < outChannels; ++c)
-            samples[size_t(f) * outChannels + c] = float(output[size_t(f) * channels + c]) / 32768.0f;
-    std::free(output);
-    return AudioClip::LoadResult{AudioClip::Create(name, std::move(samples), outChannels, rate), {}};
+    OggVorbisFile::Samples ogg;
+    std::string reason;
+    if (!OggVorbisFile::Read(path, ogg, reason)) return Fail(path, reason);
+    return AudioClip::LoadResult{AudioClip::Create(name, std::move(ogg.samples), ogg.channels, ogg.rate), {}};
 }
 
 } // namespace

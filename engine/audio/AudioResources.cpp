@@ -31,10 +31,10 @@ std::shared_ptr<AudioClip> AudioResources::LoadClip(std::string_view path) {
 std::shared_ptr<AudioClip> AudioResources::TryLoadClip(std::string_view path, std::string& error) {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    std::string file = Resources::LocateFile(Resources::ContentFolder(), path, {".wav", ".ogg"}, error);
+    std::string file = Resources::LocateFile(Resources::ContentFolder(), path, {".ogg", ".wav"}, error);
     if (!error.empty()) return nullptr;
-    // With neither file, the loader names the missing WAV file.
-    if (file.empty()) file = Resources::ContentFolder() + "/" + std::string(path) + ".wav";
+    // With neither file, the loader names the missing Ogg Vorbis file, the game's own format.
+    if (file.empty()) file = Resources::ContentFolder() + "/" + std::string(path) + ".ogg";
     AudioClip::LoadResult loaded = AudioClip::Load(file);
     if (!loaded.clip) {
         error = loaded.error;

@@ -1,4 +1,4 @@
-// Sound clips by resource path: "Sounds/jump" is <content>/Sounds/jump.wav (or .ogg). Each path is
+// Sound clips by resource path: "Sounds/jump" is <content>/Sounds/jump.ogg (or .wav). Each path is
 // loaded once and the same clip is handed out until the engine resets, so a clip's identity (its
 // instance id) is stable across look-ups.
 #pragma once

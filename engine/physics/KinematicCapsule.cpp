@@ -193,18 +193,24 @@ KinematicCapsule::SideResult KinematicCapsule::SidePass(const Vector3& start, co
             break;
         }
         pos += dir * moved;
-        Vector3 plane = hit.normal;
+        Vector3 rest = dir * (length - moved);
         if (IsWalkable(hit.normal)) {
             result.flags |= CollisionFlags::Below;
+            AddPlane(planes, hit.normal);
+            // Up walkable ground the rest of the move keeps its horizontal length and rises with
+            // the slope. Projected onto the slope it would be shortened, but only on the frames
+            // whose move reaches the slope within the skin gap, so the walk would go faster the
+            // shorter the frames are.
+            Vector3 along = rest - math::Up * (glm::dot(rest, hit.normal) / hit.normal.y);
+            remaining = Feasible(along, planes, -1, -1) ? along : ClipToPlanes(rest, planes);
         } else {
             // A wall or steep ground stops sideways motion but never lifts the capsule.
             result.flags |= hit.normal.y < -0.5f ? CollisionFlags::Above : CollisionFlags::Sides;
             result.blocked = true;
             Vector3 flat = Horizontal(hit.normal);
-            if (math::Magnitude(flat) > 1e-3f) plane = math::Normalized(flat);
+            AddPlane(planes, math::Magnitude(flat) > 1e-3f ? math::Normalized(flat) : hit.normal);
+            remaining = ClipToPlanes(rest, planes);
         }
-        AddPlane(planes, plane);
-        remaining = ClipToPlanes(dir * (length - moved), planes);
         if (glm::dot(remaining, side) <= 0) break;
     }
     result.end = pos;

@@ -3,6 +3,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/services/ControllerRumble.h"
+#include "engine/services/VibrationMotor.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -11,6 +15,21 @@ struct Pulse {
     float low, high; // motor strengths 0..1
     int milliseconds;
 };
+
+// Between two pulses of a series.
+constexpr int PulseGapMs = 40;
+
+// The whole series for a vibration motor, which runs a series by itself but knows no strength:
+// a stronger pulse runs longer.
+std::vector<int> MotorPattern(const std::vector<Pulse>& pulses) {
+    std::vector<int> pattern;
+    for (const Pulse& pulse : pulses) {
+        if (!pattern.empty()) pattern.push_back(PulseGapMs);
+        const float strength = std::max(pulse.low, pulse.high);
+        pattern.push_back(std::max(10, static_cast<int>(std::lround(pulse.milliseconds * (0.5f + 0.5f * strength)))));
+    }
+    return pattern;
+}
 
 // The feel of each pattern: impacts are one pulse of rising strength, notifications a short series.
 std::vector<Pulse> Pattern(HapticTypes type) {
@@ -34,7 +53,7 @@ bool Rumble(const Pulse& pulse, int controllerID) {
 
 Routine RumbleRest(std::vector<Pulse> pulses, int controllerID) {
     for (size_t i = 1; i < pulses.size(); ++i) {
-        co_await WaitForSecondsRealtime(float(pulses[i - 1].milliseconds + 40) / 1000.0f);
+        co_await WaitForSecondsRealtime(float(pulses[i - 1].milliseconds + PulseGapMs) / 1000.0f);
         Rumble(pulses[i], controllerID);
     }
 }
@@ -60,7 +79,8 @@ void Haptics::Play(HapticTypes type, bool /*defaultToRegularVibrate*/, bool also
         if (rumbled && pulses.size() > 1 && coroutineSupport && coroutineSupport->IsActiveAndEnabled())
             coroutineSupport->StartCoroutine(RumbleRest(pulses, controllerID));
     }
-    h.history.push_back({type, rumbled});
+    const bool vibrated = !pulses.empty() && VibrationMotor::Vibrate(MotorPattern(pulses));
+    h.history.push_back({type, rumbled, vibrated});
     if (h.history.size() > 64) h.history.erase(h.history.begin());
 }
 

@@ -1,5 +1,5 @@
-// Haptic feedback: short patterns played as game-controller rumble where a controller is
-// connected (a desktop has no vibration motor of its own). Every request is also kept in a short
+// Haptic feedback: short patterns played on the device's vibration motor where it has one (a
+// phone's browser) and as game-controller rumble where a controller is connected. Every request is also kept in a short
 // history that tests and the frame statistics can read.
 #pragma once
 
@@ -17,12 +17,13 @@ class Haptics : public FrameSystem {
 public:
     struct Played {
         HapticTypes type;
-        bool rumbled; // a controller was there to rumble
+        bool rumbled;  // a controller was there to rumble
+        bool vibrated; // the device's motor took it
     };
 
     // Plays `type`. Patterns of several pulses need `coroutineSupport`, an active component that
     // hosts the routine spacing them; without one only the first pulse plays.
-    // `defaultToRegularVibrate` has no effect on desktop. `controllerID` -1 is the controller in use,
+    // `defaultToRegularVibrate` changes nothing: the motor, where there is one, is the regular vibration. `controllerID` -1 is the controller in use,
     // otherwise a controller's player index.
     static void Play(HapticTypes type, bool defaultToRegularVibrate = false, bool alsoRumble = true,
                      Component* coroutineSupport = nullptr, int controllerID = -1);

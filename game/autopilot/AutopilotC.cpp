@@ -1,5 +1,6 @@
 #include "game/autopilot/AutopilotC.h"
 
+#include "api/logevent/DataAnalytics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "extension/gui/GUIController.h"
-#include "game/data/DataAnalytics.h"
 #include "game/data/LandDataC.h"
 #include "game/data/WorldDatasC.h"
 #include "game/flow/GameplayManagerC.h"

@@ -1,8 +1,13 @@
 // Every key the game keeps in the preference store, with its kind and its default when missing.
 // A "prefix" key is followed directly by the named identifier, without a separator. Booleans are
 // stored as the integers 1/0, date-times as the JSON of `JsonDateTime` (except the refill
-// count-down start, kept as ISO 8601 text), records as JSON.
+// count-down start, kept as ISO 8601 text), records as JSON. This is the one table of key texts:
+// `SaveKeysC` names the data manager's keys after it, and the keys the ad manager and remote
+// configuration own are defined in api/, beside their owners, and listed here.
 #pragma once
+
+#include "api/ads/AdSavedKeys.h"
+#include "api/remoteconfig/RemoteSavedKeys.h"
 
 namespace SavedKeys {
 
@@ -33,17 +38,18 @@ inline constexpr const char* LastTimeLogin = "last_time_login";
 inline constexpr const char* DayLogin = "day_login";
 // Adverts: app-open ad skipped once (bool, false), interstitials and rewarded ads shown (int, 0),
 // last ad on returning to the app (date-time, now minus one day), last remote ad settings
-// (record, the settings set in the editor).
-inline constexpr const char* IsSkippedAOA = "IsSkippedAOA";
-inline constexpr const char* NumInterShowed = "NumInterShowed";
-inline constexpr const char* NumRewardShowed = "NumRewardShowed";
-inline constexpr const char* LastTimeRefocusShow = "LastTimeRefocusShow";
-inline constexpr const char* AdSettings = "Settings";
+// (record, the settings set in the editor). The ad manager owns them.
+inline constexpr const char* IsSkippedAOA = API::Ads::AdSavedKeys::IsSkippedAOA;
+inline constexpr const char* NumInterShowed = API::Ads::AdSavedKeys::NumInterShowed;
+inline constexpr const char* NumRewardShowed = API::Ads::AdSavedKeys::NumRewardShowed;
+inline constexpr const char* LastTimeRefocusShow = API::Ads::AdSavedKeys::LastTimeRefocusShow;
+inline constexpr const char* AdSettings = API::Ads::AdSavedKeys::Settings;
 // Remote key + suffix: cached remote values (string empty; float, int, bool: the built-in default).
-inline constexpr const char* RemoteStringSuffix = "_remote_string";
-inline constexpr const char* RemoteFloatSuffix = "_remote_float";
-inline constexpr const char* RemoteIntSuffix = "_remote_int";
-inline constexpr const char* RemoteBoolSuffix = "_remote_bool";
+// The remote configuration manager owns them.
+inline constexpr const char* RemoteStringSuffix = API::RemoteConfig::RemoteSavedKeys::StringSuffix;
+inline constexpr const char* RemoteFloatSuffix = API::RemoteConfig::RemoteSavedKeys::FloatSuffix;
+inline constexpr const char* RemoteIntSuffix = API::RemoteConfig::RemoteSavedKeys::IntSuffix;
+inline constexpr const char* RemoteBoolSuffix = API::RemoteConfig::RemoteSavedKeys::BoolSuffix;
 // Prefix + audio channel name: switched on (bool, true), volume (float, the channel's default).
 inline constexpr const char* AudioOnPrefix = "is_audio_on_";
 inline constexpr const char* AudioVolumePrefix = "audio_volumn_";

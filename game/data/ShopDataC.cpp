@@ -1,6 +1,6 @@
 #include "game/data/ShopDataC.h"
 
-#include "game/data/DataAnalytics.h"
+#include "api/logevent/DataAnalytics.h"
 #include "game/data/ListShopDataC.h"
 
 bool ShopDataC::IsUsing() const { return Manager && ID == Manager->UsingID(); }

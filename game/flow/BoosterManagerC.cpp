@@ -1,6 +1,7 @@
 #include "game/flow/BoosterManagerC.h"
 
 #include "api/ads/AdManager.h"
+#include "api/logevent/DataAnalytics.h"
 #include "api/remoteconfig/AppRemoteDatas.h"
 #include "api/remoteconfig/RemoteDefaults.h"
 #include "engine/core/Log.h"
@@ -8,7 +9,6 @@
 #include "engine/input/Input.h"
 #include "extension/ListExtension.h"
 #include "extension/gui/GUIController.h"
-#include "game/data/DataAnalytics.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/ListShopDataC.h"
 #include "game/data/ShopDataC.h"

@@ -1,10 +1,10 @@
 #include "game/flow/CheckPointC.h"
 
+#include "api/logevent/DataAnalytics.h"
 #include "engine/tween/TransformTweens.h"
 #include "extension/audio/AudioManager.h"
 #include "extension/gui/GUIController.h"
 #include "game/flow/GameFeelC.h"
-#include "game/data/DataAnalytics.h"
 #include "game/data/LandDataC.h"
 #include "game/screens/NewLandGUIC.h"
 

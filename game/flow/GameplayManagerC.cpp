@@ -29,6 +29,11 @@ PlayerC* GameplayManagerC::Player() const { return player.Get(); }
 
 const GameConfigsC& GameplayManagerC::Configs() const { return configs ? *configs : kDefaultConfigs; }
 
+void GameplayManagerC::SetUp() {
+    Singleton::SetUp();
+    engine::Time::SetMaximumDeltaTime(LongestFrame);
+}
+
 void GameplayManagerC::SetPlayTime(float value) {
     playTime = value;
     OnUpdatePlayTime.Invoke(value);

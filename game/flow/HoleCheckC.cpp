@@ -1,7 +1,7 @@
 #include "game/flow/HoleCheckC.h"
 
+#include "api/logevent/DataAnalytics.h"
 #include "engine/core/GameObject.h"
-#include "game/data/DataAnalytics.h"
 #include "game/flow/LandManagerC.h"
 
 void HoleCheckC::OnTriggerEnter(engine::Collider& other) {

@@ -1,10 +1,10 @@
 #include "game/flow/LandManagerC.h"
 
+#include "api/logevent/DataAnalytics.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "extension/gui/GUIController.h"
-#include "game/data/DataAnalytics.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/ListWorldDataC.h"
 #include "game/data/WorldDatasC.h"

@@ -1,6 +1,6 @@
 #include "game/flow/SelectWorldGateC.h"
 
-#include "game/data/DataAnalytics.h"
+#include "api/logevent/DataAnalytics.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/ListWorldDataC.h"
 #include "game/data/WorldDatasC.h"

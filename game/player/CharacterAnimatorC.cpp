@@ -2,13 +2,19 @@
 
 #include "engine/core/Time.h"
 
+#include <algorithm>
+
 using engine::Animator;
+
+namespace {
+constexpr std::string_view kClimbTrigger = "Climb";
+}
 
 void CharacterAnimatorC::Awake() {
     animatorRef = GetComponent<Animator>();
     eventTrigger = GetComponent<AnimationEventTrigger>();
     moveSpeedId = Animator::StringToHash("MoveSpeed");
-    climbId = Animator::StringToHash("Climb");
+    climbId = Animator::StringToHash(kClimbTrigger);
     changeStateId = Animator::StringToHash("ChangeState");
     stateId = Animator::StringToHash("State");
     landingTypeId = Animator::StringToHash("LandingType");
@@ -73,7 +79,30 @@ engine::Routine CharacterAnimatorC::LandingRoutine(LandingType type, std::functi
 
 void CharacterAnimatorC::Climb(std::function<void()> onClimbStep) {
     OnClimbStep = std::move(onClimbStep);
-    if (Animator* a = animator()) a->SetTrigger(climbId);
+    if (Animator* a = animator()) {
+        // A state change or landing asked for in the frame of the grab would take the machine
+        // straight out of the climb clip, before the event that starts the pull-up.
+        a->ResetTrigger(changeStateId);
+        a->ResetTrigger(landingId);
+        a->SetTrigger(climbId);
+    }
+}
+
+float CharacterAnimatorC::ClimbClipLength() const {
+    Animator* a = animator();
+    const engine::AnimatorController* machine = a ? a->Controller() : nullptr;
+    if (!machine) return 0;
+    for (const engine::AnimatorTransition& transition : machine->transitions) {
+        bool byClimb = std::any_of(transition.conditions.begin(), transition.conditions.end(), [](const auto& c) {
+            return c.parameter == kClimbTrigger && c.mode == engine::ConditionMode::If;
+        });
+        int state = byClimb ? machine->FindState(transition.to) : -1;
+        if (state < 0) continue;
+        const engine::AnimatorState& climb = machine->states[static_cast<size_t>(state)];
+        float rate = climb.speed * a->speed;
+        return climb.clip && rate > 0 ? climb.clip->length / rate : 0;
+    }
+    return 0;
 }
 
 void CharacterAnimatorC::GetHit() {

@@ -29,6 +29,8 @@ public:
     static AnimationState GetFallingAnimation(FallingType type);
     void Landing(LandingType type, std::function<void()> finish);
     void Climb(std::function<void()> onClimbStep);
+    // Seconds the clip that the climb trigger leads to plays (0 when the machine has none).
+    float ClimbClipLength() const;
     void SetSpeed(float speed) { targetMoveSpeed = speed; }
     void GetHit();
     // Back to Idle without a trigger, as when the model is taken from the pool again.

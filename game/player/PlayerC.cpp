@@ -27,6 +27,9 @@ namespace tween = engine::tween;
 
 namespace {
 const PlayerMoveConfigsC kDefaultConfigs{};
+// How far above the ground the feet may be for a fall to land: the controller rests them its
+// skin width (8 cm) above it.
+constexpr float kLandingReach = 0.15f;
 }
 
 const PlayerMoveConfigsC& PlayerC::Configs() const { return moveConfigs ? *moveConfigs : kDefaultConfigs; }
@@ -69,6 +72,7 @@ void PlayerC::Update() {
     OnUpdateHeight.Invoke(transform().Position().y);
     if (CharacterModelC* model = graphic->CurrentModel()) model->ActiveVehicle(ActiveVehicle());
     UpdateEnvForce();
+    if (isClimbing) UpdateClimb();
     if (isClimbing || !isActivated) return;
     CheckClimb();
     graphic->UpdateRotation();
@@ -169,6 +173,10 @@ void PlayerC::GroundCheck() {
     RaycastHit hit;
     Vector3 start = position + Vector3(0, c.GroundCheckRadius + c.GroundCheckOffset, 0);
     bool probed = RaycastGround(start, c.GroundCheckDistance, hit);
+    // The probe reaches well below the feet, to keep a walker on the ground down steps and
+    // slopes; in the air that reach would report ground while the feet are still up to 0.4 m
+    // above it. A fall lands when the controller has brought the feet down to it.
+    if (probed && !isGrounded && position.y - hit.point.y > kLandingReach) probed = false;
     float vy = charVelocity.y + envForce.y;
     float dt = Time::DeltaTime();
     if (probed && vy < 0) {
@@ -373,8 +381,35 @@ void PlayerC::Climb() {
     StopMove();
     tween::DOMove(transform(), GetStartClimbPoint(climbingPoint), 0.1f);
     if (soundConfigs) PlayRandom(soundConfigs->climbSounds);
-    if (CharacterAnimatorC* animator = CharacterAnimator()) animator->Climb([this] { OnFinishClimbStep1(); });
+    climbTime = 0;
+    pullUpStart = -1;
+    CharacterAnimatorC* animator = CharacterAnimator();
+    pullUpLatest = animator ? animator->ClimbClipLength() : 0;
+    if (animator) animator->Climb([this] { OnFinishClimbStep1(); });
     else OnFinishClimbStep1(); // no model to raise the climb event: pull up at once
+}
+
+void PlayerC::UpdateClimb() {
+    climbTime += Time::DeltaTime();
+    if (pullUpStart < 0) {
+        if (climbTime >= pullUpLatest) OnFinishClimbStep1();
+        return;
+    }
+    // The pull-up's tween ends it; this is the guard for a tween that was stopped from outside.
+    constexpr float margin = 0.25f;
+    if (climbTime >= pullUpStart + Configs().ClimbConfig.TimeDo + margin) {
+        pullUp.Kill();
+        transform().SetPosition(climbingPoint);
+        EndClimb();
+    }
+}
+
+void PlayerC::EndClimb() {
+    isClimbing = false;
+    if (controller()) controller()->SetEnabled(true);
+    if (graphic)
+        if (PlayerIKC* ik = graphic->IK()) ik->ToggleHandWeight(false);
+    if (CharacterAnimatorC* animator = CharacterAnimator()) animator->ChangeSetState(AnimationState::Idle);
 }
 
 Vector3 PlayerC::GetStartClimbPoint(const Vector3& c) const {
@@ -408,6 +443,8 @@ std::vector<Vector3> PlayerC::GetClimbPath(const Vector3& c) const {
 }
 
 void PlayerC::OnFinishClimbStep1() {
+    if (!isClimbing || pullUpStart >= 0) return; // the clip's event after the pull-up began without it
+    pullUpStart = climbTime;
     const ClimbConfig& c = Configs().ClimbConfig;
     std::vector<Vector3> path = GetClimbPath(climbingPoint);
     engine::Ref<PlayerC> self(this);
@@ -415,14 +452,11 @@ void PlayerC::OnFinishClimbStep1() {
         if (self && self->graphic)
             if (PlayerIKC* ik = self->graphic->IK()) ik->ToggleHandWeight(false);
     }, true);
-    tween::DOPath(transform(), path, c.TimeDo, tween::PathType::Linear, 10)
-        .SetEase(c.DoEase)
-        .OnComplete([self] {
-            if (!self) return;
-            self->isClimbing = false;
-            if (self->controller()) self->controller()->SetEnabled(true);
-            if (CharacterAnimatorC* animator = self->CharacterAnimator()) animator->ChangeSetState(AnimationState::Idle);
-        });
+    pullUp = tween::DOPath(transform(), path, c.TimeDo, tween::PathType::Linear, 10)
+                 .SetEase(c.DoEase)
+                 .OnComplete([self] {
+                     if (self && self->isClimbing) self->EndClimb();
+                 });
 }
 
 void PlayerC::Describe(engine::FieldList& f) {

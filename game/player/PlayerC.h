@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/tween/Tween.h"
 #include "extension/DelayCaller.h"
 #include "game/player/PlayerMoveConfigsC.h"
 
@@ -107,6 +108,10 @@ private:
     engine::Vector3 GetStartCheckClimPos() const;
     void Climb();
     void OnFinishClimbStep1();
+    // While climbing: starts the pull-up when the climb clip's event is late, and ends a pull-up
+    // that has not ended on time, so that a climb always ends whatever the animator does.
+    void UpdateClimb();
+    void EndClimb();
     bool ActiveVehicle() const;
     void CheckFootStep();
     void PlayRandom(const std::vector<engine::ResourcePath>& clips) const;
@@ -119,6 +124,10 @@ private:
     engine::Ref<engine::CharacterController> controllerRef;
     engine::Ref<CameraControllerC> camFollow;
     engine::EventToken moveInputToken;
+    engine::tween::OwnedTween pullUp;
+    float climbTime = 0;        // seconds of game time since the grab
+    float pullUpStart = -1;     // `climbTime` when the pull-up began; negative before it
+    float pullUpLatest = 0;     // `climbTime` by which the pull-up begins without the clip's event
 
 public:
     static void Describe(engine::FieldList& f);

@@ -30,7 +30,7 @@ public:
     float GroundCheckRadius = 0.34f; // just under the capsule radius: walls beside are not ground
     float GroundCheckOffset = 0.1f;
     float GroundCheckDistance = 0.5f;
-    float SpeedChange = 10.0f;
+    float SpeedChange = 10.0f; // read by no behaviour (no unit); kept because the shipped tuning sets it
     float BaseMoveSpeed = 5.0f;
     float VehicleBoostSpeed = 5.0f;
     float BoostMovementSpeed = 10.0f;
@@ -41,8 +41,8 @@ public:
     float HardLandingVelocity = -18.0f;
     float DeadFallVelocity = -24.0f;
     float HardFallingHeight = 6.0f;
-    float EdgeFallFactor = 6.0f;
-    float NoSlipDistance = 0.2f;
+    float EdgeFallFactor = 6.0f;  // 1/s²: sideways push off an edge, per metre the ground contact is off centre
+    float NoSlipDistance = 0.2f;  // m: how far the ground contact may be off the capsule's centre with no push
     float JumpBufferTime = 0.5f;
     float NormalJumpForce = 8.0f;
     float HighJumpForce = 8.0f;
@@ -50,7 +50,7 @@ public:
     float EnvReduceSpeed = 2.0f;
     float FlySpeed = 5.0f;
     float FlyVelocity = 5.0f;
-    float FlyVelocityUpdateSpeed = 4.0f;
+    float FlyVelocityUpdateSpeed = 4.0f; // 1/s: share of the gap to the target rise speed closed per second
     float FlyReduceSpeed = 2.0f;
 
     static void Describe(engine::FieldList& f);

@@ -1,8 +1,8 @@
 #include "game/screens/GoBackGUIC.h"
 
 #include "api/ads/AdManager.h"
+#include "api/logevent/DataAnalytics.h"
 #include "engine/ui/SpriteResources.h"
-#include "game/data/DataAnalytics.h"
 #include "game/data/LandDataC.h"
 #include "game/flow/LandManagerC.h"
 

@@ -1,6 +1,6 @@
 #include "game/screens/MapGUIC.h"
 
-#include "game/data/DataAnalytics.h"
+#include "api/logevent/DataAnalytics.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/LandDataC.h"
 #include "game/data/ListWorldDataC.h"

@@ -1,10 +1,10 @@
 #include "game/screens/MapItemC.h"
 
 #include "api/ads/AdManager.h"
+#include "api/logevent/DataAnalytics.h"
 #include "engine/assets/ResourcePath.h"
 #include "engine/ui/SpriteResources.h"
 #include "extension/gui/GUIController.h"
-#include "game/data/DataAnalytics.h"
 #include "game/data/LandDataC.h"
 #include "game/flow/LandManagerC.h"
 #include "game/screens/MapGUIC.h"

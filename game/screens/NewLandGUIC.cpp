@@ -1,10 +1,10 @@
 #include "game/screens/NewLandGUIC.h"
 
 #include "api/ads/AdManager.h"
+#include "api/logevent/DataAnalytics.h"
 #include "api/remoteconfig/RemoteDefaults.h"
 #include "extension/GameExtensions.h"
 #include "extension/DateTimeExtension.h"
-#include "game/data/DataAnalytics.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/LandDataC.h"
 #include "game/data/ListWorldDataC.h"

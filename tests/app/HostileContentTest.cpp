@@ -82,8 +82,12 @@ const Case kCases[] = {
      "Textures/UI/Button.png", "not a PNG file", true},
     {"a WAV whose data chunk claims 3.37 GB",
      [](const fs::path& c) {
-         std::string wav = ReadAll(c / "Sounds/jump.wav");
-         Put32(wav, wav.find("data") + 4, 3370000000u);
+         // A 16-bit mono sound at 22,050 Hz with a few samples, whose data chunk lies about its size.
+         std::string wav = std::string("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xAC\0\0\x02\0\x10\0data", 40) +
+                           std::string(4, '\0') + std::string(64, '\x10');
+         Put32(wav, 4, static_cast<uint32_t>(wav.size() - 8));
+         Put32(wav, 40, 3370000000u);
+         fs::remove(c / "Sounds/jump.ogg");
          WriteAll(c / "Sounds/jump.wav", wav);
      },
      "Sounds/jump.wav", "the 'data' chunk claims 3370000000 bytes", true},

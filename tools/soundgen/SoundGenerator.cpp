@@ -1,8 +1,10 @@
-// Synthesises the game's sound effects and its music loops, and writes them as 16-bit mono WAV
+// Synthesises the game's sound effects and its music loops, and writes them as mono Ogg Vorbis
 // files at 22,050 Hz: skyclimb_soundgen content/Sounds
 // The output is the same on every run (fixed noise seeds), so regenerating changes no bytes.
 #include "MusicLoops.h"
 #include "Synth.h"
+
+#include <vorbis/vorbisenc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -288,31 +290,68 @@ Samples MusicLoop() {
     return out;
 }
 
-bool WriteWav(const std::filesystem::path& path, const Samples& samples) {
+// Vorbis quality 0.2, about 27 kbit/s for the music at this rate in mono: a tenth of a 16-bit WAV.
+// Lower qualities smear the bomb's crack and leave clicks where the sounds end and the loops meet.
+constexpr float OggQuality = 0.2f;
+
+// One Ogg Vorbis stream, mono at `Rate`. The stream's serial number comes from the sound's name
+// and the encoder is deterministic, so regenerating a sound changes no bytes.
+bool WriteOgg(const std::filesystem::path& path, const std::string& name, const Samples& samples) {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    auto u32 = [&](uint32_t v) {
-        const unsigned char b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
-        f.write(reinterpret_cast<const char*>(b), 4);
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, 1, Rate, OggQuality) != 0) {
+        vorbis_info_clear(&info);
+        return false;
+    }
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_comment_add_tag(&comment, "TITLE", name.c_str());
+    vorbis_dsp_state dsp;
+    vorbis_block block;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block_init(&dsp, &block);
+    uint32_t serial = 2166136261u;
+    for (unsigned char c : name) serial = (serial ^ c) * 16777619u;
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, int(serial & 0x7FFFFFFF));
+    auto write = [&](const ogg_page& page) {
+        f.write(reinterpret_cast<const char*>(page.header), page.header_len);
+        f.write(reinterpret_cast<const char*>(page.body), page.body_len);
     };
-    auto u16 = [&](uint16_t v) {
-        const unsigned char b[2] = {uint8_t(v), uint8_t(v >> 8)};
-        f.write(reinterpret_cast<const char*>(b), 2);
-    };
-    const uint32_t dataBytes = uint32_t(samples.size() * 2);
-    f.write("RIFF", 4);
-    u32(36 + dataBytes);
-    f.write("WAVE", 4);
-    f.write("fmt ", 4);
-    u32(16);
-    u16(1); // PCM
-    u16(1); // mono
-    u32(Rate);
-    u32(Rate * 2);
-    u16(2);
-    u16(16);
-    f.write("data", 4);
-    u32(dataBytes);
-    for (double s : samples) u16(uint16_t(int16_t(std::lround(std::clamp(s, -1.0, 1.0) * 32767))));
+    ogg_packet header, commentPacket, codebooks;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &commentPacket, &codebooks);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &commentPacket);
+    ogg_stream_packetin(&stream, &codebooks);
+    ogg_page page;
+    // The headers end on a page of their own, as players expect.
+    while (ogg_stream_flush(&stream, &page) != 0) write(page);
+    constexpr size_t Chunk = 1024;
+    for (size_t at = 0;; at += Chunk) {
+        const size_t n = at < samples.size() ? std::min(Chunk, samples.size() - at) : 0;
+        if (n > 0) {
+            float** buffer = vorbis_analysis_buffer(&dsp, int(n));
+            for (size_t i = 0; i < n; ++i) buffer[0][i] = float(std::clamp(samples[at + i], -1.0, 1.0));
+        }
+        vorbis_analysis_wrote(&dsp, int(n)); // 0 marks the end of the sound
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&dsp, &packet) == 1) {
+                ogg_stream_packetin(&stream, &packet);
+                while (ogg_stream_pageout(&stream, &page) != 0) write(page);
+            }
+        }
+        if (n == 0) break;
+    }
+    while (ogg_stream_flush(&stream, &page) != 0) write(page);
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
     return bool(f);
 }
 
@@ -321,7 +360,7 @@ bool WriteWav(const std::filesystem::path& path, const Samples& samples) {
 int main(int argc, char** argv) {
     if (argc != 2 || std::string(argv[1]) == "--help") {
         std::fprintf(stderr, "usage: skyclimb_soundgen <output folder>\n"
-                             "Writes the game's sound effects and music loops as .wav files there.\n");
+                             "Writes the game's sound effects and music loops as .ogg files there.\n");
         return argc == 2 ? 0 : 2;
     }
     const std::filesystem::path dir(argv[1]);
@@ -349,8 +388,8 @@ int main(int argc, char** argv) {
         {"music_city", music::CityTheme, 0.6}, {"music_ice", music::IceTheme, 0.6},
     };
     for (const Sound& sound : sounds) {
-        const auto path = dir / (std::string(sound.name) + ".wav");
-        if (!WriteWav(path, Normalised(sound.make(), sound.peak))) {
+        const auto path = dir / (std::string(sound.name) + ".ogg");
+        if (!WriteOgg(path, sound.name, Normalised(sound.make(), sound.peak))) {
             std::fprintf(stderr, "skyclimb_soundgen: cannot write %s\n", path.string().c_str());
             return 1;
         }

@@ -1,6 +1,7 @@
 #include "api/ads/AdManager.h"
 #include "api/logevent/AnaliticsEventExtension.h"
 #include "api/logevent/AnalyticsLogger.h"
+#include "api/logevent/DataAnalytics.h"
 #include "api/logevent/MyAPIExtention.h"
 #include "api/remoteconfig/RemoteConfigManager.h"
 #include "engine/assets/Resources.h"
@@ -9,7 +10,6 @@
 #include "engine/services/EventFileAnalytics.h"
 #include "engine/services/PlayerPrefs.h"
 #include "extension/GameExtensions.h"
-#include "game/data/DataAnalytics.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 

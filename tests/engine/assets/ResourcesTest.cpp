@@ -266,7 +266,7 @@ TEST_F(ResourcesTest, ALinkLeadingOutOfTheContentFolderIsRefusedInLoadingAndInTh
 }
 
 TEST_F(ResourcesTest, ContentCheckDecodesPicturesAndSounds) {
-    std::filesystem::copy_file(std::string(SKYCLIMB_CONTENT_DIR) + "/Sounds/click.wav", folder / "Good.wav");
+    std::filesystem::copy_file(std::string(SKYCLIMB_CONTENT_DIR) + "/Sounds/click.ogg", folder / "Good.ogg");
     auto writeBytes = [&](const std::string& name, const std::string& bytes) {
         std::ofstream(folder / name, std::ios::binary) << bytes;
     };
@@ -278,7 +278,7 @@ TEST_F(ResourcesTest, ContentCheckDecodesPicturesAndSounds) {
     std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_NE(printed.find("Cut.png: (root): "), std::string::npos) << printed;
     EXPECT_NE(printed.find("Noise.wav: (root): "), std::string::npos) << printed;
-    EXPECT_EQ(printed.find("Good.wav"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Good.ogg"), std::string::npos) << printed;
 }
 
 TEST_F(ResourcesTest, LoadOfTheWrongTypeIsNone) {

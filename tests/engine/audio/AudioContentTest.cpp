@@ -24,7 +24,7 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "Sounds");
         std::filesystem::create_directories(folder / "Prefabs");
-        std::filesystem::copy_file(std::string(SKYCLIMB_CONTENT_DIR) + "/Sounds/jump.wav", folder / "Sounds/jump.wav");
+        std::filesystem::copy_file(std::string(SKYCLIMB_CONTENT_DIR) + "/Sounds/jump.ogg", folder / "Sounds/jump.ogg");
         engine::Resources::SetContentFolder(folder.string());
     }
     void TearDown() override {

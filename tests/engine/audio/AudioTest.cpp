@@ -395,7 +395,7 @@ TEST(GameSoundsTest, EveryGeneratedSoundLoads) {
     for (const char* name : {"jump", "land", "hard_landing", "footstep", "footstep_2", "footstep_3", "coin", "pop",
                              "click", "whoosh", "spring", "bomb", "glass", "lift", "ship", "checkpoint", "portal",
                              "wind_loop", "music_loop", "music_hub", "music_park", "music_city", "music_ice"}) {
-        AudioClip::LoadResult loaded = AudioClip::Load(std::string(SKYCLIMB_CONTENT_DIR) + "/Sounds/" + name + ".wav");
+        AudioClip::LoadResult loaded = AudioClip::Load(std::string(SKYCLIMB_CONTENT_DIR) + "/Sounds/" + name + ".ogg");
         ASSERT_TRUE(loaded.clip) << loaded.error;
         EXPECT_GT(loaded.clip->Length(), 0.02f) << name;
         EXPECT_EQ(loaded.clip->Name(), name);
@@ -420,7 +420,7 @@ TEST(AudioResourcesTest, HandsOutOneClipPerPathUntilTheEngineResets) {
     {
         LogCapture log;
         EXPECT_FALSE(AudioResources::LoadClip("Sounds/missing"));
-        EXPECT_TRUE(log.Contains("Sounds/missing.wav: no such sound file"));
+        EXPECT_TRUE(log.Contains("Sounds/missing.ogg: no such sound file"));
         EXPECT_FALSE(AudioResources::LoadClip("../CMakeLists"));
         EXPECT_TRUE(log.Contains("bad resource path"));
     }

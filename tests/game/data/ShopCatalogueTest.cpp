@@ -1,6 +1,6 @@
 #include "CatalogueFixture.h"
 
-#include "game/data/DataAnalytics.h"
+#include "api/logevent/DataAnalytics.h"
 #include "game/data/HatDataC.h"
 #include "game/data/ShopDataExtension.h"
 #include "game/data/SkinDataC.h"

@@ -1,7 +1,7 @@
+#include "api/logevent/DataAnalytics.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/PlayerPrefs.h"
-#include "game/data/DataAnalytics.h"
 #include "game/data/SaveKeysC.h"
 #include "game/data/WorldDatasC.h"
 #include "game/level/TransporterC.h"

@@ -2,13 +2,13 @@
 // screen up, touches sent through the event system, and what the player would see.
 #pragma once
 
+#include "api/logevent/DataAnalytics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "extension/gui/GUIController.h"
-#include "game/data/DataAnalytics.h"
 #include "game/data/DataManagerC.h"
 #include "api/ads/AdManager.h"
 #include "game/flow/GameSceneFixture.h"

@@ -6,11 +6,11 @@
 #include "tests/api/ads/AdsFixture.h"
 #include "support/Touch.h"
 
+#include "api/logevent/DataAnalytics.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "extension/gui/GUIController.h"
-#include "game/data/DataAnalytics.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/ListShopDataC.h"
 #include "game/data/ShopDataC.h"
