@@ -1,6 +1,6 @@
-// Seeds: content/Sounds/*.wav
+// Seeds: tests/fixtures/sounds/*.wav
 //
-// A sound file as a mod or a broken download may hand it over: it reads into samples that fit in
+// A WAV sound file as a mod or a broken download may hand it over: it reads into samples that fit in
 // the file, or is refused with a reason; never a crash, never more memory than the file's size.
 #include "FuzzSupport.h"
 
