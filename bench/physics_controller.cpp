@@ -10,6 +10,7 @@
 #include <btBulletCollisionCommon.h>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -328,14 +329,48 @@ int main(int argc, char** argv) {
     Quality bullet = RunAll<BulletDriver>(true, true);
     std::printf("  total: stuck frames %d, tunnels %d, penetrating frames %d (of %d frames)\n", bullet.stuck,
                 bullet.tunnels, bullet.penetrations, bullet.frames);
-    double bestOurs = 1e9, bestBullet = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        Quality a = RunAll<OurDriver>(false, false), b = RunAll<BulletDriver>(false, false);
-        bestOurs = std::min(bestOurs, a.seconds / a.frames);
-        bestBullet = std::min(bestBullet, b.seconds / b.frames);
+    // Paired: each scene runs with ours and then Bullet's in the same round, and each keeps its
+    // best round, so that load on the machine weighs on both alike.
+    std::vector<Scene> scenes = Scenes();
+    std::vector<std::array<double, 2>> best(scenes.size() * 2, {1e9, 1e9});
+    std::vector<int> frames(scenes.size() * 2, 0);
+    for (int round = 0; round < 5; ++round)
+        for (bool meshes : {false, true})
+            for (size_t i = 0; i < scenes.size(); ++i) {
+                Quality a, b;
+                for (float dt : kFrameTimes) {
+                    RunScene<OurDriver>(scenes[i], meshes, dt, a, false);
+                    RunScene<BulletDriver>(scenes[i], meshes, dt, b, false);
+                }
+                size_t k = i * 2 + (meshes ? 1 : 0);
+                best[k] = {std::min(best[k][0], a.seconds), std::min(best[k][1], b.seconds)};
+                frames[k] = a.frames;
+            }
+    std::printf("Time per controller step by scene, us (best of 5 paired rounds, 30, 60 and 144 fps together):\n");
+    std::printf("  %-28s %23s   %23s\n", "", "boxes: ours Bullet ratio", "meshes: ours Bullet ratio");
+    double total[2] = {0, 0};
+    int totalFrames = 0;
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        if (i > 0 && scenes[i].name == scenes[i - 1].name) continue;
+        std::array<double, 4> sum{};
+        std::array<int, 2> count{};
+        for (size_t j = i; j < scenes.size() && scenes[j].name == scenes[i].name; ++j)
+            for (int m = 0; m < 2; ++m) {
+                sum[m * 2] += best[j * 2 + m][0];
+                sum[m * 2 + 1] += best[j * 2 + m][1];
+                count[m] += frames[j * 2 + m];
+            }
+        std::printf("  %-28s", scenes[i].name.c_str());
+        for (int m = 0; m < 2; ++m)
+            std::printf(" %7.2f %7.2f %7.2f  ", sum[m * 2] / count[m] * 1e6, sum[m * 2 + 1] / count[m] * 1e6,
+                        sum[m * 2] / sum[m * 2 + 1]);
+        std::printf("\n");
+        total[0] += sum[0] + sum[2];
+        total[1] += sum[1] + sum[3];
+        totalFrames += count[0] + count[1];
     }
-    std::printf("Time per controller step (best of 5 runs): ours %.2f us, Bullet %.2f us, ours/Bullet %.2f\n\n",
-                bestOurs * 1e6, bestBullet * 1e6, bestOurs / bestBullet);
+    std::printf("Time per controller step, all scenes: ours %.2f us, Bullet %.2f us, ours/Bullet %.2f\n\n",
+                total[0] / totalFrames * 1e6, total[1] / totalFrames * 1e6, total[0] / total[1]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

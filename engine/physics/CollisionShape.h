@@ -46,13 +46,15 @@ public:
     // `direction` must be of unit length.
     bool RayEntry(const Vector3& origin, const Vector3& direction, float maxDistance, float& distance,
                   Vector3& normal) const;
+    // Box: half extents. Sphere: radius in x. Capsule: radius in x, half its straight part in y.
+    // Zero for a mesh.
+    const Vector3& Extents() const { return extents; }
 
 private:
     struct MeshData;
     CollisionShape(ShapeKind kind, btCollisionShape* shape);
 
     ShapeKind kind;
-    // Box: half extents. Sphere: radius in x. Capsule: radius in x, half its straight part in y.
     Vector3 extents{0, 0, 0};
     std::unique_ptr<MeshData> mesh; // before `shape`: the tree points into it
     std::unique_ptr<btCollisionShape> tile; // the one child of a tiled box

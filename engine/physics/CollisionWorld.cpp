@@ -184,6 +184,17 @@ struct ContactCollector : btCollisionWorld::ContactResultCallback {
     }
 };
 
+struct BoundsCollector : btBroadphaseAabbCallback {
+    const QueryFilter& filter;
+    std::vector<Body*>& bodies;
+    BoundsCollector(const QueryFilter& f, std::vector<Body*>& out) : filter(f), bodies(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (Accepts(object, filter)) bodies.push_back(BodyOf(object));
+        return true;
+    }
+};
+
 } // namespace
 
 Body::~Body() = default;
@@ -322,6 +333,12 @@ void CollisionWorld::Contacts(const CollisionShape& shape, const Pose& pose, con
     native->probe.setWorldTransform(ToBt(pose));
     ContactCollector callback(&native->probe, filter, contacts);
     native->world.contactTest(&native->probe, callback);
+}
+
+void CollisionWorld::BodiesInBounds(const Vector3& min, const Vector3& max, const QueryFilter& filter,
+                                    std::vector<Body*>& result) const {
+    BoundsCollector callback(filter, result);
+    native->broadphase.aabbTest(ToBt(min), ToBt(max), callback);
 }
 
 void CollisionWorld::Overlaps(const CollisionShape& shape, const Pose& pose, const QueryFilter& filter,

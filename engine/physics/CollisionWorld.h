@@ -101,6 +101,9 @@ public:
     // Contacts of `shape` placed at `pose` with every body it overlaps (closer than 0).
     void Contacts(const CollisionShape& shape, const Pose& pose, const QueryFilter& filter,
                   std::vector<Contact>& contacts) const;
+    // Bodies whose bounding boxes touch the box from `min` to `max` (bounds only, no shape test).
+    void BodiesInBounds(const Vector3& min, const Vector3& max, const QueryFilter& filter,
+                        std::vector<Body*>& bodies) const;
     // Bodies that `shape` at `pose` truly overlaps (bounding boxes confirmed by contacts).
     void Overlaps(const CollisionShape& shape, const Pose& pose, const QueryFilter& filter,
                   std::vector<Body*>& bodies) const;

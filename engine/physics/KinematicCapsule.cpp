@@ -88,6 +88,22 @@ void KinematicCapsule::SetSettings(const CapsuleSettings& s) {
 
 float KinematicCapsule::Gap() const { return std::max(settings.skinWidth, 0.002f); }
 
+exact::Capsule KinematicCapsule::At(const Vector3& centre) const {
+    Vector3 half(0, std::max(settings.height * 0.5f - settings.radius, 0.0f), 0);
+    return {centre - half, centre + half, settings.radius};
+}
+
+// Everything a move from `centre` by `motion` can reach: its slide, a step up and the snap down,
+// the rays that look at a ledge's tread, and the skin.
+void KinematicCapsule::GatherAround(const Vector3& centre, const Vector3& motion) {
+    float pad = Gap() + settings.minTreadDepth + 0.05f;
+    float side = std::sqrt(motion.x * motion.x + motion.z * motion.z) + settings.radius + pad;
+    float half = settings.height * 0.5f;
+    Vector3 min = centre - Vector3(side, half + std::max(-motion.y, 0.0f) + settings.stepOffset + pad, side);
+    Vector3 max = centre + Vector3(side, half + std::max(motion.y, 0.0f) + settings.stepOffset + pad, side);
+    nearby.Gather(world, filter, min, max);
+}
+
 bool KinematicCapsule::IsWalkable(const Vector3& normal) const {
     return normal.y >= cosSlopeLimit - 1e-4f && normal.y > 0;
 }
@@ -100,7 +116,7 @@ bool KinematicCapsule::IsWalkableFace(const Vector3& point, const Vector3& norma
     Vector3 out = math::Normalized(Horizontal(point - centre));
     WorldHit face;
     Vector3 origin = point + out * 0.02f + math::Up * 0.05f;
-    if (!world.Raycast(origin, math::Down, 0.1f, filter, face)) return false;
+    if (!nearby.Raycast(origin, math::Down, 0.1f, face)) return false;
     return IsWalkable(face.normal);
 }
 
@@ -109,13 +125,13 @@ bool KinematicCapsule::HasDeepTread(const Vector3& point, const Vector3& centre)
     Vector3 out = math::Normalized(Horizontal(point - centre));
     if (out == math::Zero) return true;
     WorldHit wall;
-    return !world.Raycast(point + math::Up * 0.03f, out, settings.minTreadDepth, filter, wall);
+    return !(settings.minTreadDepth > 0 && nearby.Raycast(point + math::Up * 0.03f, out, settings.minTreadDepth, wall));
 }
 
 bool KinematicCapsule::SweepAhead(const Vector3& from, const Vector3& dir, float distance, float& moved,
                                   WorldHit& hit) const {
     float gap = Gap();
-    if (!world.Sweep(*shape, Pose{from}, from + dir * (distance + gap), filter, hit)) {
+    if (!nearby.Cast(At(from), dir, distance + gap, hit)) {
         moved = distance;
         return false;
     }
@@ -128,7 +144,7 @@ Vector3 KinematicCapsule::PushOut(Vector3 pos) const {
     float gap = Gap();
     for (int round = 0; round < 4; ++round) {
         contacts.clear();
-        world.Contacts(*shape, Pose{pos}, filter, contacts);
+        nearby.Contacts(At(pos), contacts);
         if (contacts.empty()) break;
         // A mesh is a surface: a capsule stuck through one of its triangles leaves by the front
         // face, even when the back or a side is nearer, so that it never ends up inside a
@@ -166,6 +182,7 @@ Vector3 KinematicCapsule::PushOut(Vector3 pos) const {
 
 Vector3 KinematicCapsule::Depenetrate() {
     Vector3 before = position;
+    GatherAround(position, math::Zero);
     position = PushOut(position);
     return position - before;
 }
@@ -297,6 +314,7 @@ CollisionFlags KinematicCapsule::Move(const Vector3& motion) {
     flags = CollisionFlags::None;
     bool wasGrounded = grounded;
     grounded = false;
+    GatherAround(position, std::isfinite(motion.x + motion.y + motion.z) ? motion : math::Zero);
     Vector3 pos = PushOut(position);
     if (!(math::Magnitude(motion) >= settings.minMoveDistance) || !std::isfinite(motion.x + motion.y + motion.z)) {
         position = pos;

@@ -7,6 +7,7 @@
 #include "engine/math/Math.h"
 #include "engine/physics/CollisionFlags.h"
 #include "engine/physics/CollisionWorld.h"
+#include "engine/physics/NearbyShapes.h"
 
 #include <memory>
 #include <vector>
@@ -54,6 +55,8 @@ private:
     };
 
     float Gap() const;
+    exact::Capsule At(const Vector3& centre) const;
+    void GatherAround(const Vector3& centre, const Vector3& motion);
     bool SweepAhead(const Vector3& from, const Vector3& dir, float distance, float& moved, WorldHit& hit) const;
     Vector3 PushOut(Vector3 pos) const;
     Vector3 UpPass(const Vector3& pos, float up);
@@ -75,6 +78,7 @@ private:
     Vector3 groundNormal{0, 1, 0};
     float cosSlopeLimit = 0.7071f;
     mutable std::vector<Contact> contacts;
+    mutable NearbyShapes nearby; // gathered at the start of each move
 };
 
 } // namespace engine::physics

@@ -74,7 +74,7 @@ TEST(ImageFileTest, BadFilesComeBackWithAReasonNamingTheFile) {
         {"missing.png", {}, false, "cannot open the file"},
         {"empty.png", {}, true, "not an image"},
         {"text.png", {text.begin(), text.end()}, true, "not an image"},
-        {"cut.png", {star.begin(), star.begin() + 120}, true, "cannot decode the image"},
+        {"cut.png", {star.begin(), star.begin() + static_cast<std::ptrdiff_t>(star.size() / 2)}, true, "cannot decode the image"},
         {"huge.png", PngHeader(5000, 64), true, "5000x64 pixels, larger than 4096x4096"},
         {"no pixels.png", PngHeader(64, 64), true, "cannot decode the image"},
         {"grey 16-bit PGM.png", {'P', '5', ' ', '1', ' ', '1', ' ', '6', '5', '5', '3', '5', '\n', 0xFF, 0xFF, 0, 0, 0}, true,
