@@ -65,14 +65,10 @@ std::string PlayerPositionText() {
     return text;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    CLI::App cli{"Skyclimb: climb a long vertical course of worlds without falling."};
+// Everything the command line sets.
+struct Options {
     engine::PlatformSettings settings;
-    // Content beside the executable or under its install prefix; a development build falls back
-    // on the source tree's.
-    std::string contentDir = engine::AppPaths::FindContentDir(engine::AppPaths::ExecutableDir(), SKYCLIMB_SOURCE_CONTENT_DIR);
+    std::string contentDir;
     std::string dataDir;
     std::string logLevel = "info";
     std::string recordPath;
@@ -80,101 +76,132 @@ int main(int argc, char** argv) {
     uint64_t seed = engine::Random::DefaultSeed;
     bool checkContent = false;
     std::string servicesFile;
-    cli.add_flag("--headless", settings.headless, "Run without a window or sound, on a virtual clock");
-    cli.add_option("--frames", settings.frames, "Stop after this many frames")
-        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
-    cli.add_option("--screenshot", settings.screenshot, "Write a PNG of the last frame to FILE (works headless)");
-    cli.add_option("--data-dir", dataDir, "Folder for saved progress and settings");
-    cli.add_option("--content-dir", contentDir, "Folder of the game's content")
-        ->check(CLI::ExistingDirectory)->capture_default_str();
-    cli.add_option("--seed", seed, "Seed of the game's random numbers")->check(WholeSeed)->capture_default_str();
-    cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")->capture_default_str();
-    cli.add_option("--record", recordPath, "Record the input and frame times to FILE, written when the game quits");
-    cli.add_option("--replay", replayPath, "Replay the input and frame times recorded in FILE (headless: then stop)")
-        ->check(CLI::ExistingFile);
     bool gizmos = false;
-    cli.add_flag("--gizmos", gizmos, "Start with the debug drawing on: colliders, probes, route hints (F4 toggles it)");
     bool autopilot = false;
-    cli.add_flag("--autopilot", autopilot, "Let the game climb the whole course by itself, land after land, world after world");
-    cli.add_flag("--stats", settings.statsOverlay, "Show the frame statistics overlay (F3 toggles it)");
-    cli.add_flag("--gles", settings.gles, "Draw through OpenGL ES 3.0, as on a phone");
-    cli.add_flag("--check-content", checkContent, "Load every content file, report problems and exit");
-    cli.add_option("--services", servicesFile,
-                   "Settings file of the platform services (SDK keys, service addresses); default: services.json "
-                   "in the data folder. SKYCLIMB_* environment variables win over it");
     std::string traceFile;
     int traceFrames = 300;
-    cli.add_option("--trace", traceFile, "Write a Chrome trace (JSON) of the first frames to FILE");
-    cli.add_option("--trace-frames", traceFrames, "Frames the trace covers")->check(CLI::PositiveNumber)->capture_default_str();
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return cli.exit(e); // --help
-        return UsageError(e.what());
-    }
+};
 
-    engine::LogLevel level;
-    if (!engine::Log::ParseLevel(logLevel, level))
-        return UsageError("unknown log level '" + logLevel + "' (debug, info, warning, error, off)");
-    if (contentDir.empty())
-        return UsageError("no content folder beside the executable or under its install prefix; give one with --content-dir");
-    std::optional<engine::InputRecording> replay;
-    if (!replayPath.empty()) {
-        engine::InputRecording::LoadResult loaded = engine::InputRecording::Load(replayPath);
-        if (!loaded.recording) return UsageError("cannot replay " + loaded.error);
+void AddOptions(CLI::App& cli, Options& o) {
+    cli.add_flag("--headless", o.settings.headless, "Run without a window or sound, on a virtual clock");
+    cli.add_option("--frames", o.settings.frames, "Stop after this many frames")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    cli.add_option("--screenshot", o.settings.screenshot, "Write a PNG of the last frame to FILE (works headless)");
+    cli.add_option("--data-dir", o.dataDir, "Folder for saved progress and settings");
+    cli.add_option("--content-dir", o.contentDir, "Folder of the game's content")
+        ->check(CLI::ExistingDirectory)->capture_default_str();
+    cli.add_option("--seed", o.seed, "Seed of the game's random numbers")->check(WholeSeed)->capture_default_str();
+    cli.add_option("--log-level", o.logLevel, "debug, info, warning, error or off")->capture_default_str();
+    cli.add_option("--record", o.recordPath, "Record the input and frame times to FILE, written when the game quits");
+    cli.add_option("--replay", o.replayPath, "Replay the input and frame times recorded in FILE (headless: then stop)")
+        ->check(CLI::ExistingFile);
+    cli.add_flag("--gizmos", o.gizmos, "Start with the debug drawing on: colliders, probes, route hints (F4 toggles it)");
+    cli.add_flag("--autopilot", o.autopilot, "Let the game climb the whole course by itself, land after land, world after world");
+    cli.add_flag("--stats", o.settings.statsOverlay, "Show the frame statistics overlay (F3 toggles it)");
+    cli.add_flag("--gles", o.settings.gles, "Draw through OpenGL ES 3.0, as on a phone");
+    cli.add_flag("--check-content", o.checkContent, "Load every content file, report problems and exit");
+    cli.add_option("--services", o.servicesFile,
+                   "Settings file of the platform services (SDK keys, service addresses); default: services.json "
+                   "in the data folder. SKYCLIMB_* environment variables win over it");
+    cli.add_option("--trace", o.traceFile, "Write a Chrome trace (JSON) of the first frames to FILE");
+    cli.add_option("--trace-frames", o.traceFrames, "Frames the trace covers")->check(CLI::PositiveNumber)->capture_default_str();
+}
+
+// The mistakes the parser cannot see, found out now rather than after a whole session is played:
+// the message of the first one, or none. Loads the replay.
+std::optional<std::string> CheckOptions(const Options& o, engine::LogLevel& level, std::optional<engine::InputRecording>& replay) {
+    if (!engine::Log::ParseLevel(o.logLevel, level))
+        return "unknown log level '" + o.logLevel + "' (debug, info, warning, error, off)";
+    if (o.contentDir.empty())
+        return std::string("no content folder beside the executable or under its install prefix; give one with --content-dir");
+    if (!o.replayPath.empty()) {
+        engine::InputRecording::LoadResult loaded = engine::InputRecording::Load(o.replayPath);
+        if (!loaded.recording) return "cannot replay " + loaded.error;
         replay = std::move(loaded.recording);
     }
-    // Found out now, not after a whole session is played.
-    if (!recordPath.empty() && !std::ofstream(recordPath))
-        return UsageError("cannot write the recording to '" + recordPath + "'");
-    if (!traceFile.empty() && !std::ofstream(traceFile))
-        return UsageError("cannot write the trace to '" + traceFile + "'");
-    engine::Log::SetLevel(level);
-    engine::AppPaths::SetContentDir(contentDir);
-    if (!dataDir.empty()) engine::AppPaths::SetDataDir(dataDir);
-    if (checkContent) return engine::RunContentCheck(contentDir);
-    // A headless run without a frame count runs its replay, or else two seconds of game time.
-    if (settings.headless && settings.frames < 0)
-        settings.frames = replay ? static_cast<int>(replay->frames.size()) : 120;
+    if (!o.recordPath.empty() && !std::ofstream(o.recordPath)) return "cannot write the recording to '" + o.recordPath + "'";
+    if (!o.traceFile.empty() && !std::ofstream(o.traceFile)) return "cannot write the trace to '" + o.traceFile + "'";
+    return std::nullopt;
+}
 
-    engine::ResetEngine();
-    engine::Random::SetSeed(seed);
-    // Service settings hold secrets: a file that does not read is reported by name, never shown.
-    std::string servicesError;
-    if (servicesFile.empty()) servicesFile = engine::AppPaths::DataDir() + "/services.json";
-    if (!engine::ServiceSettings::LoadFile(servicesFile, servicesError)) engine::Log::Error("skyclimb: " + servicesError);
-    engine::ServiceSettings::ApplyEnvironment();
-    engine::Platform platform(settings);
+// Service settings hold secrets: a file that does not read is reported by name, never shown.
+void LoadServiceSettings(std::string servicesFile) {
     std::string error;
-    if (!platform.Open(error)) {
-        engine::Log::Error("skyclimb: " + error);
-        return 1;
-    }
-    // Devices: every polled event goes to the input; sound plays on the sound card when there is a
-    // window (headless runs advance playback silently).
-    engine::PlatformEvents::AddListener(&engine::Input::HandleEvent);
-    if (!settings.headless) engine::AudioSystem::Get().OpenDevice();
-    // Store pages and publishing links open in the user's browser; a headless run only logs them.
-    if (!settings.headless)
-        KeloExtension::GameExtensions::openUrl = [](const std::string& url) { engine::SystemBrowser::Open(url); };
+    if (servicesFile.empty()) servicesFile = engine::AppPaths::DataDir() + "/services.json";
+    if (!engine::ServiceSettings::LoadFile(servicesFile, error)) engine::Log::Error("skyclimb: " + error);
+    engine::ServiceSettings::ApplyEnvironment();
+}
 
+// Every polled event goes to the input; sound plays on the sound card and store pages open in the
+// user's browser when there is a window (headless runs advance playback silently and only log links).
+void ConnectDevices(bool headless) {
+    engine::PlatformEvents::AddListener(&engine::Input::HandleEvent);
+    if (headless) return;
+    engine::AudioSystem::Get().OpenDevice();
+    KeloExtension::GameExtensions::openUrl = [](const std::string& url) { engine::SystemBrowser::Open(url); };
+}
+
+// Places the game's scene on the saved progress and starts what the command line asks for; false
+// when the scene does not load.
+bool StartGame(const Options& o, std::optional<engine::InputRecording>& replay) {
     // Saved progress lives in the user's data folder (or --data-dir); a store that cannot be read
     // is moved aside and the game starts from defaults.
-    engine::PlayerPrefs::Install(engine::DevicePreferenceStore::Open(dataDir));
-    engine::Resources::SetContentFolder(contentDir);
+    engine::PlayerPrefs::Install(engine::DevicePreferenceStore::Open(o.dataDir));
+    engine::Resources::SetContentFolder(o.contentDir);
     engine::DropShadow::SetGroundProbe([](const engine::Vector3& origin, float maxDistance, engine::Vector3& hit) {
         engine::RaycastHit h;
         if (!engine::Physics::Raycast(origin, engine::math::Down, h, maxDistance)) return false;
         hit = h.point;
         return true;
     });
-    if (!GameScene::Load()) return 1;
-    if (autopilot) engine::GameObject::Create("Autopilot")->AddComponent<AutopilotC>();
-    engine::Gizmos::SetEnabled(gizmos);
+    if (!GameScene::Load()) return false;
+    if (o.autopilot) engine::GameObject::Create("Autopilot")->AddComponent<AutopilotC>();
+    engine::Gizmos::SetEnabled(o.gizmos);
     KeloExtension::GameExtensions::OnGameStart();
     if (replay) engine::Input::StartReplay(std::move(*replay));
-    if (!recordPath.empty()) engine::Input::StartRecording(recordPath);
-    engine::Profiler::Instance().StartTrace(traceFile, traceFrames);
+    if (!o.recordPath.empty()) engine::Input::StartRecording(o.recordPath);
+    engine::Profiler::Instance().StartTrace(o.traceFile, o.traceFrames);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Skyclimb: climb a long vertical course of worlds without falling."};
+    Options options;
+    // Content beside the executable or under its install prefix; a development build falls back
+    // on the source tree's.
+    options.contentDir = engine::AppPaths::FindContentDir(engine::AppPaths::ExecutableDir(), SKYCLIMB_SOURCE_CONTENT_DIR);
+    AddOptions(cli, options);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return cli.exit(e); // --help
+        return UsageError(e.what());
+    }
+    engine::LogLevel level;
+    std::optional<engine::InputRecording> replay;
+    if (const auto mistake = CheckOptions(options, level, replay)) return UsageError(*mistake);
+    engine::Log::SetLevel(level);
+    engine::AppPaths::SetContentDir(options.contentDir);
+    if (!options.dataDir.empty()) engine::AppPaths::SetDataDir(options.dataDir);
+    if (options.checkContent) return engine::RunContentCheck(options.contentDir);
+    // A headless run without a frame count runs its replay, or else two seconds of game time.
+    engine::PlatformSettings& settings = options.settings;
+    if (settings.headless && settings.frames < 0)
+        settings.frames = replay ? static_cast<int>(replay->frames.size()) : 120;
+
+    engine::ResetEngine();
+    engine::Random::SetSeed(options.seed);
+    LoadServiceSettings(options.servicesFile);
+    engine::Platform platform(settings);
+    std::string error;
+    if (!platform.Open(error)) {
+        engine::Log::Error("skyclimb: " + error);
+        return 1;
+    }
+    ConnectDevices(settings.headless);
+    if (!StartGame(options, replay)) return 1;
     const int code = platform.Run();
     // A run shorter than the trace still writes what it recorded.
     engine::Profiler::Instance().FinishTrace();

@@ -1,38 +1,21 @@
-// One offscreen OpenGL context with a renderer for a benchmark program (SDL's offscreen video
-// driver: no display needed). `renderer` stays empty when no context can be had, and the
-// benchmark then skips with an error.
+// The benchmark program's one offscreen context (support/OffscreenGl.h) at the phone's 720 x 1280,
+// opened at first use. `renderer` stays empty when no context can be had, and the benchmark then
+// skips with an error.
 #pragma once
 
-#include "engine/platform/GlWindow.h"
-#include "engine/render/Renderer.h"
+#include "support/OffscreenGl.h"
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace benchsupport {
 
-struct OffscreenGl {
-    engine::GlWindow window;
-    std::unique_ptr<engine::Renderer> renderer;
-
-    OffscreenGl() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::WindowSettings ws;
-        ws.hidden = true;
-        ws.fitToDisplay = false;
+inline testsupport::OffscreenGl& Gl() {
+    static testsupport::OffscreenGl context;
+    static const bool opened = [] {
         std::string error;
-        if (!window.Open(ws, error)) return;
-        renderer = std::make_unique<engine::Renderer>(window.IsGles());
-        renderer->SetOutputSize(720, 1280);
-        renderer->SetPresent(false);
-        if (!renderer->Initialise(error)) renderer.reset();
-    }
-};
-
-// The program's one context, opened at first use.
-inline OffscreenGl& Gl() {
-    static OffscreenGl context;
+        return context.Open(720, 1280, false, error);
+    }();
+    (void)opened;
     return context;
 }
 

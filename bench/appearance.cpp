@@ -9,16 +9,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextMesh.h"
 #include "game/data/SkinDataC.h"
 #include "game/data/VehicleDataC.h"
-#include "game/level/TestLand.h"
 #include "game/player/CharacterAnimatorC.h"
 #include "game/player/CharacterGraphicC.h"
 #include "game/player/CharacterModelC.h"
 #include "game/player/PlayerC.h"
-#include "game/player/TimeCounterC.h"
+#include "support/TestLandScene.h"
 
 #include "AllocationCounter.h"
 
@@ -28,24 +25,19 @@ namespace {
 
 using engine::Resources;
 
-// The test land and 3,000 static boxes beyond it, as the rest of a course would be, settled.
+// The test land and 3,000 static boxes beyond it, as the rest of a course would be, settled. The
+// shipped player carries the vehicle countdown and its icon.
 CharacterGraphicC* SettledWorld() {
     engine::ResetEngine();
     Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
-    TestLand land = BuildTestLand(false);
+    testsupport::TestLandScene land = testsupport::LoadTestLand();
     engine::GameObject* course = engine::GameObject::Create("Course");
     for (int i = 0; i < 3000; ++i) {
         engine::GameObject* box = engine::GameObject::Create("Box", &course->transform());
         box->transform().SetPosition({200.0f + float(i % 100) * 3, float(i / 100) * 3, 200});
         box->AddComponent<engine::BoxCollider>();
     }
-    // The countdown and the icon over the player, as the game scene has them.
     CharacterGraphicC* graphic = land.player->Graphic();
-    engine::GameObject* counter = engine::GameObject::Create("VehicleCounter", &graphic->transform());
-    counter->AddComponent<engine::TextMesh>();
-    graphic->counter = counter->AddComponent<TimeCounterC>();
-    graphic->counter->text = counter->GetComponent<engine::TextMesh>();
-    graphic->vehicleAvatar = engine::GameObject::Create("VehicleIcon", &counter->transform())->AddComponent<engine::SpriteRenderer>();
     for (int i = 0; i < 30; ++i) engine::Application::Instance().Step(1.0f / 60.0f);
     return graphic;
 }

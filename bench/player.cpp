@@ -3,9 +3,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
-#include "game/level/TestLand.h"
 #include "game/player/ControlPositionJoyStick.h"
 #include "game/player/PlayerC.h"
+#include "support/TestLandScene.h"
 
 #include "AllocationCounter.h"
 
@@ -13,15 +13,18 @@
 
 namespace {
 
+// Clear of the land's pieces by more than the circle the steering walks.
+constexpr engine::Vector3 OpenGround{-18, 0.05f, 14};
+
 // The test land with the shipped tuning, settled, with the player on open ground where walking
 // in a slow circle never starts a climb.
-TestLand SettledLand() {
+testsupport::TestLandScene SettledLand() {
     engine::ResetEngine();
     engine::Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
-    TestLand land = BuildTestLand(false);
+    testsupport::TestLandScene land = testsupport::LoadTestLand();
     auto& app = engine::Application::Instance();
     for (int i = 0; i < 30; ++i) app.Step(1.0f / 60.0f);
-    land.player->SetPosition({-8, 0.05f, -4}, engine::math::Identity());
+    land.player->SetPosition(OpenGround, engine::math::Identity());
     app.Step(1.0f / 60.0f);
     return land;
 }
@@ -32,7 +35,7 @@ void Steer(int frame) {
 }
 
 void BM_PlayerFrameOnTheTestLand(benchmark::State& state) {
-    TestLand land = SettledLand();
+    testsupport::TestLandScene land = SettledLand();
     auto& app = engine::Application::Instance();
     int frame = 0;
     const uint64_t before = benchsupport::Allocations();
@@ -47,7 +50,7 @@ BENCHMARK(BM_PlayerFrameOnTheTestLand)->Unit(benchmark::kMicrosecond)->Repetitio
 
 // The player's own update (probes, move, ground check) without the rest of the frame.
 void BM_PlayerUpdateAlone(benchmark::State& state) {
-    TestLand land = SettledLand();
+    testsupport::TestLandScene land = SettledLand();
     int frame = 0;
     const uint64_t before = benchsupport::Allocations();
     for (auto _ : state) {

@@ -20,7 +20,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/StandInScene.h"
+#include "support/StandInScene.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/physics/Physics.h"
@@ -160,7 +160,7 @@ void BM_StandInScene(benchmark::State& state) {
         return;
     }
     engine::ResetEngine();
-    engine::BuildStandInScene();
+    testsupport::BuildStandInScene();
     engine::Application::Instance().Run(3);
     Gl().renderer->DrawFrame();
     engine::gl::Finish();

@@ -10,9 +10,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
-#include "game/level/TestLand.h"
 #include "game/player/ControlPositionJoyStick.h"
 #include "game/player/PlayerC.h"
+#include "support/TestLandScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,11 +34,12 @@ void AddIdleBoxes(int count) {
 
 void BM_PlayerFrameWithIdleColliders(benchmark::State& state) {
     engine::ResetEngine();
-    TestLand land = BuildTestLand(false);
+    engine::Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
+    testsupport::TestLandScene land = testsupport::LoadTestLand();
     AddIdleBoxes(int(state.range(0)));
     auto& app = engine::Application::Instance();
     for (int i = 0; i < 30; ++i) app.Step(1.0f / 60.0f);
-    land.player->SetPosition({-8, 0.05f, -4}, engine::math::Identity());
+    land.player->SetPosition({-18, 0.05f, 14}, engine::math::Identity()); // open ground, clear of the pieces
     app.Step(1.0f / 60.0f);
     int frame = 0;
     for (auto _ : state) {

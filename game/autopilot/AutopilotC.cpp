@@ -359,15 +359,13 @@ void AutopilotC::FollowRoute(PlayerC& player) {
         GiveUp("out of time");
         return;
     }
-    Target target = CurrentTarget();
-    const RouteWaypoint& w = route->Waypoints[waypoint];
-    Vector3 position = player.transform().Position();
-    float horizontal = Horizontal(position, target.position);
-    float dy = position.y - target.position.y;
-    bool standing = player.IsGrounded() && !player.IsClimbing() && !player.IsJumping();
+    const Target target = CurrentTarget();
+    const Vector3 position = player.transform().Position();
+    const Progress step{position, target, Horizontal(position, target.position), position.y - target.position.y,
+                        player.IsGrounded() && !player.IsClimbing() && !player.IsJumping()};
 
     // A fall: standing well below both ends of the step being taken.
-    if (standing && position.y < std::min(lastReached.y, target.position.y) - 1.0f) {
+    if (step.standing && position.y < std::min(lastReached.y, target.position.y) - 1.0f) {
         Retry(player, "fell");
         return;
     }
@@ -378,71 +376,80 @@ void AutopilotC::FollowRoute(PlayerC& player) {
     if (target.action != RouteAction::Ride) TurnCameraToward(player, target.position);
 
     switch (target.action) {
-    case RouteAction::Walk: {
-        // A walk to a take-off point keeps the stick pushed through it, for a running jump.
-        bool runUp = !walkFirst && waypoint + 1 < route->Waypoints.size() &&
-                     route->Waypoints[waypoint + 1].Action == RouteAction::Jump;
-        SteerTo(player, target.position, runUp ? 0.01f : 0.8f);
-        if (standing && horizontal < 0.4f && std::abs(dy) < 1.0f) NextWaypoint(position);
-        else HopWhenStuck(standing, horizontal, 0.6f);
-        break;
+    case RouteAction::Walk: Walk(player, step, *route); break;
+    case RouteAction::Wait: Wait(player, step, route->Waypoints[waypoint].Seconds); break;
+    case RouteAction::Jump: Jump(player, step); break;
+    case RouteAction::Climb: Climb(player, step); break;
+    case RouteAction::Ride: Ride(player, step); break;
     }
-    case RouteAction::Wait:
-        if (waitTime <= 0 && !(standing && horizontal < 0.4f && std::abs(dy) < 1.0f)) {
-            SteerTo(player, target.position, 0.8f);
-            HopWhenStuck(standing, horizontal, 0.6f);
-            break;
+}
+
+bool AutopilotC::Progress::Arrived(float near, float level) const { return standing && horizontal < near && std::abs(dy) < level; }
+
+void AutopilotC::Walk(const PlayerC& player, const Progress& step, const RouteHintC& route) {
+    // A walk to a take-off point keeps the stick pushed through it, for a running jump.
+    const bool runUp = !walkFirst && waypoint + 1 < route.Waypoints.size() && route.Waypoints[waypoint + 1].Action == RouteAction::Jump;
+    SteerTo(player, step.target.position, runUp ? 0.01f : 0.8f);
+    if (step.Arrived(0.4f, 1.0f)) NextWaypoint(step.position);
+    else HopWhenStuck(step.standing, step.horizontal, 0.6f);
+}
+
+void AutopilotC::Wait(const PlayerC& player, const Progress& step, float seconds) {
+    if (waitTime <= 0 && !step.Arrived(0.4f, 1.0f)) {
+        SteerTo(player, step.target.position, 0.8f);
+        HopWhenStuck(step.standing, step.horizontal, 0.6f);
+        return;
+    }
+    thumbs.Steer({0, 0});
+    waitTime += Time::DeltaTime();
+    if (waitTime >= seconds) NextWaypoint(step.position);
+}
+
+void AutopilotC::Jump(const PlayerC& player, const Progress& step) {
+    // Slow only near the mark, so the jump carries onto the next ledge.
+    SteerTo(player, step.target.position, 0.5f);
+    if (!jumped) {
+        if (step.standing) {
+            thumbs.TapJump();
+            jumped = true;
+            jumpTime = 0;
         }
+        return;
+    }
+    jumpTime += Time::DeltaTime();
+    if (!player.IsGrounded() || player.IsClimbing()) airborne = true;
+    if (!airborne) {
+        if (jumpTime > 0.4f) jumped = false; // the press was lost: press again
+        return;
+    }
+    if (!step.standing) return;
+    if (step.horizontal < 0.6f && std::abs(step.dy) < 0.5f) NextWaypoint(step.position);
+    else if (step.dy > -0.5f) walkFirst = true; // landed high enough: walk the rest
+    else jumped = airborne = false;             // short: jump again from here
+}
+
+void AutopilotC::Climb(const PlayerC& player, const Progress& step) {
+    SteerTo(player, step.target.position, 0.3f);
+    if (step.Arrived(0.6f, 0.5f)) {
+        NextWaypoint(step.position);
+        return;
+    }
+    // Pressed against a wall that is not grabbed from the ground: a jump raises the hands.
+    HopWhenStuck(step.standing, step.horizontal, 0.8f);
+}
+
+void AutopilotC::Ride(const PlayerC& player, const Progress& step) {
+    // Carried by something moving (a lift, a ship): stand still and let it. Before boarding, in
+    // the air after a spring, or once the carrier has stopped: steer toward the end.
+    const bool carried = CarrierMoving(player);
+    if (carried || step.horizontal <= 0.3f) {
         thumbs.Steer({0, 0});
-        waitTime += Time::DeltaTime();
-        if (waitTime >= w.Seconds) NextWaypoint(position);
-        break;
-    case RouteAction::Jump:
-        // Slow only near the mark, so the jump carries onto the next ledge.
-        SteerTo(player, target.position, 0.5f);
-        if (!jumped) {
-            if (standing) {
-                thumbs.TapJump();
-                jumped = true;
-                jumpTime = 0;
-            }
-            break;
-        }
-        jumpTime += Time::DeltaTime();
-        if (!player.IsGrounded() || player.IsClimbing()) airborne = true;
-        if (!airborne) {
-            if (jumpTime > 0.4f) jumped = false; // the press was lost: press again
-            break;
-        }
-        if (!standing) break;
-        if (horizontal < 0.6f && std::abs(dy) < 0.5f) NextWaypoint(position);
-        else if (dy > -0.5f) walkFirst = true; // landed high enough: walk the rest
-        else jumped = airborne = false;        // short: jump again from here
-        break;
-    case RouteAction::Climb:
-        SteerTo(player, target.position, 0.3f);
-        if (standing && horizontal < 0.6f && std::abs(dy) < 0.5f) {
-            NextWaypoint(position);
-            break;
-        }
-        // Pressed against a wall that is not grabbed from the ground: a jump raises the hands.
-        HopWhenStuck(standing, horizontal, 0.8f);
-        break;
-    case RouteAction::Ride: {
-        // Carried by something moving (a lift, a ship): stand still and let it. Before boarding,
-        // in the air after a spring, or once the carrier has stopped: steer toward the end.
-        const bool carried = CarrierMoving(player);
-        if (carried || horizontal <= 0.3f) {
-            thumbs.Steer({0, 0});
-        } else {
-            SteerTo(player, target.position, 0.5f);
-            HopWhenStuck(standing, horizontal, 0.6f);
-        }
-        thumbs.Drag({0, 0});
-        if (horizontal < 1.0f && std::abs(dy) < 0.8f && !player.IsJumping()) NextWaypoint(position);
-        break;
+    } else {
+        SteerTo(player, step.target.position, 0.5f);
+        HopWhenStuck(step.standing, step.horizontal, 0.6f);
     }
-    }
+    thumbs.Drag({0, 0});
+    if (step.horizontal < 1.0f && std::abs(step.dy) < 0.8f && !player.IsJumping()) NextWaypoint(step.position);
 }
 
 bool AutopilotC::CarrierMoving(const PlayerC& player) {

@@ -63,11 +63,28 @@ private:
         engine::Vector3 position{0, 0, 0};
         RouteAction action = RouteAction::Walk;
     };
+    // Where the player stands this frame against the waypoint being followed.
+    struct Progress {
+        engine::Vector3 position;
+        Target target;
+        float horizontal = 0; // metres to the target on the ground plane
+        float dy = 0;         // metres above the target
+        bool standing = false;
+        // Standing within `near` metres of the target and `level` metres of its height.
+        bool Arrived(float near, float level) const;
+    };
 
     bool HandlePopups();
     void PickLand(LandManagerC& lands);
     void BeginLand(LandC* next);
+    // One frame of the route: checks for a fall, a stall or the land's time, then takes the step
+    // its waypoint's action asks for.
     void FollowRoute(PlayerC& player);
+    void Walk(const PlayerC& player, const Progress& step, const RouteHintC& route);
+    void Wait(const PlayerC& player, const Progress& step, float seconds);
+    void Jump(const PlayerC& player, const Progress& step);
+    void Climb(const PlayerC& player, const Progress& step);
+    void Ride(const PlayerC& player, const Progress& step);
     void HeadForPortal(PlayerC& player);
     // The way out of the last land toward the catalogue's next world: a gate naming it, else a
     // portal onward; none when the course ends here.

@@ -29,11 +29,6 @@ PlayerC* GameplayManagerC::Player() const { return player.Get(); }
 
 const GameConfigsC& GameplayManagerC::Configs() const { return configs ? *configs : kDefaultConfigs; }
 
-void GameplayManagerC::SetUp() {
-    Singleton::SetUp();
-    engine::Time::SetMaximumDeltaTime(LongestFrame);
-}
-
 void GameplayManagerC::SetPlayTime(float value) {
     playTime = value;
     OnUpdatePlayTime.Invoke(value);

@@ -44,12 +44,6 @@ public:
     // of the first world through the world-loading screen; coins and owned items stay.
     void RestartGame();
 
-    // The longest frame the game simulates, in seconds: a slower frame plays as this long, so a
-    // phone that drops to a few frames a second runs the game slower instead of moving the
-    // player in steps too long for its ledge grabs and landings.
-    static constexpr float LongestFrame = 0.1f;
-
-    void SetUp() override;
     void Update() override;
 
     static void Describe(engine::FieldList& f);

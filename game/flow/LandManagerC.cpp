@@ -3,6 +3,7 @@
 #include "api/logevent/DataAnalytics.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "extension/gui/GUIController.h"
 #include "game/data/DataManagerC.h"
@@ -15,6 +16,9 @@
 #include "game/screens/GoBackGUIC.h"
 #include "game/screens/LoadWorldGUIC.h"
 
+#include <algorithm>
+#include <cmath>
+
 using KeloExtension::GUI::GUIController;
 
 namespace {
@@ -23,6 +27,8 @@ constexpr float kWaitAfterDestroy = 0.1f;
 constexpr float kWaitAfterLand = 0.2f;
 constexpr float kWaitAfterFirstLand = 0.1f;
 constexpr float kGoBackDelay = 1.0f; // real time
+// How far below the world's lowest point a fall is caught: clear of anything standing on it.
+constexpr float kCatchDepth = 2.0f;
 
 PlayerC* ThePlayer() { return GameplayManagerC::Ins() ? GameplayManagerC::Ins()->Player() : nullptr; }
 } // namespace
@@ -67,6 +73,7 @@ engine::Routine LandManagerC::IELoadWorld(WorldDatasC* worldData) {
     totalLoadingProgress = worldLands + static_cast<int>(lands.size());
     std::vector<engine::Ref<LandC>> old = std::move(lands);
     lands.clear();
+    lowestPoint = -std::numeric_limits<float>::infinity();
     for (auto& land : old) {
         if (land) engine::Destroy(&land->gameObject());
         co_await engine::WaitForSeconds(kWaitAfterDestroy);
@@ -79,6 +86,7 @@ engine::Routine LandManagerC::IELoadWorld(WorldDatasC* worldData) {
             CountProgress();
         }
     if (LandC* first = firstLand()) InitFirstLand(*first);
+    FindLowestPoint();
     co_await engine::WaitForSeconds(kWaitAfterFirstLand);
 }
 
@@ -170,6 +178,31 @@ void LandManagerC::CheckGoBack() {
 
 void LandManagerC::EnterHole() {
     if (PlayerC* player = ThePlayer(); player && firstLand()) player->SetPosition(firstLand()->PlayerStartPosition());
+    CheckGoBack();
+}
+
+void LandManagerC::FindLowestPoint() {
+    lowestPoint = std::numeric_limits<float>::infinity();
+    for (const auto& land : lands)
+        if (land)
+            for (engine::MeshRenderer* renderer : land->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+                lowestPoint = std::min(lowestPoint, renderer->WorldBounds().min.y);
+    if (lands.empty() || !std::isfinite(lowestPoint)) lowestPoint = -std::numeric_limits<float>::infinity();
+}
+
+void LandManagerC::Update() {
+    PlayerC* player = ThePlayer();
+    if (!player || !player->IsActivated() || player->transform().Position().y >= lowestPoint - kCatchDepth) return;
+    CatchFall();
+}
+
+void LandManagerC::CatchFall() {
+    LandC* land = GetLand(StandingLand() ? StandingLand()->ID : std::string());
+    PlayerC* player = ThePlayer();
+    if (!land || !player) return;
+    engine::Log::Warning("LandManagerC: caught a fall below the world's lowest point (" + std::to_string(lowestPoint) +
+                         " m) and put the player back on land '" + land->Data()->ID + "'");
+    player->SetPosition(land->PlayerStartPosition());
     CheckGoBack();
 }
 

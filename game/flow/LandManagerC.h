@@ -11,6 +11,7 @@
 #include "extension/Singleton.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,8 +66,12 @@ public:
     void CheckGoBack();
     // The player fell into a hole: back to the start of the world, then the go-back check.
     void EnterHole();
+    // The height of the lowest piece of the loaded world; a player below it has nothing left
+    // to land on.
+    float LowestPoint() const { return lowestPoint; }
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -78,10 +83,15 @@ private:
     void FindLandToGo(const std::string& landID);
     // Puts the player back under the game-play manager, keeping where it is in the world.
     void DetachPlayer() const;
+    void FindLowestPoint();
+    // A fall that has passed below the world: back onto the standing land's start, handled as
+    // a hard landing there.
+    void CatchFall();
 
     LandDataC* standingLand = nullptr;
     LandDataC* highestLand = nullptr;
     bool isInitilized = false;
+    float lowestPoint = -std::numeric_limits<float>::infinity();
     engine::EventToken deadToken;
 };
 ENGINE_SERIALIZABLE(LandManagerC);

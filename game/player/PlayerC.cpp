@@ -30,6 +30,7 @@ const PlayerMoveConfigsC kDefaultConfigs{};
 // How far above the ground the feet may be for a fall to land: the controller rests them its
 // skin width (8 cm) above it.
 constexpr float kLandingReach = 0.15f;
+constexpr float kLongestStep = 1.0f / 30.0f;
 }
 
 const PlayerMoveConfigsC& PlayerC::Configs() const { return moveConfigs ? *moveConfigs : kDefaultConfigs; }
@@ -68,18 +69,26 @@ void PlayerC::OnDestroy() {
 void PlayerC::Update() {
     engine::ProfileScope profileScope("Player");
     if (!graphic) return;
+    stepTime = Time::DeltaTime();
     if (groundParticle) groundParticle->SetActive(isGrounded && isMoving);
     OnUpdateHeight.Invoke(transform().Position().y);
     if (CharacterModelC* model = graphic->CurrentModel()) model->ActiveVehicle(ActiveVehicle());
     UpdateEnvForce();
     if (isClimbing) UpdateClimb();
     if (isClimbing || !isActivated) return;
-    CheckClimb();
     graphic->UpdateRotation();
-    UpdateCharacter();
-    GroundCheck();
-    GetActionInput();
-    UpdateFlyVelocity();
+    // A long frame is moved in steps no longer than a 30 fps frame, so a phone that drops to a few
+    // frames a second grabs ledges, lands and walks off edges where a fast one does. The jump
+    // button is read once, in the first step.
+    const int steps = std::max(1, static_cast<int>(std::ceil(stepTime / kLongestStep - 1e-3f)));
+    stepTime /= static_cast<float>(steps);
+    for (int i = 0; i < steps && !isClimbing; ++i) {
+        CheckClimb();
+        UpdateCharacter();
+        GroundCheck();
+        if (i == 0) GetActionInput();
+        UpdateFlyVelocity();
+    }
 }
 
 void PlayerC::UpdateEnvForce() {
@@ -125,7 +134,7 @@ void PlayerC::UpdateCharacter() {
     engine::CharacterController* cc = controller();
     if (!cc || !cc->Enabled()) return;
     const PlayerMoveConfigsC& c = Configs();
-    float dt = Time::DeltaTime();
+    const float dt = stepTime;
     Vector3 motion = charVelocity + envForce;
     if (!IsFlying()) {
         float before = charVelocity.y;
@@ -178,7 +187,7 @@ void PlayerC::GroundCheck() {
     // above it. A fall lands when the controller has brought the feet down to it.
     if (probed && !isGrounded && position.y - hit.point.y > kLandingReach) probed = false;
     float vy = charVelocity.y + envForce.y;
-    float dt = Time::DeltaTime();
+    const float dt = stepTime;
     if (probed && vy < 0) {
         Vector3 centre = position + (controller() ? controller()->Center() : Vector3(0, 0, 0));
         float dx = hit.point.x - centre.x, dz = hit.point.z - centre.z;
@@ -254,7 +263,7 @@ void PlayerC::SupperJump(float force) {
 
 void PlayerC::UpdateFlyVelocity() {
     const PlayerMoveConfigsC& c = Configs();
-    flyVelocity += (targetFlyVelocity - flyVelocity) * math::Clamp01(c.FlyVelocityUpdateSpeed * Time::DeltaTime());
+    flyVelocity += (targetFlyVelocity - flyVelocity) * math::Clamp01(c.FlyVelocityUpdateSpeed * stepTime);
     if (!IsFlying()) {
         targetFlyVelocity = 0;
         return;

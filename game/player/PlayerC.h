@@ -125,6 +125,7 @@ private:
     engine::Ref<CameraControllerC> camFollow;
     engine::EventToken moveInputToken;
     engine::tween::OwnedTween pullUp;
+    float stepTime = 0;         // seconds of the movement step running now: a frame, or part of one
     float climbTime = 0;        // seconds of game time since the grab
     float pullUpStart = -1;     // `climbTime` when the pull-up began; negative before it
     float pullUpLatest = 0;     // `climbTime` by which the pull-up begins without the clip's event

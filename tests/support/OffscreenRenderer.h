@@ -1,16 +1,13 @@
-// An offscreen OpenGL context with a renderer added to the running application, for tests that
-// look at pixels (SDL's offscreen video driver: no display needed).
+// The offscreen context (support/OffscreenGl.h) with its renderer added to the running
+// application, for tests that look at pixels.
 #pragma once
 
 #include "engine/core/Application.h"
-#include "engine/platform/GlWindow.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Renderer.h"
+#include "support/OffscreenGl.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,33 +18,21 @@ struct Pixel {
     int Brightness() const { return r + g + b; }
 };
 
-struct OffscreenRenderer {
+struct OffscreenRenderer : OffscreenGl {
     // Sets the screen size, opens the context and adds the renderer; call with ASSERT_NO_FATAL_FAILURE.
     void Open(int width, int height, bool gles = false) {
         this->width = width;
         this->height = height;
         engine::Screen::SetSize(width, height);
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::WindowSettings ws;
-        ws.hidden = true;
-        ws.width = width;
-        ws.height = height;
-        ws.fitToDisplay = false;
-        ws.gles = gles;
         std::string error;
-        ASSERT_TRUE(window.Open(ws, error)) << error;
+        ASSERT_TRUE(OffscreenGl::Open(width, height, gles, error)) << error;
         ASSERT_EQ(window.IsGles(), gles);
-        renderer = std::make_unique<engine::Renderer>(window.IsGles());
-        renderer->SetOutputSize(width, height);
-        renderer->SetPresent(false);
-        ASSERT_TRUE(renderer->Initialise(error)) << error;
         engine::Application::Instance().AddSystem(*renderer);
     }
     // Safe to call when Open failed half-way.
     void Close() {
         if (renderer) engine::Application::Instance().RemoveSystem(*renderer);
-        renderer.reset();
-        window.Close();
+        OffscreenGl::Close();
     }
 
     // Reads the last frame into `pixels`; call with ASSERT_NO_FATAL_FAILURE.
@@ -65,8 +50,6 @@ struct OffscreenRenderer {
     // (x, y) with y up from the bottom, as the UI and the camera place things.
     Pixel AtScreen(float x, float yUp) const { return At(static_cast<int>(x), height - 1 - static_cast<int>(yUp)); }
 
-    engine::GlWindow window;
-    std::unique_ptr<engine::Renderer> renderer;
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;
 };

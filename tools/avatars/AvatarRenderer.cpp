@@ -8,27 +8,24 @@
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
-#include "engine/platform/GlWindow.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Renderer.h"
 #include "extension/PoolObjects.h"
 #include "game/data/HatDataC.h"
 #include "game/data/ListShopDataC.h"
 #include "game/data/SkinDataC.h"
 #include "game/data/VehicleDataC.h"
 #include "game/player/CharacterModelC.h"
+#include "support/OffscreenGl.h"
 
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,16 +39,8 @@ class IconRenderer {
 public:
     bool Open(std::string& error) {
         Screen::SetSize(Size, Size);
-        WindowSettings ws;
-        ws.hidden = true;
-        ws.width = ws.height = Size;
-        ws.fitToDisplay = false;
-        if (!window.Open(ws, error)) return false;
-        renderer = std::make_unique<Renderer>(window.IsGles());
-        renderer->SetOutputSize(Size, Size);
-        renderer->SetPresent(false);
-        if (!renderer->Initialise(error)) return false;
-        Application::Instance().AddSystem(*renderer);
+        if (!gl.Open(Size, Size, false, error)) return false;
+        Application::Instance().AddSystem(*gl.renderer);
         GameObject* cameraObject = GameObject::Create("Camera");
         cameraObject->SetTag("MainCamera");
         camera = cameraObject->AddComponent<Camera>();
@@ -61,9 +50,8 @@ public:
         return true;
     }
     void Close() {
-        if (renderer) Application::Instance().RemoveSystem(*renderer);
-        renderer.reset();
-        window.Close();
+        if (gl.renderer) Application::Instance().RemoveSystem(*gl.renderer);
+        gl.Close();
     }
 
     // Frames the drawn parts under `framed` (seen a little from above), draws and writes `file`.
@@ -109,11 +97,10 @@ private:
         camera->SetBackgroundColor(background);
         Application::Instance().Step(0.0f);
         int w = 0, h = 0;
-        return renderer->ReadPixels(rgba, w, h) && w == Size && h == Size;
+        return gl.renderer->ReadPixels(rgba, w, h) && w == Size && h == Size;
     }
 
-    GlWindow window;
-    std::unique_ptr<Renderer> renderer;
+    testsupport::OffscreenGl gl;
     Camera* camera = nullptr;
 };
 
@@ -140,7 +127,6 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path out = argv[1];
     const std::string content = argc > 2 ? argv[2] : SKYCLIMB_SOURCE_CONTENT_DIR;
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ResetEngine();
     Resources::SetContentFolder(content);
     IconRenderer icons;

@@ -1,6 +1,6 @@
-// Starts the shipped game offscreen for the picture tools: a hidden window with a renderer that
-// draws offscreen at the given size, a data folder of the run's own, and a player who has seen the
-// climbing tips (they would cover the pictures); then steps frames until the player is placed.
+// Starts the shipped game offscreen for the picture tools: the offscreen context of the tests
+// (support/OffscreenGl.h) at the given size, a data folder of the run's own, and a player who has
+// seen the climbing tips (they would cover the pictures); then steps frames until the player is placed.
 #pragma once
 
 #include "engine/assets/Resources.h"
@@ -9,24 +9,20 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/AppPaths.h"
-#include "engine/platform/GlWindow.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DropShadow.h"
-#include "engine/render/Renderer.h"
 #include "extension/PreferenceStoreExtension.h"
 #include "game/flow/GameScene.h"
 #include "game/flow/LandManagerC.h"
+#include "support/OffscreenGl.h"
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace tools {
 
-class OffscreenGame {
+class OffscreenGame : public testsupport::OffscreenGl {
 public:
-    engine::GlWindow window;
-    std::unique_ptr<engine::Renderer> renderer;
 
     // False, with a log line that names `tool`, when no context can be had or the game does not
     // place the player within a minute of game time.
@@ -40,18 +36,8 @@ public:
         engine::ResetEngine();
         engine::Resources::SetContentFolder(content);
         engine::Screen::SetSize(width, height);
-        engine::WindowSettings ws;
-        ws.hidden = true;
-        ws.width = width;
-        ws.height = height;
-        ws.fitToDisplay = false;
-        ws.gles = gles;
         std::string error;
-        if (!window.Open(ws, error)) return Fail(tool, error);
-        renderer = std::make_unique<engine::Renderer>(window.IsGles());
-        renderer->SetOutputSize(width, height);
-        renderer->SetPresent(false);
-        if (!renderer->Initialise(error)) return Fail(tool, error);
+        if (!Open(width, height, gles, error)) return Fail(tool, error);
         engine::DropShadow::SetGroundProbe([](const engine::Vector3& origin, float maxDistance, engine::Vector3& hit) {
             engine::RaycastHit h;
             if (!engine::Physics::Raycast(origin, engine::math::Down, h, maxDistance)) return false;
@@ -81,8 +67,7 @@ public:
 
     void Close() {
         engine::ResetEngine();
-        renderer.reset();
-        window.Close();
+        OffscreenGl::Close();
     }
 
 private:

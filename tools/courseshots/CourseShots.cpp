@@ -24,6 +24,7 @@
 #include "game/flow/LandManagerC.h"
 #include "game/player/CameraControllerC.h"
 #include "game/player/PlayerC.h"
+#include "support/RunningGame.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -37,36 +38,35 @@ using namespace engine;
 namespace {
 
 constexpr int Width = 720, Height = 1280;
-constexpr float Frame = 1.0f / 60.0f;
+using testsupport::GameFrame;
+using testsupport::Player;
 
-PlayerC* Player() { return GameplayManagerC::Ins() ? GameplayManagerC::Ins()->Player() : nullptr; }
-
-// Steps the game; the screens that open on the way (the tutorial, a reached checkpoint's, a
-// stand's offer) are closed on sight.
-void Run(float seconds) {
+// Closes the screens that open on the way (the tutorial, a reached checkpoint's, a stand's offer)
+// on sight.
+void CloseOpenScreens() {
     // Screens asked to close that are still fading out: asked again, they would start their fade
     // over every frame and never go.
     static std::set<std::string> closing;
-    for (float t = 0; t < seconds; t += Frame) {
-        Application::Instance().Step(Frame);
-        // Only screens that show: closing one never opened would open it to close it.
-        if (auto* screens = KeloExtension::GUI::GUIController::Ins()) {
-            std::vector<std::string> open;
-            for (const auto& [name, screen] : screens->instantiatedGUIs) {
-                const bool shown = name != "PlayGUIC" && screen && screen->gameObject().ActiveInHierarchy();
-                if (!shown) closing.erase(name);
-                else if (closing.insert(name).second) open.push_back(name);
-            }
-            for (const std::string& name : open) screens->Close(name);
+    // Only screens that show: closing one never opened would open it to close it.
+    if (auto* screens = KeloExtension::GUI::GUIController::Ins()) {
+        std::vector<std::string> open;
+        for (const auto& [name, screen] : screens->instantiatedGUIs) {
+            const bool shown = name != "PlayGUIC" && screen && screen->gameObject().ActiveInHierarchy();
+            if (!shown) closing.erase(name);
+            else if (closing.insert(name).second) open.push_back(name);
         }
+        for (const std::string& name : open) screens->Close(name);
     }
 }
+
+// Steps the game, closing the screens that open.
+void Run(float seconds) { testsupport::RunSeconds(seconds, CloseOpenScreens); }
 
 // Sends the player to a land and waits until it stands there, the world loaded.
 bool GoTo(const LandDataC& land) {
     LandManagerC::Ins()->Go(land.ID);
     for (int i = 0; i < 60 * 30; ++i) {
-        Application::Instance().Step(Frame);
+        Application::Instance().Step(GameFrame);
         if (LandManagerC::Ins()->currentWorld && LandManagerC::Ins()->currentWorld->Has(land.ID) && Player()->IsActivated())
             break;
     }

@@ -2,15 +2,13 @@
 // of each moment of play a few frames after it happened (a run, a jump, a hard landing, a coin, a
 // checkpoint, a spring, a bomb, a portal), to look at the effects in the middle of playing; first,
 // riding the hover bike with the settings open, logging what the mixer holds and what plays on.
+#include "tools/common/OffscreenGame.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
-#include "engine/core/EngineReset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/GlWindow.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "extension/audio/AudioManager.h"
 #include "extension/gui/GUIController.h"
@@ -18,19 +16,17 @@
 #include "game/data/VehicleDataC.h"
 #include "game/data/WorldDatasC.h"
 #include "game/flow/CheckPointC.h"
-#include "game/flow/GameScene.h"
 #include "game/flow/LandC.h"
 #include "game/flow/LandManagerC.h"
 #include "game/flow/PortalGateC.h"
-#include "game/flow/GameplayManagerC.h"
 #include "game/level/BombC.h"
 #include "game/level/CoinC.h"
 #include "game/level/SpringC.h"
 #include "game/player/CharacterGraphicC.h"
 #include "game/player/PlayerC.h"
 #include "game/screens/SettingGUIC.h"
+#include "support/RunningGame.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -40,16 +36,15 @@ using namespace engine;
 
 namespace {
 
-constexpr float Frame = 1.0f / 60.0f;
+using testsupport::Player;
 
 void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) Application::Instance().Step(Frame);
+    for (int i = 0; i < frames; ++i) Application::Instance().Step(testsupport::GameFrame);
 }
 bool StepUntil(const std::function<bool()>& done, int frames = 900) {
     for (int i = 0; i < frames && !done(); ++i) Step();
     return done();
 }
-PlayerC* Player() { return GameplayManagerC::Ins()->Player(); }
 void Teleport(const Vector3& at) { Player()->SetPosition(at, Player()->transform().Rotation()); }
 
 template <class T>
@@ -134,35 +129,10 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path dir = argv[1];
     std::filesystem::create_directories(dir);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ResetEngine();
-    Resources::SetContentFolder(argc > 2 ? argv[2] : SKYCLIMB_SOURCE_CONTENT_DIR);
-
-    const int width = 720, height = 1280;
-    Screen::SetSize(width, height);
-    WindowSettings ws;
-    ws.hidden = true;
-    ws.width = width;
-    ws.height = height;
-    ws.fitToDisplay = false;
-    GlWindow window;
-    std::string error;
-    if (!window.Open(ws, error)) {
-        Log::Error("skyclimb_feelshots: " + error);
-        return 1;
-    }
-    Renderer renderer(window.IsGles());
-    renderer.SetOutputSize(width, height);
-    renderer.SetPresent(false);
-    if (!renderer.Initialise(error)) {
-        Log::Error("skyclimb_feelshots: " + error);
-        return 1;
-    }
-    if (!GameScene::Load()) return 1;
-    StepUntil([] { return LandManagerC::Ins() && LandManagerC::Ins()->IsInitilized(); }, 60 * 60);
+    tools::OffscreenGame game;
+    if (!game.Start("skyclimb_feelshots", argc > 2 ? argv[2] : SKYCLIMB_SOURCE_CONTENT_DIR, 720, 1280)) return 1;
     Step(120);
-    Shots shots(renderer, dir);
+    Shots shots(*game.renderer, dir);
     PausedRide(shots);
 
     Input::InjectKey(Key::D, true);
@@ -218,6 +188,6 @@ int main(int argc, char** argv) {
         shots.Take("portal");
     }
     Application::Instance().Quit();
-    ResetEngine();
+    game.Close();
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "game/flow/GameplayManagerC.h"
 #include "game/player/CameraControllerC.h"
 #include "game/player/PlayerC.h"
+#include "support/RunningGame.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -33,19 +34,15 @@ using namespace engine;
 namespace {
 
 constexpr int Width = 720, Height = 1280;
-constexpr float Frame = 1.0f / 60.0f;
-
-PlayerC* Player() { return GameplayManagerC::Ins() ? GameplayManagerC::Ins()->Player() : nullptr; }
-
-void Run(float seconds) {
-    for (float t = 0; t < seconds; t += Frame) Application::Instance().Step(Frame);
-}
+using testsupport::GameFrame;
+using testsupport::Player;
+void Run(float seconds) { testsupport::RunSeconds(seconds); }
 
 // Steps until the player stops rising (the top of its arc), at most `limit` seconds.
 void RunToApex(float limit) {
     float last = Player()->transform().Position().y;
-    for (float t = 0; t < limit; t += Frame) {
-        Application::Instance().Step(Frame);
+    for (float t = 0; t < limit; t += GameFrame) {
+        Application::Instance().Step(GameFrame);
         const float y = Player()->transform().Position().y;
         if (t > 0.1f && y <= last) return;
         last = y;
@@ -88,7 +85,7 @@ int main(int argc, char** argv) {
     Input::InjectKey(Key::W, true);
     Run(0.35f);
     Input::InjectKey(Key::Space, true);
-    Application::Instance().Step(Frame);
+    Application::Instance().Step(GameFrame);
     Input::InjectKey(Key::Space, false);
     RunToApex(1.0f);
     Input::InjectKey(Key::W, false);

@@ -6,8 +6,8 @@
 #include "engine/platform/GlWindow.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformEvents.h"
-#include "engine/render/StandInScene.h"
 #include "support/EngineFixture.h"
+#include "support/StandInScene.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -116,7 +116,7 @@ TEST_F(PlatformTest, HeadlessScreenshotWritesAPngOfTheLastFrame) {
     engine::Platform platform({.headless = true, .frames = 5, .screenshot = path, .width = 90, .height = 160});
     std::string error;
     ASSERT_TRUE(platform.Open(error)) << error;
-    engine::BuildStandInScene();
+    testsupport::BuildStandInScene();
     EXPECT_EQ(platform.Run(), 0);
     FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr) << "the picture was written";

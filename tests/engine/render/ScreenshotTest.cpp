@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DropShadow.h"
-#include "engine/render/StandInScene.h"
+#include "support/StandInScene.h"
 
 #include <set>
 
@@ -26,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Api, ScreenshotOnEachApiTest, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "OpenGLES30" : "OpenGL33"); });
 
 TEST_P(ScreenshotOnEachApiTest, StandInSceneShowsSkyAboveGroundBelowAndThePlayerInTheMiddle) {
-    const engine::StandInScene scene = engine::BuildStandInScene();
+    const testsupport::StandInScene scene = testsupport::BuildStandInScene();
     Run(3);
     Capture();
 
@@ -56,7 +56,7 @@ TEST_P(ScreenshotOnEachApiTest, StandInSceneShowsSkyAboveGroundBelowAndThePlayer
 }
 
 TEST_F(ScreenshotTest, TheDropShadowDarkensTheGroundStraightBelowThePlayerOnly) {
-    const engine::StandInScene scene = engine::BuildStandInScene();
+    const testsupport::StandInScene scene = testsupport::BuildStandInScene();
     Run(2);
     Capture();
     const engine::Vector3 feet = scene.player->transform().Position();
@@ -72,7 +72,7 @@ TEST_F(ScreenshotTest, TheDropShadowDarkensTheGroundStraightBelowThePlayerOnly) 
 }
 
 TEST_F(ScreenshotTest, ScreenshotFileIsAPng) {
-    engine::BuildStandInScene();
+    testsupport::BuildStandInScene();
     Step();
     const std::string path = ::testing::TempDir() + "skyclimb_screenshot.png";
     std::string error;

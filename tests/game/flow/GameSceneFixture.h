@@ -13,6 +13,7 @@
 #include "game/player/PlayerC.h"
 #include "support/EngineFixture.h"
 #include "support/InstantAdNetwork.h"
+#include "support/RunningGame.h"
 
 #include <memory>
 #include <string>
@@ -40,7 +41,7 @@ protected:
         return false;
     }
     static LandManagerC* Lands() { return LandManagerC::Ins(); }
-    static PlayerC* Player() { return GameplayManagerC::Ins() ? GameplayManagerC::Ins()->Player() : nullptr; }
+    static PlayerC* Player() { return testsupport::Player(); }
     static ListWorldDataC& Worlds() { return *engine::Resources::Load<ListWorldDataC>("Datas/_List/Worlds"); }
     // Whether the screen of that class has been created and is showing.
     static bool IsOpen(const std::string& guiName) { return IsScreenOpen(guiName); }

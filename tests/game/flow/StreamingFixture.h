@@ -1,7 +1,8 @@
 // A small course written into a temporary content folder: world "Three" (lands t1..t3) and
 // world "Five" (f1..f5), each land a floor with its start point in the middle and a volume over
 // it that records the land; a scene with the managers and a player; plain go-back and
-// world-loading screens. Lands are 100 m apart, so a placed player is on exactly one.
+// world-loading screens. Lands are 100 m apart, so a placed player is on exactly one. The player's
+// capsule is the shipped one, read from the game's scene.
 #pragma once
 
 #include "game/flow/GameScene.h"
@@ -12,7 +13,10 @@
 #include "game/player/PlayerC.h"
 #include "support/ContentFolderFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,13 +35,27 @@ protected:
             {"name": "Gameplay", "components": [{"type": "GameplayManagerC", "player": "./Player"},
                                                 {"type": "DataManagerC"}],
              "children": [{"name": "Player", "tag": "Player", "layer": 2, "components": [
-                {"type": "CharacterController", "height": 1.8, "radius": 0.35, "center": [0, 0.9, 0]},
+                )" + ShippedPlayerCapsule() + R"(,
                 {"type": "PlayerC"}]}]},
             {"name": "Lands", "components": [{"type": "LandManagerC"}]}]})");
         for (const char* screen : {"LoadWorldGUIC", "GoBackGUIC"})
             Write(std::string("GUI/") + screen,
                   std::string(R"({"components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": ")") +
                       screen + "\"}]}");
+    }
+
+    // The character controller of the player in the shipped game's scene, as JSON.
+    static std::string ShippedPlayerCapsule() {
+        std::ifstream file(std::string(SKYCLIMB_CONTENT_DIR) + "/Scenes/Game.json");
+        const nlohmann::json scene = nlohmann::json::parse(file);
+        for (const nlohmann::json& object : scene.at("children"))
+            if (object.value("name", "") == "Gameplay")
+                for (const nlohmann::json& child : object.at("children"))
+                    if (child.value("name", "") == "Player")
+                        for (const nlohmann::json& component : child.at("components"))
+                            if (component.value("type", "") == "CharacterController") return component.dump();
+        ADD_FAILURE() << "the game's scene has no player with a character controller";
+        return R"({"type": "CharacterController"})";
     }
 
     // Lands "<prefix>1".."<prefix>n" at x = 100 m apart, z = `z`; `skip` has no template.

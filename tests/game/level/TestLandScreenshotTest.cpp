@@ -2,8 +2,9 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTestContext.h"
-#include "game/level/TestLand.h"
+#include "engine/ui/RectTransform.h"
 #include "game/player/PlayerC.h"
+#include "support/TestLandScene.h"
 
 #include <set>
 
@@ -29,7 +30,8 @@ protected:
 // The test land drawn headless: sky at the top, ground at the bottom, the player framed by the
 // follow camera, and the jump button over the scene.
 TEST_F(TestLandScreenshotTest, SkyGroundPlayerAndControlsAreWhereTheyShouldBe) {
-    TestLand land = BuildTestLand(true);
+    testsupport::TestLandScene land = testsupport::LoadTestLand();
+    ASSERT_TRUE(land.player && land.camera && land.controls);
     Run(40);
     Capture();
     std::set<int> colours;
@@ -50,8 +52,9 @@ TEST_F(TestLandScreenshotTest, SkyGroundPlayerAndControlsAreWhereTheyShouldBe) {
     EXPECT_NEAR(body.x, Width / 2.0f, Width * 0.15f) << "the follow camera frames the player";
     const rendertest::Pixel shirt = AtScreen(body.x, body.y);
     EXPECT_GT(shirt.r, shirt.g + 60) << "the red shirt is there";
-    // The jump button sits 120 px from the right and 160 px up on the 720 x 1280 canvas.
-    const rendertest::Pixel jump = AtScreen(Width - 120.0f / 4, 160.0f / 4 - 12); // below the label
+    const engine::Vector2 button =
+        land.controls->transform().Find("NormalControls/Jump")->gameObject().GetComponent<engine::RectTransform>()->PivotScreenPosition();
+    const rendertest::Pixel jump = AtScreen(button.x, button.y - 12); // below the label
     EXPECT_GT(jump.r, 150);
     EXPECT_GT(jump.g, 120);
     EXPECT_LT(jump.b, 120) << "the amber jump button is drawn over the ground";

@@ -1,10 +1,10 @@
-#include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "game/level/MovingPieceRule.h"
-#include "game/level/TestLand.h"
 #include "game/player/PlayerC.h"
 #include "support/ShippedContentFixture.h"
+#include "support/TestLandScene.h"
 
 using namespace engine;
 
@@ -16,6 +16,10 @@ protected:
         Input::InjectTouch(finger, action, at);
         Step();
     }
+    // Where a control of the play screen is on the screen.
+    static Vector2 Control(const testsupport::TestLandScene& land, const char* path) {
+        return land.controls->transform().Find(path)->gameObject().GetComponent<RectTransform>()->PivotScreenPosition();
+    }
 };
 
 } // namespace
@@ -23,7 +27,8 @@ protected:
 // A finger on the screen, as a player would: down on the joystick area, drag up, let go; then a
 // tap on the jump button.
 TEST_F(TestLandTest, AFingerWalksThePlayerAndTapsJump) {
-    TestLand land = BuildTestLand(false);
+    testsupport::TestLandScene land = testsupport::LoadTestLand();
+    ASSERT_TRUE(land.player && land.controls);
     Run(30);
     Vector3 start = land.player->transform().Position();
 
@@ -37,8 +42,9 @@ TEST_F(TestLandTest, AFingerWalksThePlayerAndTapsJump) {
     Run(10);
 
     float ground = land.player->transform().Position().y;
-    Touch(1, TouchAction::Down, {600, 160});
-    Touch(1, TouchAction::Up, {600, 160});
+    const Vector2 jump = Control(land, "NormalControls/Jump");
+    Touch(1, TouchAction::Down, jump);
+    Touch(1, TouchAction::Up, jump);
     float top = ground;
     for (int i = 0; i < 30; ++i) {
         Step();
@@ -49,7 +55,8 @@ TEST_F(TestLandTest, AFingerWalksThePlayerAndTapsJump) {
 
 // Walking straight at the ledge wall from the start grabs its top and climbs onto it.
 TEST_F(TestLandTest, WalkingIntoTheLedgeWallClimbsOntoIt) {
-    TestLand land = BuildTestLand(false);
+    testsupport::TestLandScene land = testsupport::LoadTestLand();
+    ASSERT_TRUE(land.player);
     Run(30);
     Touch(0, TouchAction::Down, {180, 300});
     Touch(0, TouchAction::Move, {180, 500});
@@ -68,7 +75,7 @@ TEST_F(TestLandTest, WalkingIntoTheLedgeWallClimbsOntoIt) {
 }
 
 TEST_F(TestLandTest, EveryMovingPieceCarriesThePlayer) {
-    BuildTestLand(false);
+    testsupport::LoadTestLand();
     for (engine::GameObject* root : engine::Scene::Active().RootObjects())
         EXPECT_TRUE(PiecesWithoutMovingZone(*root).empty()) << root->Name();
 }

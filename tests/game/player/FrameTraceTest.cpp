@@ -1,10 +1,10 @@
 // A trace of the player on the test land shows where the game's frame goes.
 #include "engine/audio/AudioSystem.h"
 #include "engine/profile/Profiler.h"
-#include "game/level/TestLand.h"
 #include "game/player/ControlPositionJoyStick.h"
 #include "game/player/PlayerC.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
+#include "support/TestLandScene.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +18,12 @@ using namespace engine;
 
 namespace {
 
-// The test land comes from the shipped content, the folder every test starts with.
-class FrameTraceTest : public testsupport::EngineFixture {};
+class FrameTraceTest : public testsupport::ShippedContentFixture {};
 
 TEST_F(FrameTraceTest, TheTraceOfAWalkHasEverySystemOfTheFrame) {
     AudioSystem::Get(); // mixing from the first frame, as when the game's music starts at launch
-    TestLand land = BuildTestLand(false);
+    testsupport::TestLandScene land = testsupport::LoadTestLand();
+    ASSERT_TRUE(land.player);
     Run(10);
     testsupport::TempDir dir;
     const std::string path = (dir.Path() / "walk.json").string();

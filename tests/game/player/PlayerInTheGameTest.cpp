@@ -157,15 +157,14 @@ TEST_P(PlayerAtEveryRateTest, AClimbEndsWithoutTheClimbClipsEvent) {
     EXPECT_NEAR(Position().y - site.y, 2.0f, 0.15f);
 }
 
-// Holding forward through the first climbing land takes the player along the same way at every
-// frame rate a phone may drop to, as far as the land's top.
+// Holding forward through the first climbing land climbs the same ledges up to its top at every
+// frame rate a phone may drop to, in about the same time.
 TEST_F(PlayerInTheGameTest, HoldingForwardClimbsTheFirstLandTheSameWayAtEveryFrameRate) {
-    const float every = 1.0f, longest = 20.0f; // seconds of game time
-    std::vector<std::vector<Vector3>> traces;
-    float landTop = 0;
-    for (int rate : {60, 144, 30, 8}) {
+    std::vector<float> reference; // the heights each climb ended at, at 60 fps
+    double referenceTime = 0;
+    for (int rate : {60, 8, 30, 144}) {
         SCOPED_TRACE(testing::Message() << rate << " frames a second");
-        if (!traces.empty()) {
+        if (!reference.empty()) {
             TearDown();
             SetUp();
         }
@@ -173,21 +172,52 @@ TEST_F(PlayerInTheGameTest, HoldingForwardClimbsTheFirstLandTheSameWayAtEveryFra
         const LandDataC& first = *Worlds().Datas[1]->Datas[0]; // the hub is stored first
         Lands()->Go(first);
         Run(60 * 5);
-        const Vector3 start = Position();
-        landTop = Lands()->GetLand(first.ID)->EndPoint().Position().y - start.y;
-        std::vector<Vector3>& trace = traces.emplace_back();
+        const float top = Lands()->GetLand(first.ID)->EndPoint().Position().y;
+        std::vector<float> climbs;
+        bool wasClimbing = false;
         const double from = Time::ScaledTimeAsDouble();
+        double reached = -1;
         Input::InjectKey(Key::W, true);
-        while (Time::ScaledTimeAsDouble() - from < longest) {
+        while (reached < 0 && Time::ScaledTimeAsDouble() - from < 40) {
             Frame();
-            if (Time::ScaledTimeAsDouble() - from >= every * static_cast<double>(trace.size() + 1)) trace.push_back(Position() - start);
+            if (wasClimbing && !Player()->IsClimbing()) climbs.push_back(std::round(Position().y * 10) / 10);
+            wasClimbing = Player()->IsClimbing();
+            if (Player()->isGrounded && Position().y > top - 0.3f) reached = Time::ScaledTimeAsDouble() - from;
         }
         Input::InjectKey(Key::W, false);
-        ASSERT_FALSE(trace.empty());
-        EXPECT_GT(std::max_element(trace.begin(), trace.end(), [](auto& a, auto& b) { return a.y < b.y; })->y,
-                  landTop - 0.2f)
-            << "never reached the land's top";
-        for (size_t i = 0; i < std::min(trace.size(), traces.front().size()); ++i)
-            EXPECT_LT(math::Distance(trace[i], traces.front()[i]), 0.75f) << "after " << (i + 1) * every << " s";
+        ASSERT_GT(reached, 0) << "never reached the land's top; stopped at " << Position().y << " m";
+        if (reference.empty()) {
+            reference = climbs;
+            referenceTime = reached;
+        }
+        EXPECT_EQ(climbs, reference);
+        EXPECT_LT(reached, 1.25 * referenceTime);
+    }
+}
+
+// Falling down a wall, the player grabs its top at every frame rate, however fast the fall
+// (short of too fast to hold on) and however few frames it takes to fall past the top.
+TEST_F(PlayerInTheGameTest, AFallPastALedgeGrabsItAtEveryFrameRate) {
+    for (int rate : {8, 30, 60, 144}) {
+        SCOPED_TRACE(testing::Message() << rate << " frames a second");
+        if (rate != 8) {
+            TearDown();
+            SetUp();
+        }
+        Begin(rate);
+        const float top = 3.0f;
+        Box(site + Vector3(0, -0.5f, 0), {20, 1, 20});
+        Box(site + Vector3(0, top / 2, 1.45f), {6, top, 2}); // its face just in front of the player
+        for (float drop = 0; drop <= 5.0f; drop += 0.25f) {
+            SCOPED_TRACE(testing::Message() << "dropped from " << drop << " m above the top");
+            Player()->SetPosition(site + Vector3(0, top + drop, 0), math::Identity());
+            bool grabbed = false;
+            for (int i = static_cast<int>(3.0f / frame); i > 0 && !grabbed; --i) {
+                Frame();
+                grabbed = Player()->IsClimbing();
+            }
+            EXPECT_TRUE(grabbed);
+            Seconds(LongestClimb());
+        }
     }
 }

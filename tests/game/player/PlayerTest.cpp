@@ -2,9 +2,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/LayerMask.h"
-#include "extension/PoolObjects.h"
 #include "game/data/SkinDataC.h"
 #include "game/data/VehicleDataC.h"
 #include "game/flow/GameplayManagerC.h"
@@ -16,6 +13,7 @@
 #include "game/player/InputManagerC.h"
 #include "game/player/PlayerC.h"
 #include "game/player/PlayerIKC.h"
+#include "support/GameScenePieces.h"
 #include "support/ShippedContentFixture.h"
 
 using namespace engine;
@@ -51,28 +49,18 @@ protected:
         configs = Resources::Load<PlayerMoveConfigsC>(PlayerMoveConfigsPath);
         ASSERT_NE(configs, nullptr);
         GameObject* managers = GameObject::Create("Gameplay");
+        managers->SetActive(false); // the player the game ships waits under it, asleep, until placed
         managers->AddComponent<GameplayManagerC>();
         GameObject::Create("Input")->AddComponent<InputManagerC>();
         Box("Ground", {0, -0.5f, 0}, {200, 1, 200});
 
-        GameObject* o = GameObject::Create("Player", &managers->transform());
-        o->SetActive(false);
-        o->SetTag("Player");
-        o->SetLayer(LayerMask::NameToLayer("Ignore Raycast"));
-        auto* cc = o->AddComponent<CharacterController>();
-        cc->SetHeight(1.8f);
-        cc->SetRadius(0.35f);
-        cc->SetCenter({0, 0.9f, 0});
-        GameObject* g = GameObject::Create("Graphic", &o->transform());
-        g->AddComponent<PlayerIKC>();
-        auto* climber = Resources::Load<CharacterModelC>("Prefabs/Skins/Climber");
-        ASSERT_NE(climber, nullptr);
-        KeloExtension::PoolObjects::Ins()->Spawn(climber, &g->transform());
-        graphic = g->AddComponent<CharacterGraphicC>();
-        player = o->AddComponent<PlayerC>();
-        player->graphic = graphic;
-        player->moveConfigs = configs;
-        o->SetActive(true);
+        Transform* shipped = testsupport::CopyFromGameScene({{"Gameplay/Player", &managers->transform()}})[0];
+        ASSERT_NE(shipped, nullptr);
+        player = shipped->gameObject().GetComponent<PlayerC>();
+        ASSERT_EQ(player->moveConfigs, configs);
+        graphic = player->Graphic();
+        ASSERT_NE(graphic, nullptr);
+        managers->SetActive(true);
         player->SetPosition({0, 0.02f, 0}, math::Identity());
         player->SetIsActivated(true);
         PlayerC::OnDead.Subscribe([this] { ++deaths; });
@@ -238,10 +226,11 @@ TEST_F(PlayerTest, EdgePushMovesACharacterOffALedge) {
 }
 
 TEST_F(PlayerTest, FlyingRisesSinksAndHovers) {
-    VehicleDataC jetpack;
-    jetpack.IsFly = true;
-    jetpack.Type = VehicleType::Jetpack;
-    graphic->SetVehicle(&jetpack);
+    // The shipped jetpack: the player's countdown takes it off once its time is up, after this test.
+    VehicleDataC* jetpack = Resources::Load<VehicleDataC>("Datas/Vehicles/Jetpack");
+    ASSERT_NE(jetpack, nullptr);
+    ASSERT_TRUE(jetpack->IsFly);
+    graphic->SetVehicle(jetpack);
     EXPECT_TRUE(player->IsFlying());
     EXPECT_TRUE(player->IsGrounded());
     float start = Height();

@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "extension/gui/GUIController.h"
@@ -92,6 +93,18 @@ TEST_F(PlayGUICHudTest, TheCoinBarShowsTheSavedTotalAndEveryChange) {
     Run(180);
     EXPECT_EQ(bar->FlyingCount(), 0);
     EXPECT_EQ(TextAt(*play, "CoinBar/Count"), "12");
+}
+
+TEST_F(PlayGUICHudTest, TheJoystickAndJumpButtonDrawWithTheGamesSprites) {
+    PlayGUIC* play = OpenHud();
+    ASSERT_NE(play, nullptr);
+    auto image = [&](const char* path) -> Image& { return *play->transform().Find(path)->gameObject().GetComponent<Image>(); };
+    auto sprite = [&](const char* path) { return image(path).sprite ? image(path).sprite->name : ""; };
+    EXPECT_EQ(sprite("JoystickArea/Joystick/Background"), "JoystickBase");
+    EXPECT_EQ(sprite("JoystickArea/Joystick/Background/Handle"), "JoystickKnob");
+    EXPECT_EQ(sprite("NormalControls/Jump"), "RoundButton");
+    EXPECT_EQ(image("JoystickArea/Joystick/Background").color, Color::White());
+    EXPECT_GT(image("NormalControls/Jump").color.r, image("NormalControls/Jump").color.b) << "an amber jump button";
 }
 
 TEST_F(PlayGUICHudTest, TheHeightShowsWholeMetresTruncatedTowardZero) {

@@ -1,4 +1,7 @@
-#include "engine/render/StandInScene.h"
+// A small scene built in code for the renderer's tests and benches, with no game content: a
+// ground, bright steps and platforms, a ramp, a capsule standing in for the player in mid-jump with
+// its drop shadow, a sun, a blended sky, a sparkle effect, a sprite and a 3D sign.
+#pragma once
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -14,18 +17,30 @@
 #include "engine/render/TextMesh.h"
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
-namespace engine {
-namespace {
+namespace testsupport {
 
-std::shared_ptr<Material> Paint(const char* name, const Color& color) {
+struct StandInScene {
+    engine::GameObject* ground = nullptr;
+    engine::GameObject* player = nullptr;
+    engine::Camera* camera = nullptr;
+};
+
+namespace standin {
+using namespace engine;
+
+
+inline std::shared_ptr<engine::Material> Paint(const char* name, const Color& color) {
     auto m = std::make_shared<Material>("Standard", name);
     m->SetColor("_BaseColor", color);
     return m;
 }
 
-GameObject* Block(PrimitiveType type, const char* name, const Vector3& position, const Vector3& scale,
-                  const std::shared_ptr<Material>& material, const Vector3& euler = Vector3(0)) {
+inline engine::GameObject* Block(engine::PrimitiveType type, const char* name, const Vector3& position, const Vector3& scale,
+                  const std::shared_ptr<engine::Material>& material, const Vector3& euler = Vector3(0)) {
     GameObject* object = CreatePrimitive(type, name);
     object->transform().SetPosition(position);
     object->transform().SetLocalScale(scale);
@@ -35,7 +50,7 @@ GameObject* Block(PrimitiveType type, const char* name, const Vector3& position,
 }
 
 // A gold coin: a filled disc with a darker rim, drawn as a sprite.
-std::shared_ptr<Texture> CoinTexture() {
+inline std::shared_ptr<engine::Texture> CoinTexture() {
     constexpr int size = 64;
     std::vector<uint8_t> px(size * size * 4, 0);
     for (int y = 0; y < size; ++y)
@@ -54,9 +69,11 @@ std::shared_ptr<Texture> CoinTexture() {
     return Texture::Create2D(size, size, std::move(px), "Coin");
 }
 
-} // namespace
+} // namespace standin
 
-StandInScene BuildStandInScene() {
+inline StandInScene BuildStandInScene() {
+    using namespace engine;
+    using namespace standin;
     StandInScene scene;
 
     SkyColors day;
@@ -151,4 +168,4 @@ StandInScene BuildStandInScene() {
     return scene;
 }
 
-} // namespace engine
+} // namespace testsupport
