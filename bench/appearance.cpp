@@ -100,5 +100,3 @@ void BM_CharacterAnimationAndIK(benchmark::State& state) {
 BENCHMARK(BM_CharacterAnimationAndIK)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -111,5 +111,3 @@ void LoadFixtureCatalogues(benchmark::State& state) {
 BENCHMARK(LoadFixtureCatalogues)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

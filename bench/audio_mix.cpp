@@ -35,5 +35,3 @@ static void MixBuffer(benchmark::State& state) {
     engine::ResetEngine();
 }
 BENCHMARK(MixBuffer)->Arg(1)->Arg(8)->Arg(32);
-
-BENCHMARK_MAIN();

@@ -70,5 +70,3 @@ void BM_CameraFrame(benchmark::State& state) {
 BENCHMARK(BM_CameraFrame)->Arg(0)->Arg(1)->Arg(2);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -34,5 +34,3 @@ void BM_FrameWith10kUpdates(benchmark::State& state) {
 BENCHMARK(BM_FrameWith10kUpdates)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

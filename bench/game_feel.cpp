@@ -103,5 +103,3 @@ void BM_FrameWithoutCues(benchmark::State& state) {
 BENCHMARK(BM_FrameWithoutCues)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

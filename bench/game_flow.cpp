@@ -1,34 +1,57 @@
-// The running game, headless: streaming the course's largest world (the main-thread work per
-// land, without the loading sequence's waits, and the worst frame while streaming), and one
-// steady frame of the shipped game on that world with its heap allocations.
+// The running game, headless, on the shipped content: streaming the course's largest world (the
+// main-thread work per land, without the loading sequence's waits, and the worst frame while
+// streaming, in CPU time and in time the main thread spent off the CPU, waiting), a playing frame
+// of the game with the player walking on Ice Peak's first land while 1, 4 or 8 of its lands are
+// loaded, or every land of the course, and the autopilot climbing Ice Peak at 30, 60 and 144
+// frames a second. Each frame figure comes with its heap allocations. Run with repetitions for
+// the medians:
+//   bench_game_flow --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "extension/gui/GUIController.h"
+#include "game/autopilot/AutopilotC.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/ListWorldDataC.h"
+#include "game/data/WorldDatasC.h"
 #include "game/flow/GameScene.h"
+#include "game/flow/GameplayManagerC.h"
 #include "game/flow/LandManagerC.h"
 #include "game/player/ControlPositionJoyStick.h"
+#include "game/player/PlayerC.h"
+#include "game/screens/GiftGUIC.h"
 
 #include "AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr const char* kIcePeak = "Datas/Worlds/Ice";
+
+// The CPU time of the calling thread, in seconds: the main thread's own work, without the file
+// worker's and without the time it spent waiting.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // The streaming benchmarks load the shipped course's largest world, alternating with the next
 // largest, so each load replaces a whole world.
@@ -36,7 +59,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 uintmax_t WorldSize(const WorldDatasC& world) {
     uintmax_t bytes = 0;
     for (const LandDataC* land : world.Datas) {
-        const fs::path file = fs::path(SKYCLIMB_CONTENT_DIR) / ("Lands/" + land->name() + ".json");
+        const fs::path file = fs::path(engine::Resources::ContentFolder()) / ("Lands/" + land->name() + ".json");
         std::error_code error;
         const uintmax_t size = fs::file_size(file, error);
         if (!error) bytes += size;
@@ -51,21 +74,48 @@ std::pair<WorldDatasC*, WorldDatasC*> LargestWorlds(ListWorldDataC& worlds) {
     return {sorted[0], sorted.size() > 1 ? sorted[1] : sorted[0]};
 }
 
-void Step() { engine::Application::Instance().Step(kFrame); }
+void Step(float dt = kFrame) { engine::Application::Instance().Step(dt); }
+// The frames a benchmark times, apart from those that set it up, so that a profiler can count
+// them alone: valgrind --tool=callgrind --toggle-collect='*TimedStep*' bench_game_flow ...
+[[gnu::noinline]] void TimedStep(float dt = kFrame) { Step(dt); }
 
-void StartGame(const std::string& content) {
+void StartGame() {
     engine::ResetEngine();
-    engine::Resources::SetContentFolder(content);
     GameScene::Load();
     while (!LandManagerC::Ins()->IsInitilized()) Step();
     for (int i = 0; i < 70; ++i) Step();
 }
 
+PlayerC* Player() { return GameplayManagerC::Ins()->Player(); }
+
+// A pop-up that pauses the game (a walking offer) is closed as a player would close it, and the
+// game stepped until it plays again. Returns whether one was open.
+bool ClosePausingPopup(float dt = kFrame) {
+    if (engine::Time::TimeScale() > 0) return false;
+    KeloExtension::GUI::GUIController::Ins()->Close<GiftGUIC>();
+    for (int i = 0; i < 600 && engine::Time::TimeScale() <= 0; ++i) Step(dt);
+    return true;
+}
+
+// Loads `world` through the land manager and places the player on its first land.
+void LoadAndStandOnFirstLand(WorldDatasC* world) {
+    LandManagerC& lands = *LandManagerC::Ins();
+    bool loading = true;
+    lands.Load(world, false, [&loading] { loading = false; });
+    while (loading) Step();
+    lands.Go(*world->Datas.front());
+    for (int i = 0; i < 30; ++i) Step();
+}
+
 // Loads `world` and reports the main-thread time of the frames that destroyed or placed a land
-// (the rest of the sequence is its waits) and the worst frame.
+// (the rest of the sequence is its waits) and the worst frame, on the wall clock and on the main
+// thread's CPU clock: the difference is time the main thread did not run (waiting for the file
+// worker, or taken off the CPU by the machine).
 struct StreamTimes {
     double work = 0;
     double worst = 0;
+    double worstCpu = 0;
+    double offCpu = 0;
 };
 StreamTimes StreamWorld(WorldDatasC* world) {
     LandManagerC& lands = *LandManagerC::Ins();
@@ -78,9 +128,13 @@ StreamTimes StreamWorld(WorldDatasC* world) {
     while (loading) {
         const int before = lands.currentLoadingProgress;
         const auto start = Clock::now();
+        const double cpuStart = ThreadSeconds();
         Step();
+        const double cpu = ThreadSeconds() - cpuStart;
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         times.worst = std::max(times.worst, seconds);
+        times.worstCpu = std::max(times.worstCpu, cpu);
+        times.offCpu += std::max(0.0, seconds - cpu);
         const bool placed = lands.lands.size() != count;
         const bool removed = lands.currentLoadingProgress != before && destroyed < landsBefore && lands.lands.empty();
         if (removed) ++destroyed;
@@ -91,7 +145,8 @@ StreamTimes StreamWorld(WorldDatasC* world) {
 }
 
 // Sums the streams of a benchmark: each iteration's manual time is its streaming work; the
-// counters are the work per land and the worst frame of all.
+// counters are the work per land, the worst frame of all (wall and CPU) and the main thread's
+// time off the CPU per load.
 class StreamTotals {
 public:
     explicit StreamTotals(benchmark::State& s) : state(s) {}
@@ -99,20 +154,25 @@ public:
         state.SetIterationTime(times.work);
         work += times.work;
         worst = std::max(worst, times.worst);
+        worstCpu = std::max(worstCpu, times.worstCpu);
+        offCpu += times.offCpu;
         lands += static_cast<double>(landsPlaced);
+        ++loads;
     }
     ~StreamTotals() {
         state.counters["us_per_land"] = work / std::max(lands, 1.0) * 1e6;
         state.counters["worst_frame_us"] = worst * 1e6;
+        state.counters["worst_frame_cpu_us"] = worstCpu * 1e6;
+        state.counters["off_cpu_us_per_load"] = offCpu / std::max(loads, 1.0) * 1e6;
     }
 
 private:
     benchmark::State& state;
-    double work = 0, worst = 0, lands = 0;
+    double work = 0, worst = 0, worstCpu = 0, offCpu = 0, lands = 0, loads = 0;
 };
 
 void BM_StreamTheLargestWorld(benchmark::State& state) {
-    StartGame(SKYCLIMB_CONTENT_DIR);
+    StartGame();
     auto [largest, next] = LargestWorlds(*DataManagerC::Ins()->Worlds());
     StreamWorld(next);
     StreamWorld(largest); // every template read once
@@ -130,13 +190,13 @@ void BM_StreamTheLargestWorld(benchmark::State& state) {
 BENCHMARK(BM_StreamTheLargestWorld)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The first load of each template of the largest world: the files are read and parsed on the
-// worker thread, the main thread waits for them at the start of a frame when they are not ready.
+// worker thread while the main thread goes on with its frames.
 void BM_FirstStreamOfTheLargestWorld(benchmark::State& state) {
     {
         StreamTotals totals(state);
         for (auto _ : state) {
             state.PauseTiming();
-            StartGame(SKYCLIMB_CONTENT_DIR);
+            StartGame();
             WorldDatasC* largest = LargestWorlds(*DataManagerC::Ins()->Worlds()).first;
             state.ResumeTiming();
             totals.Add(StreamWorld(largest), largest->Datas.size());
@@ -147,27 +207,80 @@ void BM_FirstStreamOfTheLargestWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstStreamOfTheLargestWorld)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// One frame of the shipped game on its largest world, the player walking in a slow circle.
-void BM_GameFrameOnALoadedWorld(benchmark::State& state) {
-    StartGame(SKYCLIMB_CONTENT_DIR);
-    StreamWorld(LargestWorlds(*DataManagerC::Ins()->Worlds()).first);
+// A world made for the bench: Ice Peak's first `count` lands, or (count 0) Ice Peak's lands and
+// then every other land of the course, so the player always starts on the same land.
+std::unique_ptr<WorldDatasC> IcePeakWith(int count) {
+    auto world = std::make_unique<WorldDatasC>();
+    world->ID = "bench_world";
+    auto* ice = engine::Resources::Load<WorldDatasC>(kIcePeak);
+    for (LandDataC* land : ice->Datas)
+        if (count == 0 || static_cast<int>(world->Datas.size()) < count) world->Datas.push_back(land);
+    if (count == 0)
+        for (WorldDatasC* other : DataManagerC::Ins()->Worlds()->Datas)
+            if (other != ice)
+                for (LandDataC* land : other->Datas) world->Datas.push_back(land);
+    return world;
+}
+
+// One playing frame of the shipped game, the player walking in a slow circle on Ice Peak's first
+// land, with `lands` lands loaded (0: every land of the course). A pop-up that pauses the game is
+// closed outside the timing, so every timed frame plays.
+void BM_GameFrame(benchmark::State& state) {
+    StartGame();
+    std::unique_ptr<WorldDatasC> world = IcePeakWith(static_cast<int>(state.range(0)));
+    LoadAndStandOnFirstLand(world.get());
     int frame = 0;
-    for (int i = 0; i < 120; ++i, ++frame) {
-        const float a = static_cast<float>(frame) * 0.01f;
-        ControlPositionJoyStick::OnChangeMoveInput.Invoke({std::sin(a) * 0.3f, std::cos(a) * 0.3f});
-        Step();
-    }
-    const uint64_t before = benchsupport::Allocations();
-    for (auto _ : state) {
+    auto walk = [&frame] {
         const float a = static_cast<float>(frame++) * 0.01f;
         ControlPositionJoyStick::OnChangeMoveInput.Invoke({std::sin(a) * 0.3f, std::cos(a) * 0.3f});
-        Step();
+        TimedStep();
+    };
+    for (int i = 0; i < 120; ++i) walk();
+    ClosePausingPopup();
+    int popups = 0;
+    const uint64_t before = benchsupport::Allocations();
+    uint64_t untimed = 0;
+    for (auto _ : state) {
+        walk();
+        if (engine::Time::TimeScale() <= 0) {
+            state.PauseTiming();
+            const uint64_t at = benchsupport::Allocations();
+            popups += ClosePausingPopup();
+            untimed += benchsupport::Allocations() - at;
+            state.ResumeTiming();
+        }
     }
-    benchsupport::ReportAllocations(state, before);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(benchsupport::Allocations() - before - untimed) / static_cast<double>(state.iterations());
+    state.counters["lands"] = static_cast<double>(LandManagerC::Ins()->lands.size());
+    state.counters["popups_closed"] = popups;
+    state.counters["player_y"] = Player()->transform().Position().y;
     engine::ResetEngine();
 }
-BENCHMARK(BM_GameFrameOnALoadedWorld)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GameFrame)->ArgName("lands")->Arg(1)->Arg(4)->Arg(8)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The autopilot climbing Ice Peak from its first land at `hz` frames a second: each iteration is
+// one second of play (`hz` frames), so the time per iteration is the CPU a second of the game
+// takes at that frame rate. The same 40 seconds of the climb at every rate.
+void BM_AutopilotOnIcePeak(benchmark::State& state) {
+    const int hz = static_cast<int>(state.range(0));
+    const float dt = 1.0f / static_cast<float>(hz);
+    StartGame();
+    auto* ice = engine::Resources::Load<WorldDatasC>(kIcePeak);
+    LandManagerC::Ins()->Go(*ice->Datas.front());
+    for (int i = 0; i < 60 * hz && !(LandManagerC::Ins()->currentWorld == ice && Player()->IsActivated()); ++i) Step(dt);
+    AutopilotC* pilot = engine::GameObject::Create("Autopilot")->AddComponent<AutopilotC>();
+    pilot->onlyThisWorld = true;
+    for (int i = 0; i < hz; ++i) Step(dt);
+    const uint64_t before = benchsupport::Allocations();
+    for (auto _ : state)
+        for (int i = 0; i < hz; ++i) TimedStep(dt);
+    state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::Allocations() - before) /
+                                         static_cast<double>(state.iterations() * static_cast<uint64_t>(hz));
+    state.counters["lands_climbed"] = static_cast<double>(pilot->LandsClimbed().size());
+    state.counters["player_y"] = Player()->transform().Position().y;
+    engine::ResetEngine();
+}
+BENCHMARK(BM_AutopilotOnIcePeak)->ArgName("hz")->Arg(30)->Arg(60)->Arg(144)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

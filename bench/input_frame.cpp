@@ -25,5 +25,3 @@ static void InputFrame(benchmark::State& state) {
     engine::ResetEngine();
 }
 BENCHMARK(InputFrame);
-
-BENCHMARK_MAIN();

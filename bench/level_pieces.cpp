@@ -79,5 +79,3 @@ void BM_BezierPath32(benchmark::State& state) {
 BENCHMARK(BM_BezierPath32);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -104,4 +104,3 @@ BENCHMARK(BM_FrameWithGizmos)
     ->ArgNames({"gizmos", "height"})
     ->ArgsProduct({{0, 1}, {32, 1280}})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

@@ -79,5 +79,3 @@ void BM_PhysicsRaycast(benchmark::State& state) {
 BENCHMARK(BM_PhysicsRaycast);
 
 } // namespace
-
-BENCHMARK_MAIN();

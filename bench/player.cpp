@@ -63,5 +63,3 @@ void BM_PlayerUpdateAlone(benchmark::State& state) {
 BENCHMARK(BM_PlayerUpdateAlone)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
-
-BENCHMARK_MAIN();

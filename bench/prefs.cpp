@@ -103,5 +103,3 @@ void BM_ReadString(benchmark::State& state) {
 BENCHMARK(BM_ReadString);
 
 } // namespace
-
-BENCHMARK_MAIN();

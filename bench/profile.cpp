@@ -24,5 +24,3 @@ void BM_ProfileScope(benchmark::State& state) {
 BENCHMARK(BM_ProfileScope)->Arg(0)->Arg(1);
 
 } // namespace
-
-BENCHMARK_MAIN();

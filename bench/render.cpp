@@ -274,4 +274,3 @@ BENCHMARK(BM_ShippedCourse)
     ->ArgNames({"gl", "height", "every_land"})
     ->ArgsProduct({{0, 1, 2}, {1280}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

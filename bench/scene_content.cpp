@@ -71,5 +71,3 @@ void PlaceContentFloor(benchmark::State& state) {
 BENCHMARK(PlaceContentFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

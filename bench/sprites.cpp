@@ -54,5 +54,3 @@ void LoadRateGUITemplate(benchmark::State& state) {
 BENCHMARK(LoadRateGUITemplate)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

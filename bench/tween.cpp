@@ -86,5 +86,3 @@ void BM_FrameWithValueTweens(benchmark::State& state) {
 BENCHMARK(BM_FrameWithValueTweens)->Arg(10000)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

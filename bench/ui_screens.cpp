@@ -131,5 +131,3 @@ void BM_ScreensFrameDrawn(benchmark::State& state) {
 BENCHMARK(BM_ScreensFrameDrawn)->ArgName("skin_list")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // What a course of thousands of pieces costs: one frame of the player walking on the test land
 // with 0 to 10,000 idle static boxes far away (the idle ones should cost nothing), and unloading
-// a land of 1,000 or 10,000 pieces (should grow linearly). Run with repetitions for the median:
+// a land of 1,000 or 10,000 pieces, after they have started or before (should grow linearly). Run
+// with repetitions for the median:
 //   bench_world_scale --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include "engine/core/Application.h"
 #include "engine/core/EngineReset.h"
@@ -95,6 +96,20 @@ void BM_UnloadLand(benchmark::State& state) {
 }
 BENCHMARK(BM_UnloadLand)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-} // namespace
+// A land destroyed before any of its pieces has started (a world load cut short, or the game
+// left in the frame a land was placed): should grow linearly too.
+void BM_DestroyPiecesBeforeTheirFirstFrame(benchmark::State& state) {
+    engine::ResetEngine();
+    const int pieces = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::GameObject* land = BuildLand(pieces);
+        state.ResumeTiming();
+        engine::DestroyImmediate(land);
+    }
+    state.counters["pieces"] = pieces;
+    engine::ResetEngine();
+}
+BENCHMARK(BM_DestroyPiecesBeforeTheirFirstFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+} // namespace

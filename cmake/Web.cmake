@@ -131,7 +131,8 @@ target_link_libraries(skyclimb_web_deps INTERFACE skyclimb_bullet skyclimb_stb s
 target_compile_options(skyclimb_web_deps INTERFACE -fwasm-exceptions)
 target_link_options(skyclimb_web_deps INTERFACE -fwasm-exceptions)
 
-# The page: skyclimb.html with its .js, .wasm and the packed content (skyclimb.data).
+# The page: skyclimb.html with its .js, .wasm and the packed content (skyclimb.data), and beside
+# them the web app manifest, its icons and the service worker that keeps it all offline.
 function(skyclimb_web_page target)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   target_compile_definitions(${target} PRIVATE SKYCLIMB_SOURCE_CONTENT_DIR="/content")
@@ -146,5 +147,15 @@ function(skyclimb_web_page target)
     # Debian's emscripten calls its HTML minifier wrongly; the page is small anyway.
     -sMINIFY_HTML=0
     "-sEXPORTED_RUNTIME_METHODS=['ccall','FS']")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${shell}" "${pre}")
+  # The content is packed at link time: a changed content file links the page again.
+  file(GLOB_RECURSE content_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${shell}" "${pre}" ${content_files})
+  # The files that make the page installable and playable offline, stamped after each link.
+  file(GLOB offline_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/icons/*.png")
+  list(APPEND offline_files "${CMAKE_SOURCE_DIR}/web/manifest.webmanifest" "${CMAKE_SOURCE_DIR}/web/service-worker.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${offline_files})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/web -DOUT=$<TARGET_FILE_DIR:${target}>
+            -P ${CMAKE_SOURCE_DIR}/cmake/WebOffline.cmake
+    VERBATIM)
 endfunction()

@@ -17,6 +17,12 @@ constexpr int ExecutionOrderOf() {
 }
 
 template <class T>
+constexpr const char* TriggerTagOf() {
+    if constexpr (requires { T::TriggerTag; }) return T::TriggerTag;
+    else return nullptr;
+}
+
+template <class T>
 std::unique_ptr<Component> CreateComponent() {
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) return std::make_unique<T>();
     else return nullptr;
@@ -40,6 +46,10 @@ const ComponentType& ComponentTypeOf() {
         t.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         t.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
         t.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        t.hasTriggerEnter = !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>;
+        t.hasTriggerStay = !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>;
+        t.hasTriggerExit = !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>;
+        t.triggerTag = detail::TriggerTagOf<T>();
         t.create = &detail::CreateComponent<T>;
         t.clone = &detail::CloneComponent<T>;
         return t;

@@ -29,6 +29,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
     c->type = &type;
     c->sequence = Scene::Active().nextSequence++;
     components.push_back(std::move(component));
+    ++compositionVersion;
     if (activeInHierarchy && !destroyQueued) {
         c->awoken = true;
         c->Awake();

@@ -26,7 +26,10 @@ public:
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
     const std::string& Tag() const { return tag; }
-    void SetTag(std::string value) { tag = std::move(value); }
+    void SetTag(std::string value) {
+        tag = std::move(value);
+        ++compositionVersion;
+    }
     bool CompareTag(std::string_view value) const { return tag == value; }
     int Layer() const { return layer; }
     void SetLayer(int value);
@@ -74,6 +77,9 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // Changes whenever the object gains or loses a component or changes its tag, so that what
+    // is worked out from them (who listens to its triggers) can be kept until then.
+    uint32_t CompositionVersion() const { return compositionVersion; }
 
     // Keeps the root of this object's hierarchy when the scene is cleared for a new level.
     void MarkDontDestroyOnLoad() { transformData.Root()->gameObject().dontDestroyOnLoad = true; }
@@ -103,6 +109,7 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     ObjectWatcher* watchers = nullptr;
     size_t sceneIndex = 0;
+    uint32_t compositionVersion = 0;
 };
 
 template <class T>

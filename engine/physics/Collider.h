@@ -75,6 +75,15 @@ private:
         std::vector<Vector3> path;
         physics::Pose lastStepPose;
         bool hasStepPose = false;
+        // What the components of its object listen to, as of the object's composition version.
+        struct Hearing {
+            static constexpr int kMaxTags = 3;
+            uint32_t version = ~0u;
+            bool everyTag = false; // one of them hears of every collider (or too many tags to list)
+            bool stays = false;    // one of them handles stays
+            const char* tags[kMaxTags] = {};
+            int tagCount = 0;
+        } hearing;
 
         void Clear() {
             body = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/physics/CollisionWorld.h"
 
+#include "engine/physics/ShapeOverlap.h"
+
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <btBulletCollisionCommon.h>
 
@@ -184,6 +186,33 @@ struct ContactCollector : btCollisionWorld::ContactResultCallback {
     }
 };
 
+Body* BodyOf(const btBroadphaseProxy* proxy) {
+    return BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+// The broadphase reports the bounds that come to overlap as it adds and moves bodies, and the
+// bodies it drops; only trigger pairs are kept.
+struct TriggerPairFeed : btNullPairCache {
+    TriggerPairCache& pairs;
+    explicit TriggerPairFeed(TriggerPairCache& p) : pairs(p) {}
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override {
+        Body* first = BodyOf(a);
+        Body* second = BodyOf(b);
+        if (first && second) pairs.Add(*first, *second);
+        return nullptr;
+    }
+    void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher*) override {
+        Body* first = BodyOf(a);
+        Body* second = BodyOf(b);
+        if (first && second)
+            if (uint32_t slot = pairs.Find(*first, *second); slot != TriggerPairCache::kNone) pairs.Remove(slot);
+        return nullptr;
+    }
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher*) override {
+        if (Body* body = BodyOf(proxy)) pairs.RemoveAllOf(*body);
+    }
+};
+
 struct BoundsCollector : btBroadphaseAabbCallback {
     const QueryFilter& filter;
     std::vector<Body*>& bodies;
@@ -195,6 +224,16 @@ struct BoundsCollector : btBroadphaseAabbCallback {
     }
 };
 
+// A moving body's broadphase bounds: its own, widened on every side and stretched ahead of the
+// way it went since they were last made, so that they outlast many steps of a steady motion.
+constexpr float kMovingMargin = 0.1f;
+constexpr float kAheadFactor = 4.0f;
+constexpr float kMaxAhead = 2.0f;
+
+bool Contains(const Vector3& outerMin, const Vector3& outerMax, const Vector3& innerMin, const Vector3& innerMax) {
+    return glm::all(glm::lessThanEqual(outerMin, innerMin)) && glm::all(glm::lessThanEqual(innerMax, outerMax));
+}
+
 } // namespace
 
 Body::~Body() = default;
@@ -202,15 +241,15 @@ Body::~Body() = default;
 struct CollisionWorld::Native {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    // Nothing asks for overlapping pairs, so the broadphase keeps none.
-    btNullPairCache pairs;
+    TriggerPairFeed pairs;
     btDbvtBroadphase broadphase{&pairs};
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     mutable btCollisionObject probe;
-    Native() { world.setForceUpdateAllAabbs(false); }
+    std::vector<Body*> overlapping; // scratch
+    explicit Native(TriggerPairCache& triggerPairs) : pairs(triggerPairs) { world.setForceUpdateAllAabbs(false); }
 };
 
-CollisionWorld::CollisionWorld() : native(std::make_unique<Native>()) {}
+CollisionWorld::CollisionWorld() : native(std::make_unique<Native>(triggerPairs)) {}
 
 CollisionWorld::~CollisionWorld() { Clear(); }
 
@@ -218,19 +257,23 @@ Body* CollisionWorld::Add(const CollisionShape& shape, const Pose& pose, const B
     auto body = std::make_unique<Body>();
     body->layer = std::clamp(desc.layer, 0, LayerMask::Count - 1);
     body->isTrigger = desc.isTrigger;
+    body->isMoving = desc.isMoving;
     body->owner = desc.owner;
     body->user = desc.user;
     body->shape = &shape;
     body->object = std::make_unique<btCollisionObject>();
     body->object->setCollisionShape(shape.Native());
     body->object->setWorldTransform(ToBt(pose));
+    body->pose = pose;
     body->object->setUserPointer(body.get());
     body->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                     (desc.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
-    native->world.addCollisionObject(body->object.get(), int(LayerMask::Bit(body->layer)), -1);
     body->slot = bodies.size();
     bodies.push_back(std::move(body));
-    return bodies.back().get();
+    Body* added = bodies.back().get();
+    native->world.addCollisionObject(added->object.get(), int(LayerMask::Bit(added->layer)), -1);
+    UpdateBounds(*added, added->isMoving);
+    return added;
 }
 
 void CollisionWorld::Remove(Body* body) {
@@ -246,13 +289,36 @@ void CollisionWorld::Remove(Body* body) {
 
 void CollisionWorld::SetPose(Body* body, const Pose& pose) {
     body->object->setWorldTransform(ToBt(pose));
-    native->world.updateSingleAabb(body->object.get());
+    body->pose = pose;
+    UpdateBounds(*body, true);
 }
 
 void CollisionWorld::SetShape(Body* body, const CollisionShape& shape) {
     body->shape = &shape;
     body->object->setCollisionShape(shape.Native());
-    native->world.updateSingleAabb(body->object.get());
+    UpdateBounds(*body, true);
+}
+
+void CollisionWorld::UpdateBounds(Body& body, bool broadphase) {
+    btVector3 lo, hi;
+    body.object->getCollisionShape()->getAabb(body.object->getWorldTransform(), lo, hi);
+    body.boundsMin = FromBt(lo);
+    body.boundsMax = FromBt(hi);
+    btBroadphaseProxy* proxy = body.object->getBroadphaseHandle();
+    if (!proxy || !broadphase) return;
+    if (!body.isMoving) {
+        // As the collision world does it: with room for contacts.
+        const btVector3 room(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+        native->broadphase.setAabb(proxy, lo - room, hi + room, &native->dispatcher);
+        return;
+    }
+    if (Contains(body.broadMin, body.broadMax, body.boundsMin, body.boundsMax)) return;
+    const Vector3 centre = (body.boundsMin + body.boundsMax) * 0.5f;
+    const Vector3 ahead = glm::clamp((centre - body.broadCentre) * kAheadFactor, Vector3(-kMaxAhead), Vector3(kMaxAhead));
+    body.broadMin = body.boundsMin - Vector3(kMovingMargin) + glm::min(ahead, Vector3(0));
+    body.broadMax = body.boundsMax + Vector3(kMovingMargin) + glm::max(ahead, Vector3(0));
+    body.broadCentre = centre;
+    native->broadphase.setAabb(proxy, ToBt(body.broadMin), ToBt(body.broadMax), &native->dispatcher);
 }
 
 void CollisionWorld::SetLayer(Body* body, int layer) {
@@ -262,9 +328,60 @@ void CollisionWorld::SetLayer(Body* body, int layer) {
 }
 
 void CollisionWorld::SetTrigger(Body* body, bool isTrigger) {
+    if (body->isTrigger == isTrigger) return;
     body->isTrigger = isTrigger;
     int flags = body->object->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     body->object->setCollisionFlags(flags | (isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    PairWithOverlapping(*body);
+}
+
+void CollisionWorld::SetMoving(Body* body, bool isMoving) {
+    if (body->isMoving == isMoving) return;
+    body->isMoving = isMoving;
+    // Bounds made afresh: the shape's own for a body at rest, wider ones for a mover.
+    body->broadMin = Vector3(1);
+    body->broadMax = Vector3(-1);
+    body->broadCentre = (body->boundsMin + body->boundsMax) * 0.5f;
+    UpdateBounds(*body, true);
+    PairWithOverlapping(*body);
+}
+
+void CollisionWorld::PairWithOverlapping(Body& body) {
+    const auto* proxy = static_cast<const btDbvtProxy*>(body.object->getBroadphaseHandle());
+    if (!proxy || !proxy->leaf) return;
+    std::vector<Body*>& found = native->overlapping;
+    found.clear();
+    QueryFilter everything;
+    everything.hitTriggers = true;
+    BoundsCollector callback(everything, found);
+    native->broadphase.aabbTest(proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs(), callback);
+    for (Body* other : found) triggerPairs.Add(body, *other);
+    found.clear();
+}
+
+bool CollisionWorld::BroadphaseOverlap(const Body& a, const Body& b) const {
+    // The tree's leaves, which may be larger than the bounds last given: the broadphase looks
+    // for new pairs only when a leaf changes.
+    const auto* pa = static_cast<const btDbvtProxy*>(a.object->getBroadphaseHandle());
+    const auto* pb = static_cast<const btDbvtProxy*>(b.object->getBroadphaseHandle());
+    if (!pa || !pb || !pa->leaf || !pb->leaf) return false;
+    return Intersect(pa->leaf->volume, pb->leaf->volume);
+}
+
+bool CollisionWorld::Overlap(const Body& a, const Body& b) const {
+    if (!glm::all(glm::lessThanEqual(a.boundsMin, b.boundsMax)) || !glm::all(glm::lessThanEqual(b.boundsMin, a.boundsMax)))
+        return false;
+    if (std::optional<bool> exact = ShapesOverlap(*a.shape, a.pose, *b.shape, b.pose)) return *exact;
+    struct Penetrating : btCollisionWorld::ContactResultCallback {
+        bool found = false;
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            if (cp.getDistance() < 0) found = true;
+            return 0;
+        }
+    } callback;
+    native->world.contactPairTest(a.object.get(), b.object.get(), callback);
+    return callback.found;
 }
 
 void CollisionWorld::Clear() {

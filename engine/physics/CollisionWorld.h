@@ -1,10 +1,12 @@
 // The collision world: bodies with shapes on layers, and the queries the game and the character
-// controller ask (rays, sweeps, contacts). Collision only: nothing here moves on its own.
+// controller ask (rays, sweeps, contacts, overlaps), with the pairs of triggers and moving bodies
+// that the broadphase keeps. Collision only: nothing here moves on its own.
 #pragma once
 
 #include "engine/math/Math.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/TriggerPairCache.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,17 +28,27 @@ struct BodyDesc {
     // Bodies of one owner (a scene object) can be skipped together by a query.
     const void* owner = nullptr;
     void* user = nullptr;
+    bool isMoving = false;
 };
 
 // A body of the world. Read its fields freely; change them through the world.
 struct Body {
     int layer = 0;
     bool isTrigger = false;
+    // Moves often: its broadphase bounds are kept larger than it, ahead of its motion, so that a
+    // step rarely changes them.
+    bool isMoving = false;
     const void* owner = nullptr;
     void* user = nullptr;
     const CollisionShape* shape = nullptr;
     std::unique_ptr<btCollisionObject> object;
     size_t slot = 0; // index in the world's list
+    Pose pose;
+    // The shape's world bounds at its pose, and, for a moving body, the larger ones the
+    // broadphase holds with the centre they were made around.
+    Vector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
+    Vector3 broadMin{1, 1, 1}, broadMax{-1, -1, -1}, broadCentre{0, 0, 0};
+    uint32_t firstPair = TriggerPairCache::kNone; // its trigger pairs
     ~Body();
 };
 
@@ -81,9 +93,20 @@ public:
     void SetPose(Body* body, const Pose& pose);
     void SetShape(Body* body, const CollisionShape& shape);
     void SetLayer(Body* body, int layer);
+    // A body that becomes a trigger or a mover pairs with what its bounds overlap at once; pairs
+    // it no longer makes are the caller's to drop (see `TriggerPairCache::Wants`).
     void SetTrigger(Body* body, bool isTrigger);
+    void SetMoving(Body* body, bool isMoving);
     size_t BodyCount() const { return bodies.size(); }
     void Clear();
+
+    TriggerPairCache& TriggerPairs() { return triggerPairs; }
+    // Whether the broadphase bounds of a pair's bodies still overlap: a pair whose bounds have
+    // parted cannot overlap until a bound moves again, which pairs them anew.
+    bool BroadphaseOverlap(const Body& a, const Body& b) const;
+    // Whether the shapes of two bodies, where they are, share volume: exact for boxes, spheres
+    // and capsules, a contact test when a mesh is involved.
+    bool Overlap(const Body& a, const Body& b) const;
 
     // Closest hit along the ray; a ray that starts inside a body does not hit that body.
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
@@ -110,6 +133,11 @@ public:
 
 private:
     struct Native;
+    // Bounds from the pose; the broadphase's too when `broadphase` is set.
+    void UpdateBounds(Body& body, bool broadphase);
+    void PairWithOverlapping(Body& body);
+
+    TriggerPairCache triggerPairs; // before `native`, whose broadphase fills it
     std::unique_ptr<Native> native;
     std::vector<std::unique_ptr<Body>> bodies;
     // Kept between calls so a steady trigger check allocates nothing (main thread only).

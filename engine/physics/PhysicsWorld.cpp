@@ -1,11 +1,13 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -24,6 +26,17 @@ PhysicsWorld& PhysicsWorld::Instance() {
     return *instance;
 }
 
+PhysicsWorld::MessageList::MessageList(PhysicsWorld& w)
+    : world(w), list(w.messageDepth < w.messageScratch.size() ? w.messageScratch[w.messageDepth] : w.messageScratch.emplace_back()) {
+    ++world.messageDepth;
+    list.clear();
+}
+
+PhysicsWorld::MessageList::~MessageList() {
+    list.clear();
+    --world.messageDepth;
+}
+
 void PhysicsWorld::Add(Collider& c) {
     auto& rt = c.runtime;
     if (rt.registered) return;
@@ -32,23 +45,18 @@ void PhysicsWorld::Add(Collider& c) {
     rt.index = colliders.size();
     colliders.push_back(&c);
     c.gameObject().AddWatcher(c);
+    // A mover's body is made as one.
+    rt.mover = c.IsMoving();
+    if (rt.mover) movers.push_back(&c);
     // Reads the pose, so the watcher hears of the next move.
     Sync(c);
-    RefreshMover(c);
 }
 
 void PhysicsWorld::Remove(Collider& c) {
     auto& rt = c.runtime;
     if (!rt.registered) return;
-    std::vector<Message> messages;
-    for (size_t i = 0; i < pairs.size();) {
-        if (pairs[i].trigger == &c || pairs[i].mover == &c) {
-            if (!pairs[i].transient) messages.push_back({TriggerEvent::Exit, pairs[i].trigger, pairs[i].mover});
-            pairs.erase(pairs.begin() + long(i));
-        } else {
-            ++i;
-        }
-    }
+    MessageList messages(*this);
+    EndPairsOf(c, *messages);
     Collider* last = colliders.back();
     colliders[rt.index] = last;
     last->runtime.index = rt.index;
@@ -58,7 +66,7 @@ void PhysicsWorld::Remove(Collider& c) {
     c.gameObject().RemoveWatcher(c);
     if (rt.body) world.Remove(rt.body);
     rt.Clear();
-    Deliver(messages);
+    Deliver(*messages);
 }
 
 void PhysicsWorld::PoseChanged(Collider& c) {
@@ -69,13 +77,14 @@ void PhysicsWorld::PoseChanged(Collider& c) {
 }
 
 void PhysicsWorld::TriggerChanged(Collider& c) {
-    if (c.runtime.body) world.SetTrigger(c.runtime.body, c.IsTrigger());
-    ExitPairsOf(c, false);
+    if (!c.runtime.body) return;
+    world.SetTrigger(c.runtime.body, c.IsTrigger());
+    DropUnwantedPairs(c);
 }
 
 void PhysicsWorld::MoversChanged(GameObject& object) {
-    for (Collider* c : object.GetComponents<Collider>())
-        if (c->runtime.registered) RefreshMover(*c);
+    for (const auto& component : object.Components())
+        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->runtime.registered) RefreshMover(*c);
 }
 
 void PhysicsWorld::Moved(Collider& c) {
@@ -92,26 +101,38 @@ void PhysicsWorld::RefreshMover(Collider& c) {
     c.runtime.mover = moving;
     c.runtime.hasStepPose = false;
     c.runtime.path.clear();
-    if (moving) {
-        movers.push_back(&c);
-    } else {
-        std::erase(movers, &c);
-        ExitPairsOf(c, true);
-    }
+    if (moving) movers.push_back(&c);
+    else std::erase(movers, &c);
+    if (!c.runtime.body) return;
+    world.SetMoving(c.runtime.body, moving);
+    DropUnwantedPairs(c);
 }
 
-void PhysicsWorld::ExitPairsOf(Collider& c, bool onlyAsMover) {
-    std::vector<Message> messages;
-    for (size_t i = 0; i < pairs.size();) {
-        bool involved = pairs[i].mover == &c || (!onlyAsMover && pairs[i].trigger == &c);
-        if (involved) {
-            if (!pairs[i].transient) messages.push_back({TriggerEvent::Exit, pairs[i].trigger, pairs[i].mover});
-            pairs.erase(pairs.begin() + long(i));
-        } else {
-            ++i;
-        }
-    }
-    Deliver(messages);
+void PhysicsWorld::EndPairsOf(Collider& c, std::vector<Message>& messages) {
+    physics::Body* body = c.runtime.body;
+    if (!body) return;
+    physics::TriggerPairCache& pairs = world.TriggerPairs();
+    pairs.ForEachOf(*body, [&](uint32_t slot) {
+        const physics::TriggerPairCache::Pair& p = pairs[slot];
+        if (p.touched)
+            messages.push_back({TriggerEvent::Exit, static_cast<Collider*>(p.trigger->user), static_cast<Collider*>(p.mover->user)});
+        pairs.Remove(slot);
+    });
+}
+
+void PhysicsWorld::DropUnwantedPairs(Collider& c) {
+    physics::Body* body = c.runtime.body;
+    if (!body) return;
+    MessageList messages(*this);
+    physics::TriggerPairCache& pairs = world.TriggerPairs();
+    pairs.ForEachOf(*body, [&](uint32_t slot) {
+        const physics::TriggerPairCache::Pair& p = pairs[slot];
+        if (physics::TriggerPairCache::Wants(*p.trigger, *p.mover)) return;
+        if (p.touched)
+            messages->push_back({TriggerEvent::Exit, static_cast<Collider*>(p.trigger->user), static_cast<Collider*>(p.mover->user)});
+        pairs.Remove(slot);
+    });
+    Deliver(*messages);
 }
 
 void PhysicsWorld::Sync(Collider& c) {
@@ -123,7 +144,11 @@ void PhysicsWorld::Sync(Collider& c) {
         rt.shapeDirty = false;
         rt.builtScale = scale;
         if (!shape) {
-            if (rt.body) world.Remove(rt.body);
+            if (rt.body) {
+                // A sync runs inside queries: the exits wait for the next step.
+                EndPairsOf(c, pendingExits);
+                world.Remove(rt.body);
+            }
             rt.body = nullptr;
             rt.shape.reset();
             return;
@@ -131,7 +156,7 @@ void PhysicsWorld::Sync(Collider& c) {
         if (rt.body) {
             world.SetShape(rt.body, *shape);
         } else {
-            physics::BodyDesc desc{c.gameObject().Layer(), c.IsTrigger(), &c.gameObject(), &c};
+            physics::BodyDesc desc{c.gameObject().Layer(), c.IsTrigger(), &c.gameObject(), &c, rt.mover};
             rt.body = world.Add(*shape, c.WorldPose(), desc);
         }
         rt.shape = std::move(shape);
@@ -151,92 +176,121 @@ void PhysicsWorld::SyncTransforms() {
     stale.clear();
 }
 
-PhysicsWorld::Pair* PhysicsWorld::FindPair(const Collider* trigger, const Collider* mover) {
-    for (auto& p : pairs)
-        if (p.trigger == trigger && p.mover == mover) return &p;
-    return nullptr;
-}
-
-void PhysicsWorld::Touch(Collider& trigger, Collider& mover, bool insideNow, std::vector<Message>& messages) {
-    Collider* t = &trigger;
-    Collider* m = &mover;
-    // Two moving triggers touch once, not once from each side.
-    if (t->runtime.mover && m->IsTrigger() && std::less<Collider*>()(m, t)) std::swap(t, m);
-    if (Pair* p = FindPair(t, m)) {
-        if (p->step == stepCount) return;
-        if (insideNow) {
-            p->step = stepCount;
-            messages.push_back({TriggerEvent::Stay, t, m});
+void PhysicsWorld::RefreshHearing(Collider& c) {
+    using Hearing = decltype(c.runtime.hearing);
+    Hearing& h = c.runtime.hearing;
+    const GameObject& object = c.gameObject();
+    if (h.version == object.CompositionVersion()) return;
+    h = Hearing{};
+    h.version = object.CompositionVersion();
+    for (const auto& component : object.Components()) {
+        const ComponentType& type = component->Type();
+        if (!type.hasTriggerEnter && !type.hasTriggerStay && !type.hasTriggerExit) continue;
+        h.stays = h.stays || type.hasTriggerStay;
+        if (!type.triggerTag || h.tagCount == Hearing::kMaxTags) {
+            h.everyTag = true;
+            continue;
         }
-        return; // passed out of it during the step: the exit comes with the untouched pairs
+        if (std::none_of(h.tags, h.tags + h.tagCount, [&](const char* tag) { return std::strcmp(tag, type.triggerTag) == 0; }))
+            h.tags[h.tagCount++] = type.triggerTag;
     }
-    pairs.push_back({t, m, stepCount, !insideNow});
-    messages.push_back({TriggerEvent::Enter, t, m});
-    if (!insideNow) messages.push_back({TriggerEvent::Exit, t, m});
 }
 
-void PhysicsWorld::DetectTriggers(Collider& mover, std::vector<Message>& messages) {
+bool PhysicsWorld::HearsStays(Collider& listener) {
+    RefreshHearing(listener);
+    return listener.runtime.hearing.stays;
+}
+
+bool PhysicsWorld::Hears(Collider& listener, const Collider& other) {
+    RefreshHearing(listener);
+    const auto& h = listener.runtime.hearing;
+    if (h.everyTag) return true;
+    for (int i = 0; i < h.tagCount; ++i)
+        if (other.gameObject().CompareTag(h.tags[i])) return true;
+    return false;
+}
+
+void PhysicsWorld::SweepPath(Collider& mover) {
     auto& rt = mover.runtime;
-    if (!rt.body || !rt.shape) {
+    physics::Body* body = rt.body;
+    if (!body || !rt.shape) {
         rt.path.clear();
+        rt.hasStepPose = false;
         return;
     }
-    physics::Pose pose = mover.WorldPose();
-    physics::QueryFilter filter;
-    filter.onlyTriggers = true;
-    filter.ignoreOwner = &mover.gameObject();
-    std::vector<physics::Body*>& inside = insideScratch;
-    std::vector<physics::Body*>& passed = passedScratch;
-    inside.clear();
-    passed.clear();
-    world.Overlaps(*rt.shape, pose, filter, inside);
-    if (rt.shape->IsConvex() && rt.hasStepPose) {
+    const physics::Pose pose = body->pose;
+    if (rt.hasStepPose && rt.shape->IsConvex()) {
         std::vector<Vector3>& points = pathScratch;
         points.clear();
         points.push_back(rt.lastStepPose.position);
         points.insert(points.end(), rt.path.begin(), rt.path.end());
         points.push_back(pose.position);
-        std::vector<physics::WorldHit>& hits = hitScratch;
-        for (size_t i = 0; i + 1 < points.size(); ++i) {
-            if (math::Distance(points[i], points[i + 1]) < 1e-5f) continue;
-            hits.clear();
-            world.SweepAll(*rt.shape, physics::Pose{points[i], pose.rotation}, points[i + 1], filter, hits);
-            for (const auto& h : hits)
-                if (std::find(inside.begin(), inside.end(), h.body) == inside.end() &&
-                    std::find(passed.begin(), passed.end(), h.body) == passed.end())
-                    passed.push_back(h.body);
+        float travelled = 0;
+        for (size_t i = 0; i + 1 < points.size(); ++i) travelled += math::Distance(points[i], points[i + 1]);
+        // Within its own size a mover cannot pass all the way through anything it misses at both
+        // ends of the step.
+        const Vector3 size = body->boundsMax - body->boundsMin;
+        if (travelled > 0.5f * std::min({size.x, size.y, size.z})) {
+            physics::QueryFilter filter;
+            filter.onlyTriggers = true;
+            filter.ignoreOwner = &mover.gameObject();
+            physics::TriggerPairCache& pairs = world.TriggerPairs();
+            std::vector<physics::WorldHit>& hits = hitScratch;
+            for (size_t i = 0; i + 1 < points.size(); ++i) {
+                if (math::Distance(points[i], points[i + 1]) < 1e-5f) continue;
+                hits.clear();
+                world.SweepAll(*rt.shape, physics::Pose{points[i], pose.rotation}, points[i + 1], filter, hits);
+                for (const auto& h : hits)
+                    if (uint32_t slot = pairs.Add(*h.body, *body); slot != physics::TriggerPairCache::kNone)
+                        pairs[slot].passed = stepCount;
+            }
         }
     }
     rt.path.clear();
     rt.lastStepPose = pose;
     rt.hasStepPose = true;
-    for (physics::Body* b : inside)
-        if (auto* t = static_cast<Collider*>(b->user); t && t != &mover) Touch(*t, mover, true, messages);
-    for (physics::Body* b : passed)
-        if (auto* t = static_cast<Collider*>(b->user); t && t != &mover) Touch(*t, mover, false, messages);
+}
+
+void PhysicsWorld::UpdatePair(uint32_t slot, StepMessages& messages) {
+    physics::TriggerPairCache& pairs = world.TriggerPairs();
+    physics::TriggerPairCache::Pair& p = pairs[slot];
+    auto* trigger = static_cast<Collider*>(p.trigger->user);
+    auto* mover = static_cast<Collider*>(p.mover->user);
+    const bool was = p.touched != 0;
+    const bool near = world.BroadphaseOverlap(*p.trigger, *p.mover);
+    const bool heard = Hears(*trigger, *mover) || Hears(*mover, *trigger);
+    const bool inside = near && heard && world.Overlap(*p.trigger, *p.mover);
+    if (inside) {
+        p.touched = stepCount;
+        if (!was) messages.touches->push_back({TriggerEvent::Enter, trigger, mover});
+        else if (HearsStays(*trigger) || HearsStays(*mover)) messages.touches->push_back({TriggerEvent::Stay, trigger, mover});
+    } else {
+        p.touched = 0;
+        if (was) {
+            messages.exits->push_back({TriggerEvent::Exit, trigger, mover});
+        } else if (heard && p.passed == stepCount) {
+            messages.passes->push_back({TriggerEvent::Enter, trigger, mover});
+            messages.passes->push_back({TriggerEvent::Exit, trigger, mover});
+        }
+    }
+    // Parted bounds pair again only when one of them moves.
+    if (!near) pairs.Remove(slot);
 }
 
 void PhysicsWorld::FixedStep() {
     SyncTransforms();
     ++stepCount;
-    std::vector<Message>& messages = stepMessages;
-    messages.clear();
-    moverSnapshot.assign(movers.begin(), movers.end());
-    for (auto& m : moverSnapshot)
-        if (Collider* c = m.Get(); c && c->runtime.mover) DetectTriggers(*c, messages);
-    moverSnapshot.clear();
-    for (size_t i = 0; i < pairs.size();) {
-        if (pairs[i].transient) {
-            pairs.erase(pairs.begin() + long(i));
-        } else if (pairs[i].step != stepCount) {
-            messages.push_back({TriggerEvent::Exit, pairs[i].trigger, pairs[i].mover});
-            pairs.erase(pairs.begin() + long(i));
-        } else {
-            ++i;
-        }
-    }
-    Deliver(messages);
-    messages.clear();
+    StepMessages messages{MessageList(*this), MessageList(*this), MessageList(*this)};
+    messages.exits->swap(pendingExits);
+    for (Collider* c : movers) SweepPath(*c);
+    physics::TriggerPairCache& pairs = world.TriggerPairs();
+    for (uint32_t slot = 0; slot < pairs.Slots(); ++slot)
+        if (pairs[slot].trigger) UpdatePair(slot, messages);
+    // Entries first and exits last, so that a mover crossing from one volume into the next of
+    // the same object is inside one of them all along.
+    Deliver(*messages.touches);
+    Deliver(*messages.passes);
+    Deliver(*messages.exits);
 }
 
 void PhysicsWorld::Deliver(const std::vector<Message>& messages) {
@@ -255,16 +309,25 @@ void PhysicsWorld::Send(TriggerEvent event, Collider& to, Collider& other) {
     if (sendScratch.size() <= sendDepth) sendScratch.emplace_back();
     std::vector<Ref<Component>>& targets = sendScratch[sendDepth++];
     targets.clear();
-    for (const auto& c : to.gameObject().Components())
-        if (!c->IsDestroyQueued()) targets.emplace_back(c.get());
-    Ref<Collider> otherRef(&other);
-    for (auto& ref : targets) {
-        Component* c = ref.Get();
-        if (!c || !otherRef) continue;
-        switch (event) {
-        case TriggerEvent::Enter: c->OnTriggerEnter(other); break;
-        case TriggerEvent::Stay: c->OnTriggerStay(other); break;
-        case TriggerEvent::Exit: c->OnTriggerExit(other); break;
+    for (const auto& c : to.gameObject().Components()) {
+        if (c->IsDestroyQueued()) continue;
+        const ComponentType& type = c->Type();
+        const bool handles = event == TriggerEvent::Enter  ? type.hasTriggerEnter
+                             : event == TriggerEvent::Stay ? type.hasTriggerStay
+                                                           : type.hasTriggerExit;
+        if (!handles || (type.triggerTag && !other.gameObject().CompareTag(type.triggerTag))) continue;
+        targets.emplace_back(c.get());
+    }
+    if (!targets.empty()) {
+        Ref<Collider> otherRef(&other);
+        for (auto& ref : targets) {
+            Component* c = ref.Get();
+            if (!c || !otherRef) continue;
+            switch (event) {
+            case TriggerEvent::Enter: c->OnTriggerEnter(other); break;
+            case TriggerEvent::Stay: c->OnTriggerStay(other); break;
+            case TriggerEvent::Exit: c->OnTriggerExit(other); break;
+            }
         }
     }
     targets.clear();
@@ -305,7 +368,7 @@ void PhysicsWorld::Reset() {
     colliders.clear();
     stale.clear();
     movers.clear();
-    pairs.clear();
+    pendingExits.clear();
     meshShapes = {};
     boxShapes = {};
     stepCount = 0;

@@ -2,6 +2,9 @@
 // from the transforms before every query and every physics step, and the trigger messages sent
 // in each physics step. Registers itself with the application when first used. Only colliders
 // whose pose, shape or layer changed since the last sync are visited: idle ones cost nothing.
+// Triggers cost what is near the movers: each step looks only at the trigger pairs the
+// broadphase keeps, skips those nothing listens to, answers the rest with an exact overlap test,
+// and sweeps only a mover that went farther than its own size since the last step.
 #pragma once
 
 #include "engine/core/FrameSystem.h"
@@ -57,16 +60,25 @@ public:
 
 private:
     enum class TriggerEvent { Enter, Stay, Exit };
-    struct Pair {
-        Collider* trigger;
-        Collider* mover;
-        uint64_t step;           // last step that saw them touch
-        bool transient = false;  // entered and left within one step
-    };
     struct Message {
         TriggerEvent event;
         Ref<Collider> trigger;
         Ref<Collider> mover;
+    };
+    // A list of messages to fill and deliver, one per nesting level: a trigger callback may
+    // deactivate a collider, which sends exits from inside the delivery.
+    class MessageList {
+    public:
+        explicit MessageList(PhysicsWorld& world);
+        ~MessageList();
+        MessageList(const MessageList&) = delete;
+        MessageList& operator=(const MessageList&) = delete;
+        std::vector<Message>& operator*() { return list; }
+        std::vector<Message>* operator->() { return &list; }
+
+    private:
+        PhysicsWorld& world;
+        std::vector<Message>& list;
     };
 
     template <class Key>
@@ -80,29 +92,41 @@ private:
     static std::shared_ptr<physics::CollisionShape> Shared(ShapeCache<Key>& cache, const Key& key, const Build& build);
     void Sync(Collider& collider);
     void RefreshMover(Collider& collider);
-    void DetectTriggers(Collider& mover, std::vector<Message>& messages);
-    void Touch(Collider& trigger, Collider& mover, bool insideNow, std::vector<Message>& messages);
-    void ExitPairsOf(Collider& collider, bool onlyAsMover);
+    // A mover that went farther than its size since the last step: the triggers it passed.
+    void SweepPath(Collider& mover);
+    // A step's messages: entries and stays, passes (an entry and an exit within the step), exits.
+    struct StepMessages {
+        MessageList touches, passes, exits;
+    };
+    void UpdatePair(uint32_t slot, StepMessages& messages);
+    // The exits of the pairs of `collider` that are touching, and those pairs dropped.
+    void EndPairsOf(Collider& collider, std::vector<Message>& messages);
+    // Drops the pairs `collider` no longer makes (it stopped being a trigger or a mover).
+    void DropUnwantedPairs(Collider& collider);
+    // Works out again what the components of the collider's object listen to, when they changed.
+    static void RefreshHearing(Collider& collider);
+    // Whether a component of `listener`'s object would act on a trigger message about `other`.
+    static bool Hears(Collider& listener, const Collider& other);
+    static bool HearsStays(Collider& listener);
     void Deliver(const std::vector<Message>& messages);
     void Send(TriggerEvent event, Collider& to, Collider& other);
-    Pair* FindPair(const Collider* a, const Collider* b);
 
     physics::CollisionWorld world;
     std::vector<Collider*> colliders;
     std::vector<Collider*> stale; // slots of colliders that left before the sync are null
     std::vector<Collider*> movers;
-    std::vector<Pair> pairs;
     uint64_t stepCount = 0;
     ShapeCache<std::tuple<uint64_t, uint64_t, float, float, float>> meshShapes;
     ShapeCache<std::tuple<float, float, float>> boxShapes;
+    // Exits of pairs whose collider lost its shape during a sync, sent with the next step's.
+    std::vector<Message> pendingExits;
 
     // Scratch space kept between steps, so that a steady step allocates nothing.
-    std::vector<Message> stepMessages;
-    std::vector<Ref<Collider>> moverSnapshot;
-    std::vector<physics::Body*> insideScratch, passedScratch;
     std::vector<Vector3> pathScratch;
     std::vector<physics::WorldHit> hitScratch;
-    // One list per nesting level: a trigger callback may deactivate a collider, which sends exits.
+    // One list per nesting level (see `MessageList`).
+    std::deque<std::vector<Message>> messageScratch;
+    size_t messageDepth = 0;
     std::deque<std::vector<Ref<Component>>> sendScratch;
     size_t sendDepth = 0;
 };

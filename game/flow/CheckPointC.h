@@ -28,6 +28,8 @@ public:
     void SetUnlock(bool isUnlocked);
 
     void Start() override;
+    // Its trigger callbacks act on the player alone.
+    static constexpr const char* TriggerTag = "Player";
     void OnTriggerEnter(engine::Collider& other) override;
 
     static void Describe(engine::FieldList& f);

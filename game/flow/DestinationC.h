@@ -18,6 +18,8 @@ public:
     engine::Ref<engine::Collider> _collider; // looked up on its own object when it wakes
 
     void Awake() override;
+    // Its trigger callbacks act on the player alone.
+    static constexpr const char* TriggerTag = "Player";
     void OnTriggerEnter(engine::Collider& other) override;
 
     static void Describe(engine::FieldList& f) {

@@ -7,6 +7,8 @@
 
 class HoleCheckC : public engine::Component {
 public:
+    // Its trigger callbacks act on the player alone.
+    static constexpr const char* TriggerTag = "Player";
     void OnTriggerEnter(engine::Collider& other) override;
 };
 ENGINE_SERIALIZABLE(HoleCheckC);

@@ -33,6 +33,8 @@ public:
     engine::Transform* GetDestination() const;
 
     void Start() override;
+    // Its trigger callbacks act on the player alone.
+    static constexpr const char* TriggerTag = "Player";
     void OnTriggerEnter(engine::Collider& other) override;
 
     // Content names `type` "portalType": "type" names the component itself.

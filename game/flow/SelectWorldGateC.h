@@ -14,6 +14,8 @@ public:
     WorldDatasC* destinationWorld = nullptr;
     std::shared_ptr<engine::AudioClip> teleportSound;
 
+    // Its trigger callbacks act on the player alone.
+    static constexpr const char* TriggerTag = "Player";
     void OnTriggerEnter(engine::Collider& other) override;
 
     static void Describe(engine::FieldList& f) {

@@ -14,6 +14,8 @@ public:
     int rewardValue = 1; // not read by the game
     std::shared_ptr<engine::AudioClip> collectSound;
 
+    // Its trigger callbacks act on the player alone.
+    static constexpr const char* TriggerTag = "Player";
     void OnTriggerEnter(engine::Collider& other) override;
 
     static void Describe(engine::FieldList& f) {

@@ -25,6 +25,8 @@ public:
     virtual void Get() {}
 
     void Start() override;
+    // Its trigger callbacks act on the player alone.
+    static constexpr const char* TriggerTag = "Player";
     void OnTriggerEnter(engine::Collider& other) override;
 
     static void Describe(engine::FieldList& f) {

@@ -11,6 +11,8 @@ class PlayerEnterTriggerC : public engine::Component {
 public:
     engine::Event<> OnPlayerEnter;
 
+    // Its trigger callbacks act on the player alone.
+    static constexpr const char* TriggerTag = "Player";
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void OnDisable() override { inside = 0; }

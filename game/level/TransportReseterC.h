@@ -10,6 +10,8 @@ class TransportReseterC : public engine::Component {
 public:
     engine::Ref<TransporterC> transporter;
 
+    // Its trigger callbacks act on the player alone.
+    static constexpr const char* TriggerTag = "Player";
     void OnTriggerEnter(engine::Collider& other) override;
 
     static void Describe(engine::FieldList& f) { f.field("transporter", &TransportReseterC::transporter); }

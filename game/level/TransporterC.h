@@ -11,6 +11,8 @@ public:
     bool isMoved = false;
 
     void Start() override;
+    // Its trigger callbacks act on the player alone.
+    static constexpr const char* TriggerTag = "Player";
     void OnTriggerEnter(engine::Collider& other) override;
 
     // Back to waiting at the start, guide shown.

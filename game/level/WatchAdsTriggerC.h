@@ -24,6 +24,8 @@ public:
     void SetID(std::string value) { id = std::move(value); }
 
     void Start() override;
+    // Its trigger callbacks act on the player alone.
+    static constexpr const char* TriggerTag = "Player";
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 

@@ -10,6 +10,8 @@ public:
     float constForce = 10.0f; // m/s² along the volume's forward axis
     bool removePlayerGravity = false;
 
+    // Its trigger callbacks act on the player alone.
+    static constexpr const char* TriggerTag = "Player";
     void OnTriggerStay(engine::Collider& other) override;
 
     static void Describe(engine::FieldList& f) {

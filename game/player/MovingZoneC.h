@@ -6,6 +6,8 @@
 
 class MovingZoneC : public engine::Component {
 public:
+    // Its trigger callbacks act on the player alone.
+    static constexpr const char* TriggerTag = "Player";
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -115,6 +118,11 @@ struct TriggerLog : Component {
     void OnTriggerEnter(Collider& other) override { ++enters; order.push_back("enter " + other.name()); }
     void OnTriggerStay(Collider&) override { ++stays; }
     void OnTriggerExit(Collider& other) override { ++exits; order.push_back("exit " + other.name()); }
+};
+
+// The same, for the player's collider alone.
+struct PlayerLog : TriggerLog {
+    static constexpr const char* TriggerTag = "Player";
 };
 
 // Walks a character controller at a constant velocity with gravity, as the player does.
@@ -239,6 +247,60 @@ TEST_F(PhysicsTriggers, ACallbackThatSwitchesAVolumeOffSendsItsExitsInPlace) {
     EXPECT_EQ(innerLog->order, (std::vector<std::string>{"enter Player", "exit Player"}));
     EXPECT_EQ(gateLog->order, (std::vector<std::string>{"enter Player"}));
     EXPECT_EQ(playerLog->order, (std::vector<std::string>{"enter Inner", "exit Inner", "enter Gate"}));
+}
+
+// A component that names a tag for its trigger callbacks hears of colliders with that tag alone;
+// one beside it without a tag still hears of every collider.
+TEST_F(PhysicsTriggers, ACallbackForOneTagHearsOfThatTagAlone) {
+    GameObject* zone = Box({0, 0, 0}, {4, 4, 4}, true, "Zone");
+    auto* playerOnly = zone->AddComponent<PlayerLog>();
+    auto* everyone = zone->AddComponent<TriggerLog>();
+    GameObject* crate = Box({0, 0, 0}, {1, 1, 1}, false, "Crate");
+    crate->AddComponent<Kinematic>();
+    Run(5);
+    crate->transform().SetPosition({0, 0, 20});
+    Run(2);
+    EXPECT_EQ(playerOnly->enters + playerOnly->stays + playerOnly->exits, 0);
+    EXPECT_EQ(everyone->order, (std::vector<std::string>{"enter Crate", "exit Crate"}));
+    crate->SetTag("Player");
+    crate->transform().SetPosition({0, 0, 0});
+    Run(5);
+    crate->transform().SetPosition({0, 0, 20});
+    Run(2);
+    EXPECT_EQ(playerOnly->order, (std::vector<std::string>{"enter Crate", "exit Crate"}));
+    EXPECT_GT(playerOnly->stays, 0);
+    EXPECT_EQ(everyone->enters, 2);
+}
+
+// A mover going out of a volume and back, slowly (its bounds part from the volume's long after it
+// has left) or in one jump, and a volume moving onto a mover that stands still.
+TEST_F(PhysicsTriggers, MoversLeavingAndComingBackEnterAgain) {
+    struct Case { const char* name; float stepMetres; bool moveTheVolume; };
+    for (Case c : {Case{"drifting", 0.03f, false}, Case{"jumping", 15.0f, false}, Case{"volume drifting", 0.03f, true}}) {
+        SCOPED_TRACE(c.name);
+        ResetEngine();
+        GameObject* zone = Box({0, 0, 0}, {2, 2, 2}, true, "Zone");
+        auto* log = zone->AddComponent<TriggerLog>();
+        GameObject* crate = Box({0, 0, 0}, {0.5f, 0.5f, 0.5f}, false, "Crate");
+        crate->AddComponent<Kinematic>();
+        if (c.moveTheVolume) zone->AddComponent<Kinematic>();
+        GameObject* moving = c.moveTheVolume ? zone : crate;
+        Run(3);
+        auto travel = [&](float from, float to) {
+            const int steps = std::max(1, int(std::ceil(std::abs(to - from) / c.stepMetres)));
+            for (int i = 1; i <= steps; ++i) {
+                moving->transform().SetPosition({from + (to - from) * float(i) / float(steps), 0, 0});
+                Step(1.0f / 50);
+            }
+        };
+        for (int trip = 0; trip < 2; ++trip) {
+            travel(0, 15);
+            travel(15, 0);
+        }
+        Run(3);
+        EXPECT_EQ(log->order, (std::vector<std::string>{"enter Crate", "exit Crate", "enter Crate", "exit Crate",
+                                                        "enter Crate"}));
+    }
 }
 
 TEST_F(PhysicsTriggers, ControllerFeelsItsGroundAndWalls) {
