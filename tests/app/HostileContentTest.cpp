@@ -117,11 +117,11 @@ const Case kCases[] = {
      },
      "Datas/Configs/PlayerMoveConfigs.json", "the player cannot climb: BaseMoveSpeed, Gravity, NormalJumpForce", true},
     {"a missing advert screen", [](const fs::path& c) { Edit(c / "Services/AdNetwork.json", "Services/HouseAdvert", "Services/Gone"); },
-     "Services/AdNetwork.json", "missing template 'Services/Gone'", false},
+     "Services/AdNetwork.json", "missing template 'Services/Gone'", true},
     {"an advert screen outside the content", [](const fs::path& c) { Edit(c / "Services/AdNetwork.json", "Services/HouseBanner", "../HouseBanner"); },
-     "Services/AdNetwork.json", "bad resource path '../HouseBanner'", false},
+     "Services/AdNetwork.json", "bad resource path '../HouseBanner'", true},
     {"no house adverts", [](const fs::path& c) { EmptyArray(c / "Services/AdNetwork.json", "adverts"); },
-     "Services/AdNetwork.json", "no house adverts", false},
+     "Services/AdNetwork.json", "no house adverts", true},
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
