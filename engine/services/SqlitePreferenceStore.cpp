@@ -83,8 +83,8 @@ std::string TimeStamp() {
     return text;
 }
 
-// A row's value when it is of its stated kind: integers within 32 bits, floats (or the text
-// "NaN", as a NaN is saved), strings.
+// A row's value when it is of its stated kind: integers within 32 bits, floats within a float's
+// range (or the text "NaN", as a NaN is saved), strings.
 std::optional<PreferenceStore::Value> ReadValue(sqlite3_stmt* select) {
     const int kind = sqlite3_column_int(select, 1);
     const int type = sqlite3_column_type(select, 2);
@@ -93,8 +93,12 @@ std::optional<PreferenceStore::Value> ReadValue(sqlite3_stmt* select) {
         if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
         return static_cast<int32_t>(value);
     }
-    if (kind == FloatKind && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
-        return static_cast<float>(sqlite3_column_double(select, 2));
+    if (kind == FloatKind && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        // A float keeps infinities; a finite number past its range (1e300) is no saved float.
+        const double value = sqlite3_column_double(select, 2);
+        if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+        return static_cast<float>(value);
+    }
     if (kind == FloatKind && type == SQLITE_TEXT &&
         std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)), "NaN") == 0)
         return std::numeric_limits<float>::quiet_NaN();

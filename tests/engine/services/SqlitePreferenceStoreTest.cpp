@@ -247,6 +247,7 @@ TEST(SqlitePreferenceStoreTest, AValueOfTheWrongKindReadsAsItsDefaultAndTheRestL
         {"coin", "UPDATE prefs SET kind = 2 WHERE key = 'coin'", "2|integer"},
         {"coin", "UPDATE prefs SET value = x'00ff' WHERE key = 'coin'", "0|blob"},
         {"fov_seting", "UPDATE prefs SET value = 'wide' WHERE key = 'fov_seting'", "1|text"},
+        {"fov_seting", "UPDATE prefs SET value = 1e300 WHERE key = 'fov_seting'", "1|real"},
         {"standing_land_id", "UPDATE prefs SET value = 7 WHERE key = 'standing_land_id'", "2|integer"},
     };
     for (const Case& c : cases) {
