@@ -1,6 +1,7 @@
 // The browser's application: the page's canvas as the window, frames from the browser's animation
-// frame, the page's visibility as pause, the window's focus as focus, and status hooks the page
-// (and its tests) read: frames run, frame time, screen size, where the "Player" object stands,
+// frame, the page's visibility as pause, the window's focus as focus, the page's safe area, and
+// status hooks the page (and its tests) read: frames run, frame time, screen size and safe area,
+// where the "Player" object stands,
 // where a named UI object is on screen, and a saved value.
 #include "engine/platform/Platform.h"
 
@@ -46,6 +47,8 @@ struct LoopState {
     int frames = -1;
     double last = 0;
     bool hidden = false;
+    // Insets given on the command line stand in for the page's.
+    bool emulatedInsets = false;
     int swapInterval = 1;
     // The time the frames spend in the game and the renderer (not waiting for the display).
     double workMs = 0;
@@ -84,6 +87,8 @@ Platform::~Platform() {
 
 bool Platform::Open(std::string& error) {
     SetScreenSize(settings.width, settings.height);
+    Screen::SetSafeAreaInsets(settings.safeArea.value_or(ScreenInsets{}), settings.safeArea.has_value());
+    Loop().emulatedInsets = settings.safeArea.has_value();
     window = std::make_unique<GlWindow>();
     WindowSettings ws;
     ws.title = settings.title;
@@ -118,7 +123,19 @@ bool Platform::Open(std::string& error) {
 }
 
 namespace {
-// The canvas follows the page (a rotated phone, a resized window) from one frame to the next.
+// The page's safe area (Module.skyclimbSafeArea, from env(safe-area-inset-*)) as insets of the
+// canvas in its drawing pixels: left, top, right, bottom into `out`. False when the page has none.
+EM_JS(int, skyclimb_page_safe_area, (int* out), {
+    if (!Module.skyclimbSafeArea) return 0;
+    const insets = Module.skyclimbSafeArea();
+    const canvas = Module.canvas, box = canvas.getBoundingClientRect();
+    const sx = box.width > 0 ? canvas.width / box.width : 1, sy = box.height > 0 ? canvas.height / box.height : 1;
+    for (let i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = Math.round(insets[i] * (i % 2 ? sy : sx));
+    return 1;
+});
+
+// The canvas follows the page (a rotated phone, a resized window) from one frame to the next, and
+// so does the safe area.
 void SyncCanvas(GlWindow* window, Renderer* renderer) {
     if (!window || !renderer) return;
     int w = 0, h = 0;
@@ -127,6 +144,9 @@ void SyncCanvas(GlWindow* window, Renderer* renderer) {
     if (w != Screen::Width() || h != Screen::Height()) SetScreenSize(w, h);
     renderer->SetOutputSize(w, h);
     Screen::SetDpi(window->Dpi());
+    int insets[4] = {};
+    if (!Loop().emulatedInsets && skyclimb_page_safe_area(insets))
+        Screen::SetSafeAreaInsets(ScreenInsets{insets[0], insets[1], insets[2], insets[3]});
 }
 } // namespace
 
@@ -190,12 +210,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* SkyclimbStatus() {
         std::snprintf(player, sizeof player, "[%.4f,%.4f,%.4f]", p.x, p.y, p.z);
         break;
     }
-    char text[384];
+    const ScreenInsets safe = Screen::SafeAreaInsets();
+    char text[448];
     std::snprintf(text, sizeof text,
                   "{\"frames\":%llu,\"frameWorkMs\":%.3f,\"averageFrameWorkMs\":%.3f,\"width\":%d,\"height\":%d,"
-                  "\"hidden\":%s,\"player\":%s}",
+                  "\"safeArea\":[%d,%d,%d,%d],\"hidden\":%s,\"player\":%s}",
                   static_cast<unsigned long long>(Time::FrameCount()), loop.workMs, loop.averageWorkMs, Screen::Width(), Screen::Height(),
-                  loop.hidden ? "true" : "false", player);
+                  safe.left, safe.top, safe.right, safe.bottom, loop.hidden ? "true" : "false", player);
     loop.status = text;
     return loop.status.c_str();
 }
