@@ -301,6 +301,10 @@ float BoxGapLocal(const Vector3& a, const Vector3& b, const Vector3& h, float r,
         tryAxis(axis);
         tryAxis(cross(axis, f));
     }
+    // The box's point there: where its deepest end comes out through the box's surface.
+    Vector3 deepest = dot(a, normal) <= dot(b, normal) ? a : b;
+    float reach = h.x * std::abs(normal.x) + h.y * std::abs(normal.y) + h.z * std::abs(normal.z);
+    point = glm::clamp(deepest + normal * (reach - dot(deepest, normal)), -h, h);
     return -(bestPush + r);
 }
 
@@ -421,8 +425,9 @@ bool Cast(const Capsule& capsule, const Vector3& d, float maxDistance, const Tri
 
 bool Cast(const Capsule& capsule, const Vector3& direction, float maxDistance, const Box& box, Hit& hit) {
     Vector3 a = ToBox(box, capsule.a), b = ToBox(box, capsule.b), d = DirectionToBox(box, direction);
-    const Vector3& h = box.half;
-    float r = capsule.radius;
+    // A rounded box is its core grown by the rounding: the capsule grows by it instead.
+    Vector3 h = box.half - Vector3(box.rounding);
+    float r = capsule.radius + box.rounding;
     bool near = true;
     for (int i = 0; i < 3; ++i) {
         float reach = d[i] * maxDistance;
@@ -434,6 +439,7 @@ bool Cast(const Capsule& capsule, const Vector3& direction, float maxDistance, c
         Vector3 normal, point;
         bool blocked;
         float gap = BoxGapLocal(a, b, h, r, normal, point);
+        point += normal * box.rounding;
         if (FinishStart(gap, DirectionFromBox(box, normal), FromBox(box, point), direction, hit, blocked))
             return blocked;
     }
@@ -463,7 +469,7 @@ bool Cast(const Capsule& capsule, const Vector3& direction, float maxDistance, c
         }
     }
     if (!e.found) return false;
-    hit = Hit{e.t, DirectionFromBox(box, e.normal), FromBox(box, e.point)};
+    hit = Hit{e.t, DirectionFromBox(box, e.normal), FromBox(box, e.point + e.normal * box.rounding)};
     return true;
 }
 
@@ -500,9 +506,10 @@ bool Cast(const Capsule& capsule, const Vector3& d, float maxDistance, const Cap
 
 float Gap(const Capsule& capsule, const Box& box, Vector3& normal, Vector3& point) {
     Vector3 local, onBox;
-    float gap = BoxGapLocal(ToBox(box, capsule.a), ToBox(box, capsule.b), box.half, capsule.radius, local, onBox);
+    float gap = BoxGapLocal(ToBox(box, capsule.a), ToBox(box, capsule.b), box.half - Vector3(box.rounding),
+                            capsule.radius + box.rounding, local, onBox);
     normal = DirectionFromBox(box, local);
-    point = FromBox(box, onBox);
+    point = FromBox(box, onBox + local * box.rounding);
     return gap;
 }
 

@@ -17,11 +17,14 @@ struct Capsule {
     float radius = 0;
 };
 
-// `axes` are the box's unit axes, `half` its half extents along them.
+// `axes` are the box's unit axes, `half` its half extents along them; its edges and corners are
+// rounded by `rounding` (within `half`), as the world's boxes are for its sweeps. Rays see the
+// sharp outline, as the world's rays do.
 struct Box {
     Vector3 centre{0, 0, 0};
     std::array<Vector3, 3> axes{Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)};
     Vector3 half{0, 0, 0};
+    float rounding = 0;
 };
 
 // Two-sided; `normal` is the unit normal of its front (counter-clockwise) face. Build one with
