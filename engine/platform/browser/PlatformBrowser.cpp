@@ -1,5 +1,6 @@
 // The browser's application: the page's canvas as the window, frames from the browser's animation
-// frame, the page's visibility as pause, the window's focus as focus, the page's safe area, and
+// frame, the page's visibility (and its "turn your phone" card) as pause, the window's focus as
+// focus, the page's safe area, and
 // status hooks the page (and its tests) read: frames run, frame time, screen size and safe area,
 // where the "Player" object stands,
 // where a named UI object is on screen, and a saved value.
@@ -47,6 +48,9 @@ struct LoopState {
     int frames = -1;
     double last = 0;
     bool hidden = false;
+    // The page covers the game with its "turn your phone" card while a phone is held sideways.
+    bool covered = false;
+    bool paused = false;
     // Insets given on the command line stand in for the page's.
     bool emulatedInsets = false;
     int swapInterval = 1;
@@ -61,15 +65,24 @@ LoopState& Loop() {
     return state;
 }
 
+// A hidden or covered page is paused (its values committed) and draws nothing; it comes back
+// without a jump in time.
+void FollowPause(LoopState& loop) {
+    const bool paused = loop.hidden || loop.covered;
+    if (paused == loop.paused) return;
+    loop.paused = paused;
+    Application::Instance().Pause(paused);
+    loop.last = emscripten_get_now();
+}
+
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     LoopState& loop = Loop();
-    if (loop.hidden == static_cast<bool>(event->hidden)) return EM_FALSE;
     loop.hidden = event->hidden;
-    // A hidden page is paused (its values committed); it comes back without a jump in time.
-    Application::Instance().Pause(loop.hidden);
-    loop.last = emscripten_get_now();
+    FollowPause(loop);
     return EM_FALSE;
 }
+
+EM_JS(int, skyclimb_page_covered, (), { return Module.skyclimbCovered ? 1 : 0; });
 
 EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void*) {
     Application::Instance().Focus(type == EMSCRIPTEN_EVENT_FOCUS);
@@ -169,7 +182,9 @@ int Platform::Run() {
                 PlayerPrefs::Save();
                 return;
             }
-            if (state.hidden) return;
+            state.covered = skyclimb_page_covered() != 0;
+            FollowPause(state);
+            if (state.paused) return;
             // A lower target frame rate skips display frames.
             const int target = app.TargetFrameRate();
             const int interval = target > 0 && target < app.ScreenRefreshRate()
@@ -214,9 +229,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* SkyclimbStatus() {
     char text[448];
     std::snprintf(text, sizeof text,
                   "{\"frames\":%llu,\"frameWorkMs\":%.3f,\"averageFrameWorkMs\":%.3f,\"width\":%d,\"height\":%d,"
-                  "\"safeArea\":[%d,%d,%d,%d],\"hidden\":%s,\"player\":%s}",
+                  "\"safeArea\":[%d,%d,%d,%d],\"hidden\":%s,\"covered\":%s,\"player\":%s}",
                   static_cast<unsigned long long>(Time::FrameCount()), loop.workMs, loop.averageWorkMs, Screen::Width(), Screen::Height(),
-                  safe.left, safe.top, safe.right, safe.bottom, loop.hidden ? "true" : "false", player);
+                  safe.left, safe.top, safe.right, safe.bottom, loop.hidden ? "true" : "false",
+                  loop.covered ? "true" : "false", player);
     loop.status = text;
     return loop.status.c_str();
 }
