@@ -136,10 +136,14 @@ void LoadServiceSettings(std::string servicesFile) {
 }
 
 // Every polled event goes to the input; sound plays on the sound card and store pages open in the
-// user's browser when there is a window (headless runs advance playback silently and only log links).
+// user's browser when there is a window (headless runs mix the sound unheard, so that the log's
+// closing line tells its levels, and only log links).
 void ConnectDevices(bool headless) {
     engine::PlatformEvents::AddListener(&engine::Input::HandleEvent);
-    if (headless) return;
+    if (headless) {
+        engine::AudioSystem::Get().MixWithoutDevice(true);
+        return;
+    }
     engine::AudioSystem::Get().OpenDevice();
     KeloExtension::GameExtensions::openUrl = [](const std::string& url) { engine::SystemBrowser::Open(url); };
 }

@@ -317,6 +317,8 @@ def run(page_folder, out, checks):
                                 " blocks: Module.skyclimbAudio.blocks, loudest: Module.skyclimbAudio.loudest} : null")
         checks.check('the game plays sound through the page', bool(audio) and audio['state'] == 'running' and
                      audio['blocks'] > 0 and audio['loudest'] > 0.001, f'{audio}')
+        # The master bus's limiter keeps every sample under full scale: nothing clips.
+        checks.check('the game\'s sound never reaches full scale', bool(audio) and audio['loudest'] < 0.9, f'{audio}')
 
         # Walking on into the world gate ahead takes the player up to that world's first land.
         page.wait_frames(5, 10)
