@@ -140,9 +140,12 @@ void WriteCourse(const fs::path& recipePath, const fs::path& content, bool route
             const Json& land = lands[l];
             const std::string recordPath = "Datas/Lands/" + land.at("asset").get<std::string>();
             if (hub) return BuildHub(recordPath, land, gates, ground);
+            // A land's top is the next land's start: its checkpoint opens that land, the one the
+            // player reaches there (a world's last land, whose top is its world's goal, its own).
+            const std::string reached = l + 1 < lands.size() ? "Datas/Lands/" + lands[l + 1].at("asset").get<std::string>() : recordPath;
             Neighbours around = NeighboursOf(worlds, w, l);
             if (ground) around.ground = *ground;
-            return BuildClimb(land.at("asset"), recordPath, style, land, around);
+            return BuildClimb(land.at("asset"), reached, style, land, around);
         };
         // Each land starts where the one before leaves off.
         std::vector<Placed> placed;
