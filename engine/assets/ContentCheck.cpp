@@ -6,6 +6,7 @@
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/Model.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +17,7 @@ namespace {
 
 const std::vector<std::string> kPictures = {".png", ".jpg", ".jpeg", ".tga"};
 const std::vector<std::string> kSounds = {".wav", ".ogg"};
+const std::vector<std::string> kModels = {".glb", ".gltf"};
 
 bool OneOf(const std::string& extension, const std::vector<std::string>& extensions) {
     return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
@@ -57,7 +59,8 @@ int RunContentCheck(const std::string& contentFolder) {
             errors.push_back(ContentError{relative, "", "a link that leads outside the content folder"});
             continue;
         }
-        const bool content = extension == ".json" || OneOf(extension, kPictures) || OneOf(extension, kSounds);
+        const bool content = extension == ".json" || OneOf(extension, kPictures) || OneOf(extension, kSounds) ||
+                             OneOf(extension, kModels);
         if (!content || !it->is_regular_file()) continue;
         if (extension == ".json") paths.push_back(relative.substr(0, relative.size() - extension.size()));
         else media.push_back(relative);
@@ -79,11 +82,13 @@ int RunContentCheck(const std::string& contentFolder) {
         std::vector<ContentError> loadErrors = Resources::AllErrors();
         errors.insert(errors.end(), loadErrors.begin(), loadErrors.end());
         errors.insert(errors.end(), broken.begin(), broken.end());
-        // Pictures and sounds are decoded, so a truncated or mislabelled file shows here too.
+        // Pictures, sounds and models are decoded, so a truncated or mislabelled file shows here too.
         for (const std::string& relative : media) {
             const std::string file = (fs::path(contentFolder) / relative).string();
             const std::string extension = fs::path(relative).extension().string();
-            std::string error = OneOf(extension, kPictures) ? ImageFile::Load(file).error : AudioClip::Load(file).error;
+            std::string error = OneOf(extension, kPictures) ? ImageFile::Load(file).error
+                                : OneOf(extension, kModels) ? Model::Load(file).error
+                                                            : AudioClip::Load(file).error;
             if (!error.empty()) errors.push_back(ContentError{relative, "", ReasonOf(error, file)});
         }
     }
