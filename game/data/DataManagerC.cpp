@@ -9,6 +9,7 @@
 #include "game/data/ListWorldDataC.h"
 #include "game/data/SaveKeysC.h"
 #include "game/data/SkinDataC.h"
+#include "game/flow/DevelopmentKeys.h"
 
 using engine::PlayerPrefs;
 
@@ -91,7 +92,8 @@ bool DataManagerC::IsReachFirstLand() const {
 }
 
 void DataManagerC::Update() {
-    HandleDevelopmentKeys(engine::Input::GetKeyDown(engine::Key::G), engine::Input::GetKeyDown(engine::Key::R));
+    if (DevelopmentKeys::Enabled())
+        HandleDevelopmentKeys(engine::Input::GetKeyDown(engine::Key::G), engine::Input::GetKeyDown(engine::Key::R));
 }
 
 void DataManagerC::HandleDevelopmentKeys(bool coinKeyDown, bool resetKeyDown) {

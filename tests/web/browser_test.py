@@ -134,6 +134,15 @@ class Page:
             self.touch('touchMove', [(rest[0] + (to[0] - rest[0]) * step / steps, rest[1] + (to[1] - rest[1]) * step / steps)])
             time.sleep(0.03)
 
+    def close_advert(self, timeout=10):
+        """A full-screen house advert (the app-open one of a later start) is closed with the back
+        key, as on a phone, when one is up."""
+        until = time.time() + timeout
+        while time.time() < until and self.css_point('Countdown'):
+            for kind in ('keyDown', 'keyUp'):
+                self.b.send('Input.dispatchKeyEvent', type=kind, key='Escape', code='Escape', windowsVirtualKeyCode=27)
+            self.wait_frames(3, 10)
+
     def close_hint(self):
         ok = self.css_point('Ok')
         if ok:
@@ -199,6 +208,7 @@ def open_game(browser, url, checks, label):
     hud = browser.wait_for("Module.ccall('SkyclimbScreenRect', 'string', ['string'], ['Jump']) !== 'null'", 60)
     checks.check(f'{label}: the play screen is up', bool(hud), f'{time.time() - started:.1f} s after navigating')
     page.wait_frames(30, 60)
+    page.close_advert()
     return page
 
 
@@ -307,6 +317,8 @@ def run(page_folder, out, checks):
                                 " blocks: Module.skyclimbAudio.blocks, loudest: Module.skyclimbAudio.loudest} : null")
         checks.check('the game plays sound through the page', bool(audio) and audio['state'] == 'running' and
                      audio['blocks'] > 0 and audio['loudest'] > 0.001, f'{audio}')
+        # The master bus's limiter keeps every sample under full scale: nothing clips.
+        checks.check('the game\'s sound never reaches full scale', bool(audio) and audio['loudest'] < 0.9, f'{audio}')
 
         # Walking on into the world gate ahead takes the player up to that world's first land.
         page.wait_frames(5, 10)

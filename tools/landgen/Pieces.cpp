@@ -225,7 +225,7 @@ Rest Glass(LandBuilder& b, const Rest& from, int count) {
                                  {"transform", Transform(at, yaw)},
                                  {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", Arr({0, 0.3, 0})}, {"size", Arr({1.9, 0.6, paneDepth})}},
                                                              Json{{"type", "GlassC"}, {"_renderer", "./Pane"}, {"brokenGlass", "Prefabs/Effects/GlassShards"},
-                                                                  {"timeFade", Num(fade)}, {"timeRegen", Num(regen)}}})},
+                                                                  {"timeFade", Num(fade)}, {"timeRegen", Num(regen)}, {"breakSound", "Sounds/glass"}}})},
                                  {"children", Json::array({pane})}});
         b.Solid(at - Up(0.08), {1.9, 0.16, paneDepth}, yaw);
     }

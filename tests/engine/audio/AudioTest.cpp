@@ -29,6 +29,11 @@ std::shared_ptr<AudioClip> Level(float seconds, float level = 0.5f, int channels
 
 class AudioTest : public testsupport::EngineFixture {
 protected:
+    // What reaches the master bus is heard as it is.
+    void SetUp() override {
+        EngineFixture::SetUp();
+        AudioSystem::Get().SetMasterBus(MasterBusSettings::Transparent());
+    }
     AudioSource* NewSource(std::shared_ptr<AudioClip> clip = nullptr) {
         auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
         source->SetClip(std::move(clip));

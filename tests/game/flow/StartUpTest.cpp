@@ -55,7 +55,8 @@ TEST_F(StartUpTest, ASavedStandingLandInAnotherWorldIsWhereTheGameStarts) {
     StartGame();
     int changes = 0;
     auto token = LandManagerC::OnChangeStandingLand.Subscribe([&](LandDataC*) { ++changes; });
-    ASSERT_TRUE(RunUntilInitialised());
+    for (int i = 0; i < 3600 && !Lands()->IsInitilized(); ++i) Step();
+    ASSERT_TRUE(Lands()->IsInitilized());
     EXPECT_EQ(changes, 0) << "nothing is raised before the entry is reported";
     EXPECT_EQ(Lands()->currentWorld, Worlds().Datas.back());
     Run(10);
@@ -80,10 +81,7 @@ TEST_F(StartUpTest, APlayerWhoQuitsOnALandStartsThereAgain) {
         ASSERT_EQ(Lands()->currentWorld->ID, worldID);
         ASSERT_EQ(Lands()->StandingLand()->ID, targetID);
     }
-    engine::ResetEngine();
-    Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
-    PlayerPrefs::Install(SqlitePreferenceStore::Open(data.Path()));
-    StartGame();
+    RestartOn(data.Path());
     ASSERT_TRUE(RunUntilInitialised());
     Run(10);
     EXPECT_EQ(Lands()->currentWorld->ID, worldID);

@@ -412,12 +412,14 @@ TEST_P(LandScreensPictureTest, EveryCourseScreenShowsItsTextsAndButtons) {
 
     for (const char* name : {"CompleteGameGUIC", "RestartGameGUIC"}) {
         auto* screen = Screens().Open(name);
+        const bool complete = std::string(name) == "CompleteGameGUIC";
+        if (complete) static_cast<CompleteGameGUIC*>(screen)->SetClimb(9 * 60 + 14, 458.7f);
         Step();
         Settle(); // the show animation has ended
         ASSERT_NO_FATAL_FAILURE(shots.Save(name));
-        const char* button = std::string(name) == "CompleteGameGUIC" ? "Panel/Replay" : "Panel/Restart";
-        shots.ExpectVisible(*screen, {button, "Panel/Close"});
+        shots.ExpectVisible(*screen, {complete ? "Panel/Replay" : "Panel/Restart", "Panel/Close"});
         shots.ExpectVisible(*screen, {"Panel/Title", "Panel/Message"}, Ink);
+        if (complete) shots.ExpectVisible(*screen, {"Panel/Time", "Panel/Height"}, Ink);
         Screens().Close(name);
         Settle(); // gone before the next one shows
     }

@@ -70,13 +70,15 @@ TEST_F(ShopGUICTest, OpeningStartsOnTheSkinTabWithTheWornSkinAndHatPreviewedAndS
     EXPECT_FALSE(ninja->buyButton->gameObject().ActiveSelf());
     ShopItemC* robot = Cell(*shop->listSkin, "skin_robot");
     EXPECT_TRUE(robot->buyButton->gameObject().ActiveSelf() && !robot->watchButton->gameObject().ActiveSelf());
-    EXPECT_EQ(robot->priceText->text(), "600");
+    EXPECT_EQ(robot->priceText->text(), std::to_string(Skin("skin_robot")->Price));
     EXPECT_NE(shop->preview->PreviewCamera(), nullptr);
     EXPECT_NE(shop->preview->PreviewCamera(), Camera::Main()) << "the preview never takes over the game's view";
 }
 
 TEST_F(ShopGUICTest, SelectingPreviewsOnlyAndBuyingOrEquippingMakesTheItemWorn) {
-    data->SetCoin(700);
+    const int robotPrice = Skin("skin_robot")->Price, diverPrice = Skin("skin_diver")->Price;
+    ASSERT_GT(diverPrice, 100);
+    data->SetCoin(robotPrice + 100);
     ShopGUIC* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     ShopItemC* robot = Cell(*shop->listSkin, "skin_robot");
@@ -85,7 +87,7 @@ TEST_F(ShopGUICTest, SelectingPreviewsOnlyAndBuyingOrEquippingMakesTheItemWorn) 
     EXPECT_FALSE(Cell(*shop->listSkin, "skin_climber")->isSelected);
     EXPECT_EQ(PreviewSkin(*shop), PrefabName(Skin("skin_robot"))) << "the preview follows the selection";
     EXPECT_EQ(data->ShopSkins()->UsingID(), "skin_climber") << "selecting is only a preview";
-    EXPECT_EQ(data->Coin(), 700);
+    EXPECT_EQ(data->Coin(), robotPrice + 100);
 
     Finger::Tap(robot->buyButton->gameObject());
     SkinItemC* row = nullptr;
@@ -106,9 +108,9 @@ TEST_F(ShopGUICTest, SelectingPreviewsOnlyAndBuyingOrEquippingMakesTheItemWorn) 
 
     ShopItemC* diver = Cell(*shop->listSkin, "skin_diver");
     EXPECT_EQ(diver->priceText->color, (Color{1, 0, 0, 1})) << "too dear: a red price";
-    data->SetCoin(550);
+    data->SetCoin(diverPrice);
     EXPECT_EQ(diver->priceText->color, (Color{1, 1, 1, 1})) << "recoloured as the coins change";
-    data->SetCoin(549);
+    data->SetCoin(diverPrice - 1);
     EXPECT_EQ(diver->priceText->color, (Color{1, 0, 0, 1}));
     data->SetCoin(100);
     diver->OnClickBuy();
@@ -162,7 +164,7 @@ TEST_F(ShopGUICTest, SwitchingTabsGivesTheCellsBackToThePoolAndRemakesThemWithTh
         << "the hat cells are the skin cells, taken back from the pool";
     Finger::Tap(Cell(*shop->listHat, "hat_cap")->buyButton->gameObject());
     EXPECT_TRUE(Hat("hat_cap")->IsOwned());
-    EXPECT_EQ(data->Coin(), 40);
+    EXPECT_EQ(data->Coin(), 100 - Hat("hat_cap")->Price);
 
     Finger::Tap(shop->tabs[0]->gameObject());
     Finger::Tap(shop->tabs[1]->gameObject());
