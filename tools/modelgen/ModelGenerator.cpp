@@ -273,12 +273,13 @@ std::vector<Part> Spring() {
     for (int i = 0; i <= steps; ++i) {
         const float t = static_cast<float>(i) / steps;
         const float a = 2 * Pi * turns * t;
-        const float r = 0.48f - 0.06f * std::sin(t * Pi);
-        coil.push_back({r * std::cos(a), -0.12f + 0.22f * t, r * std::sin(a)});
+        const float r = 0.6f - 0.08f * std::sin(t * Pi);
+        coil.push_back({r * std::cos(a), -0.12f + 0.2f * t, r * std::sin(a)});
     }
-    Append(spring, Painted(Tube(coil, 0.035f, 10), metal));
-    // The top: white, so the pad takes the course's spring colour from its material.
-    Append(spring, Lathe({{0, 0.1f}, {0.62f, 0.1f, true}, {0.7f, 0.14f}, {0.68f, 0.19f}, {0.55f, 0.21f}, {0, 0.215f}}, 40));
+    Append(spring, Painted(Tube(coil, 0.04f, 10), metal));
+    // The top, narrower than the coil so the coil shows round it: white, so the pad takes the
+    // course's spring colour from its material.
+    Append(spring, Lathe({{0, 0.08f}, {0.5f, 0.08f, true}, {0.56f, 0.12f}, {0.55f, 0.18f}, {0.44f, 0.205f}, {0, 0.21f}}, 40));
     spring.colors.resize(spring.vertices.size(), Color::White());
     return {{"Spring", spring}};
 }
