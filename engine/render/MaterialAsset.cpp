@@ -60,7 +60,7 @@ void ContentReader<TextureFile>::Read(TextureFile& out, ContentNode v, LoadConte
         return;
     }
     std::string error;
-    const std::string file = Resources::LocateFile(Resources::ContentFolder(), path, {".png", ".jpg", ".jpeg", ".tga"}, error);
+    const std::string file = Resources::LocateFile(Resources::ContentFolder(), path, {".png"}, error);
     if (!error.empty()) return c.Error(error);
     if (file.empty() && ModelResources::IsModel(path)) {
         // A model's own picture, for a material that draws that model.
@@ -70,7 +70,7 @@ void ContentReader<TextureFile>::Read(TextureFile& out, ContentNode v, LoadConte
         out.texture = model->BaseColorTexture();
         return;
     }
-    if (file.empty()) return c.Error("missing picture '" + path + "' (no .png, .jpg, .jpeg or .tga file, nor a model)");
+    if (file.empty()) return c.Error("missing picture '" + path + "' (no .png file, nor a model)");
     ImageFile::LoadResult loaded = ImageFile::Load(file);
     if (!loaded.texture) return c.Error(loaded.error);
     loaded.texture->SetName(path);

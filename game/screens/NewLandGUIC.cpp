@@ -10,6 +10,7 @@
 #include "game/data/LandDataC.h"
 #include "game/data/ListWorldDataC.h"
 #include "game/flow/GameplayManagerC.h"
+#include "engine/math/Saturating.h"
 #include "engine/ui/SpriteResources.h"
 
 #include <algorithm>
@@ -22,7 +23,8 @@ void NewLandGUIC::SetLand(LandDataC* land) {
     const float playTime = GameplayManagerC::Ins() ? GameplayManagerC::Ins()->PlayTime() : 0.0f;
     if (timeText) timeText->SetText("Total time: " + KeloExtension::DateTimeExtension::ToMinuteFormat(playTime));
     if (rewardText) rewardText->SetText("+" + std::to_string(land ? land->CoinReward : 0));
-    if (DataManagerC* manager = DataManagerC::Ins()) manager->SetLandUnlockCount(manager->LandUnlockCount() + 1);
+    if (DataManagerC* manager = DataManagerC::Ins())
+        manager->SetLandUnlockCount(engine::math::AddSaturated(manager->LandUnlockCount(), 1));
 }
 
 void NewLandGUIC::OnOpened() {
