@@ -82,8 +82,15 @@ bool WriteGlb(const std::string& file, const std::string& modelName, const std::
                                                           TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_TARGET_ARRAY_BUFFER);
             m.accessors.back().normalized = true;
         }
-        primitive.indices = AddAccessor(m, indices.data(), indices.size() * 4, indices.size(), TINYGLTF_TYPE_SCALAR,
-                                        TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+        // Two bytes an index where the part's vertices allow it.
+        if (n <= 0xFFFF) {
+            const std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
+            primitive.indices = AddAccessor(m, shortIndices.data(), shortIndices.size() * 2, shortIndices.size(), TINYGLTF_TYPE_SCALAR,
+                                            TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+        } else {
+            primitive.indices = AddAccessor(m, indices.data(), indices.size() * 4, indices.size(), TINYGLTF_TYPE_SCALAR,
+                                            TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+        }
         tinygltf::Material material;
         material.name = part.name;
         material.pbrMetallicRoughness.baseColorFactor = {part.color.r, part.color.g, part.color.b, part.color.a};

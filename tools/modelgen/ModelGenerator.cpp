@@ -345,7 +345,7 @@ std::vector<Part> Character() {
         const float a = Pi / 2 * static_cast<float>(i) / 8;
         limb.push_back({0.48f * std::cos(a), 1 - 0.48f + 0.48f * std::sin(a)});
     }
-    MeshData limbMesh = Lathe(limb, 32);
+    MeshData limbMesh = Lathe(limb, 24);
 
     // A mitten: a rounded palm, a fist of fingers and a thumb toward the body (x) and forward.
     MeshData hand = Ellipsoid({0.78f, 0.95f, 0.62f}, 24, 16);
@@ -360,7 +360,7 @@ std::vector<Part> Character() {
     // The sole is darker than the shoe's colour.
     Paint(shoe, [](const Vector3& p, const Vector3&) { return p.y < -0.28f ? Color{0.35f, 0.33f, 0.32f, 1} : Color::White(); });
 
-    return {{"Limb", limbMesh}, {"Hand", hand}, {"Foot", shoe}, {"Ball", Ellipsoid({1, 1, 1}, 32, 20)}};
+    return {{"Limb", limbMesh}, {"Hand", hand}, {"Foot", shoe}, {"Ball", Ellipsoid({1, 1, 1}, 24, 16)}};
 }
 
 // ---- distant scenery ----
@@ -370,11 +370,11 @@ MeshData Island(Random& rng, float radius, const Color& top, const Color& rock, 
     std::vector<Outline> outline = {{0, -radius * 1.1f},           {radius * 0.35f, -radius * 0.75f}, {radius * 0.75f, -radius * 0.35f},
                                     {radius, -radius * 0.05f},       {radius * 0.98f, 0.0f, true},      {radius * 0.7f, radius * 0.08f},
                                     {0, radius * 0.1f}};
-    MeshData m = Lathe(outline, 18);
+    MeshData m = Lathe(outline, 12);
     for (size_t i = 0; i < m.vertices.size(); ++i) {
         Vector3& v = m.vertices[i];
         const float angle = std::atan2(v.z, v.x);
-        const int cell = static_cast<int>((angle + Pi) / (2 * Pi) * 18) % 18;
+        const int cell = static_cast<int>((angle + Pi) / (2 * Pi) * 12) % 12;
         const float bump = 0.85f + 0.3f * Hash(cell, static_cast<int>(v.y * 4), seed);
         v.x *= bump;
         v.z *= bump;
@@ -386,7 +386,7 @@ MeshData Island(Random& rng, float radius, const Color& top, const Color& rock, 
 
 MeshData Tree(const Vector3& at, float height, const Color& leaves) {
     MeshData tree = Painted(Drum(height * 0.06f, 0, height * 0.5f, 0.01f, 6), Hex(0x7A5232));
-    Append(tree, Painted(Moved(Ellipsoid({height * 0.55f, height * 0.6f, height * 0.55f}, 8, 5), At({0, height * 0.7f, 0})), leaves));
+    Append(tree, Painted(Moved(Ellipsoid({height * 0.55f, height * 0.6f, height * 0.55f}, 6, 4), At({0, height * 0.7f, 0})), leaves));
     Transform(tree, At(at));
     return tree;
 }
@@ -397,7 +397,7 @@ MeshData CloudPuff(Random& rng, const Vector3& at, float size, const Color& c) {
     for (int i = 0; i < puffs; ++i) {
         const float s = size * rng.Range(0.5f, 1.0f);
         const Vector3 offset(rng.Range(-1.2f, 1.2f) * size, rng.Range(-0.1f, 0.3f) * size, rng.Range(-0.6f, 0.6f) * size);
-        Append(cloud, Painted(Moved(Ellipsoid({s * 1.6f, s * 0.8f, s * 1.3f}, 8, 5), At(at + offset)), c));
+        Append(cloud, Painted(Moved(Ellipsoid({s * 1.6f, s * 0.8f, s * 1.3f}, 7, 4), At(at + offset)), c));
     }
     return cloud;
 }
@@ -406,8 +406,8 @@ MeshData CloudPuff(Random& rng, const Vector3& at, float size, const Color& c) {
 MeshData CloudLayer(uint32_t seed, const Color& c, float y) {
     Random rng{seed};
     MeshData clouds;
-    for (int i = 0; i < 26; ++i) {
-        const float a = 2 * Pi * (static_cast<float>(i) + rng.Next() * 0.6f) / 26;
+    for (int i = 0; i < 18; ++i) {
+        const float a = 2 * Pi * (static_cast<float>(i) + rng.Next() * 0.6f) / 18;
         const float r = rng.Range(40, 120);
         Append(clouds, CloudPuff(rng, {r * std::cos(a), y + rng.Range(-8, 6), r * std::sin(a)}, rng.Range(6, 12), c));
     }
@@ -419,12 +419,12 @@ MeshData ParkScenery() {
     Random rng{11};
     MeshData m;
     const Color grass = Hex(0x7CC46A), rock = Hex(0x9C8B7A), leaves = Hex(0x4FA34F);
-    for (int i = 0; i < 22; ++i) {
-        const float a = 2 * Pi * (static_cast<float>(i) + rng.Next() * 0.5f) / 22;
+    for (int i = 0; i < 16; ++i) {
+        const float a = 2 * Pi * (static_cast<float>(i) + rng.Next() * 0.5f) / 16;
         const float r = rng.Range(95, 150), y = rng.Range(-40, 260), size = rng.Range(8, 18);
         const Vector3 at(r * std::cos(a), y, r * std::sin(a));
         Append(m, Moved(Island(rng, size, grass, rock, i), At(at)));
-        const int trees = 1 + static_cast<int>(rng.Next() * 3);
+        const int trees = 1 + static_cast<int>(rng.Next() * 2);
         for (int t = 0; t < trees; ++t)
             Append(m, Tree(at + Vector3(rng.Range(-0.5f, 0.5f) * size, size * 0.06f, rng.Range(-0.5f, 0.5f) * size), size * rng.Range(0.5f, 0.8f), leaves));
     }
