@@ -1,5 +1,6 @@
 #include "game/race/GhostRecorder.h"
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -36,6 +37,8 @@ bool GhostRecorder::Covers(const GhostPose& pose) const {
     for (size_t i = 0; i < frameCount; ++i) {
         const float f = (frames[i].time - from.time) / span;
         if (engine::math::Distance(engine::math::LerpUnclamped(from.position, pose.position, f), frames[i].position) > Tolerance)
+            return false;
+        if (std::fabs(engine::math::DeltaAngle(engine::math::LerpAngle(from.yaw, pose.yaw, f), frames[i].yaw)) > YawTolerance)
             return false;
     }
     return true;

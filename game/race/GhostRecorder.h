@@ -1,7 +1,7 @@
 // Takes a climb down as a ghost: fed the climber's pose every frame with the time into the climb,
 // it keeps a sample every fifteenth of a second, and sooner wherever a straight line from the last
 // sample would miss a frame in between by more than a centimetre and a half (a corner, the top of
-// a pull-up) or the animation changes, so the blended replay stays on the recorded path. Its room
+// a pull-up), its heading by more than two degrees, or the animation changes, so the blended replay stays on the recorded path. Its room
 // is made once, for the longest climb a ghost holds, so recording allocates nothing from frame to
 // frame; past that it stops taking samples and the climb has no ghost.
 #pragma once
@@ -14,8 +14,10 @@
 
 class GhostRecorder {
 public:
-    // Metres a frame may lie off the line between the samples either side.
+    // Metres a frame may lie off the line between the samples either side, and degrees its
+    // heading may differ from the blend of theirs.
     static constexpr float Tolerance = 0.015f;
+    static constexpr float YawTolerance = 2.0f;
 
     GhostRecorder();
 

@@ -112,6 +112,21 @@ GhostPose GhostRecording::PoseAt(float time) const {
     return pose;
 }
 
+size_t GhostRecording::NearestSample(const engine::Vector3& position, size_t around, size_t window) const {
+    size_t first = 0, last = samples.size();
+    if (around < samples.size()) {
+        first = around > window ? around - window : 0;
+        last = std::min(samples.size(), around + window + 1);
+    }
+    size_t nearest = first;
+    float best = std::numeric_limits<float>::infinity();
+    for (size_t i = first; i < last; ++i) {
+        const float d = engine::math::SqrMagnitude(samples[i].position - position);
+        if (d < best) best = d, nearest = i;
+    }
+    return nearest;
+}
+
 std::string GhostRecording::Problem() const {
     if (landID.empty() || landID.size() > MaxLandIDLength) return "the land ID must have 1 to 64 characters";
     if (!std::all_of(landID.begin(), landID.end(), IsLandIDCharacter)) return "the land ID has a space or a character that is not plain text";

@@ -57,6 +57,9 @@ public:
     // speed blended between the samples either side, the animation of the earlier one until the
     // later one's moment. Allocates nothing.
     GhostPose PoseAt(float time) const;
+    // The sample nearest `position` among those within `window` of `around` (all of them when
+    // `around` is past the end): where the recorded climb passed that spot.
+    size_t NearestSample(const engine::Vector3& position, size_t around, size_t window) const;
 
     // The file form: "SKGH", a version, the land, the time in milliseconds and the samples, each
     // a time step in milliseconds, a position step in centimetres and one byte each for heading,

@@ -147,14 +147,20 @@ void RaceClockC::LateUpdate() {
     }
     LandDataC* standing = lands->StandingLand();
     LandC* land = Loaded(standing);
-    const bool onStart = land && math::Distance(player->transform().Position(), land->PlayerStartPosition().Position()) <= StartRadius;
-    // Put on the start of another land (sent there from the map, say): that land's turn.
-    if (running && onStart && standing != runLand) AbandonLand();
+    const engine::Vector3 at = player->transform().Position();
+    const bool onStart = land && math::Distance(at, land->PlayerStartPosition().Position()) <= StartRadius;
+    const bool placed = math::Distance(at, lastPosition) > PlacedDistance;
+    lastPosition = at;
+    // Put on a land's start (sent there from the map, or back after a fall was caught): that
+    // land's clock starts again from there.
+    if (running && onStart && (standing != runLand || placed)) AbandonLand();
     if (running) {
         landTime += dt;
         if (LandC* timed = Loaded(runLand)) {
-            recorder.Record(landTime, CurrentPose(*timed));
+            const GhostPose pose = CurrentPose(*timed);
+            recorder.Record(landTime, pose);
             if (ghost) ghost->ShowAt(landTime);
+            UpdateLiveSplit(pose.position);
         }
         return;
     }
@@ -164,11 +170,24 @@ void RaceClockC::LateUpdate() {
     else armedLand = nullptr;
 }
 
+void RaceClockC::UpdateLiveSplit(const engine::Vector3& landPosition) {
+    // Searched near the last match: the climb moves on a few samples a frame at most.
+    constexpr size_t kWindow = 45;
+    // The recording stays with the figure after it has gone at the end of its climb.
+    if (!racing || !ghost || ghost->Ghost().samples.empty()) return;
+    const GhostRecording& raced = ghost->Ghost();
+    splitSample = raced.NearestSample(landPosition, liveSplit ? splitSample : raced.samples.size(), kWindow);
+    liveSplit = landTime - raced.samples[splitSample].time;
+}
+
 void RaceClockC::OnStandingChanged(LandDataC* now) {
     if (!EnsureIndex()) return;
     LandDataC* before = lastStanding;
     lastStanding = now;
     armedLand = nullptr;
+    // A world's or the course's end is shown where it was reached, not on a later return.
+    lastWorld.reset();
+    lastCourse.reset();
     if (running) {
         // Over the top of the timed land onto the next one, or still on the checkpoint of the
         // land below where the clock started: the climb goes on. Anywhere else ends it.
@@ -208,7 +227,6 @@ void RaceClockC::StartLand(LandDataC* land) {
     landTime = 0;
     const std::optional<BestTime> best = PersonalBests::Get(RaceScope::Land, land->ID);
     landBest = best ? std::optional<float>(best->seconds) : std::nullopt;
-    lastLand.reset();
     recorder.Begin(land->ID);
     recorder.Record(0, CurrentPose(*loaded));
     // The first land's start is the start of its world, and of the course; a climb already past
@@ -224,6 +242,8 @@ void RaceClockC::StartLand(LandDataC* land) {
         lastCourse.reset();
         SaveClimbs();
     }
+    liveSplit.reset();
+    racing = false;
     StartGhost(*land, *loaded);
     OnLandStarted.Invoke(land);
 }
@@ -234,6 +254,7 @@ void RaceClockC::StartGhost(LandDataC& land, LandC& loaded) {
     if (!PersonalBests::GhostsOn()) return;
     const std::optional<GhostRecording> best = PersonalBests::BestGhost(land.ID);
     const std::optional<GhostRecording> imported = PersonalBests::ImportedGhost(land.ID);
+    racing = best || imported;
     if (best && (!imported || best->seconds <= imported->seconds)) ghost->Play(*best, loaded.transform(), GhostKind::Best);
     else if (imported) ghost->Play(*imported, loaded.transform(), GhostKind::Imported);
     else if (const GhostRecording* guide = GhostGuideC::For(land)) ghost->Play(*guide, loaded.transform(), GhostKind::Guide);

@@ -1,6 +1,7 @@
 // Times the climb on game time, so its clocks stand still while the game is paused:
-// - a land from leaving its start (or its first step above the land below, or the checkpoint of
-//   the land below) to reaching its checkpoint; dropping back out of it ends that try untimed;
+// - a land from leaving its start (or the checkpoint of the land below, or the first step above
+//   it) to reaching its checkpoint; dropping back out of it ends that try untimed, and being put
+//   back on its start starts it again;
 // - a world from its first land's start to its last land's checkpoint, and the course (every
 //   world after the first, the hub) from its first land to the summit. Both go on through falls
 //   and across sessions (they are saved as they run), and end untimed when the player skips
@@ -14,13 +15,13 @@
 #include "engine/core/Event.h"
 #include "extension/Singleton.h"
 #include "game/race/GhostRecorder.h"
+#include "game/race/GhostRunnerC.h"
 #include "game/race/PersonalBests.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-class GhostRunnerC;
 class LandC;
 class LandDataC;
 class WorldDatasC;
@@ -41,6 +42,8 @@ class RaceClockC : public KeloExtension::Singleton<RaceClockC> {
 public:
     // Metres round a land's start point that count as standing on it.
     static constexpr float StartRadius = 0.75f;
+    // Metres the player moves in one frame only when it is put somewhere.
+    static constexpr float PlacedDistance = 2.0f;
     // Seconds of game time between saves of the world and course climbs under way.
     static constexpr float SaveEvery = 15;
 
@@ -57,13 +60,17 @@ public:
     float LandTime() const { return landTime; }
     // The best of the land being timed, when it has one.
     std::optional<float> LandBest() const { return landBest; }
+    // Seconds behind (positive) or ahead of (negative) the ghost being raced, where the player
+    // is now: the time into the climb against the moment the ghost's climb passed here. None
+    // without a ghost to race (a guide is followed, not raced).
+    std::optional<float> LiveSplit() const { return liveSplit; }
     bool IsTimingWorld() const { return world.running; }
     const std::string& TimedWorldID() const { return worldID; }
     float WorldTime() const { return world.seconds; }
     bool IsTimingCourse() const { return course.running; }
     float CourseTime() const { return course.seconds; }
-    // The latest finish of each kind since the game started, until another climb of that kind
-    // begins.
+    // The latest finish of each kind since the game started: a land's until the next land's, a
+    // world's or the course's until the player stands on another land.
     const std::optional<RaceResult>& LastResult(RaceScope scope) const;
 
     void SetUp() override;
@@ -96,6 +103,7 @@ private:
     bool IsNext(const LandDataC* below, const LandDataC* above) const;
     LandC* Loaded(const LandDataC* land) const;
     GhostPose CurrentPose(const LandC& land) const;
+    void UpdateLiveSplit(const engine::Vector3& landPosition);
 
     void OnStandingChanged(LandDataC* now);
     void OnCheckpoint(LandDataC* land);
@@ -119,8 +127,12 @@ private:
     bool entered = false; // the player has stood on the timed land itself
     float landTime = 0;
     std::optional<float> landBest;
+    std::optional<float> liveSplit;
+    bool racing = false; // a best or imported ghost runs: the live split is against it
+    size_t splitSample = 0;
     LandDataC* armedLand = nullptr; // the land whose start the player stands on
     LandDataC* lastStanding = nullptr;
+    engine::Vector3 lastPosition{0, 0, 0};
 
     Climb world, course;
     std::string worldID;

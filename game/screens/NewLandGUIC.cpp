@@ -10,6 +10,8 @@
 #include "game/data/LandDataC.h"
 #include "game/data/ListWorldDataC.h"
 #include "game/flow/GameplayManagerC.h"
+#include "game/race/RaceClockC.h"
+#include "game/race/RaceTime.h"
 #include "engine/ui/SpriteResources.h"
 
 #include <algorithm>
@@ -22,7 +24,24 @@ void NewLandGUIC::SetLand(LandDataC* land) {
     const float playTime = GameplayManagerC::Ins() ? GameplayManagerC::Ins()->PlayTime() : 0.0f;
     if (timeText) timeText->SetText("Total time: " + KeloExtension::DateTimeExtension::ToMinuteFormat(playTime));
     if (rewardText) rewardText->SetText("+" + std::to_string(land ? land->CoinReward : 0));
+    ShowSplit(land);
     if (DataManagerC* manager = DataManagerC::Ins()) manager->SetLandUnlockCount(manager->LandUnlockCount() + 1);
+}
+
+void NewLandGUIC::ShowSplit(const LandDataC* land) {
+    if (!splitText) return;
+    const RaceClockC* clock = RaceClockC::Ins();
+    const std::optional<RaceResult>* result = clock ? &clock->LastResult(RaceScope::Land) : nullptr;
+    const bool timed = land && result && *result && (*result)->id == land->ID;
+    splitText->gameObject().SetActive(timed);
+    if (!timed) return;
+    const RaceResult& r = **result;
+    const std::optional<float> split = r.Split();
+    std::string text = "Land time: " + RaceTime::Text(r.seconds);
+    if (split) text += "  " + RaceTime::Split(*split);
+    if (r.newBest) text += "  NEW BEST!";
+    splitText->SetText(std::move(text));
+    splitText->color = r.newBest ? newBestColor : behindColor;
 }
 
 void NewLandGUIC::OnOpened() {

@@ -101,12 +101,12 @@ TEST_F(RaceClockTest, ALandClimbedAgainKeepsTheFasterTimeAndItsGhost) {
     size_t frame = 0, shown = 0;
     ASSERT_NO_FATAL_FAILURE(Climb(land, 0, [&](float) {
         if (frame < slowPath.size() && Ghost().IsShown()) {
+            EXPECT_EQ(Ghost().Kind(), GhostKind::Best);
             worst = std::max(worst, math::Distance(Ghost().transform().Position(), slowPath[frame]));
             ++shown;
         }
         ++frame;
     }));
-    EXPECT_EQ(Ghost().Kind(), GhostKind::Best);
     EXPECT_GT(shown, slowPath.size() / 2) << "the ghost ran beside the player";
     EXPECT_LT(worst, 0.05f) << "the ghost follows the recorded climb within a few centimetres";
     const RaceResult fast = *Clock().LastResult(RaceScope::Land);
