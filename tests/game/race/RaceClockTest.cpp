@@ -3,6 +3,7 @@
 // ghost of the best climb replays it beside the player on the next try.
 #include "engine/core/GameObject.h"
 #include "engine/services/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "extension/gui/GUIController.h"
 #include "game/autopilot/AutopilotC.h"
 #include "game/data/LandDataC.h"
@@ -14,7 +15,10 @@
 #include "game/race/GhostRunnerC.h"
 #include "game/race/PersonalBests.h"
 #include "game/race/RaceClockC.h"
+#include "game/race/RaceTime.h"
 #include "game/screens/SettingGUIC.h"
+#include "support/OffscreenRenderer.h"
+#include "support/ScreenShots.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -152,4 +156,73 @@ TEST_F(RaceClockTest, TheClocksStandStillWhileTheGameIsPaused) {
     EXPECT_NEAR(Clock().LandTime(), landTime + 1, 0.1f);
     EXPECT_NEAR(Clock().CourseTime(), courseTime + 1, 0.1f);
     EXPECT_NE(Ghost().transform().Position(), ghostAt);
+}
+
+// Sent ahead of the next land due (from the map, say), the world and the course are no longer
+// climbed whole: their clocks stop untimed and nothing of them is kept.
+TEST_F(RaceClockTest, SkippingAheadEndsTheWorldAndCourseClimbsUntimed) {
+    WorldDatasC& world = *Worlds().Datas[FirstClimbingWorld];
+    ASSERT_NO_FATAL_FAILURE(Climb(*world.Datas[0]));
+    ASSERT_TRUE(Clock().IsTimingWorld() && Clock().IsTimingCourse());
+    ASSERT_NO_FATAL_FAILURE(GoToStart(*world.Datas[1])) << "the next land due is fine";
+    EXPECT_TRUE(Clock().IsTimingWorld() && Clock().IsTimingCourse());
+    ASSERT_NO_FATAL_FAILURE(GoToStart(*world.Datas[4]));
+    EXPECT_FALSE(Clock().IsTimingWorld());
+    EXPECT_FALSE(Clock().IsTimingCourse());
+    Step();
+    EXPECT_FALSE(PlayerPrefs::HasKey(SavedKeys::RaceCourseTime));
+    EXPECT_FALSE(PlayerPrefs::HasKey(SavedKeys::RaceWorldId));
+}
+
+// The course climbed over two sessions is timed whole: the first world in one, the rest after a
+// restart on the same saved progress. The end of the course shows that whole time, longer than
+// the second session's play time, as the new best.
+TEST_F(RaceClockTest, ACourseClimbedOverTwoSessionsIsTimedWholeAtItsEnd) {
+    testsupport::TempDir data;
+    auto restart = [&] {
+        RestartOn(data.Path());
+        ASSERT_TRUE(RunUntilInitialised());
+        finishToken = RaceClockC::OnFinished.Subscribe([](const RaceResult& r) { finishes += r.scope == RaceScope::Land; });
+    };
+    ASSERT_NO_FATAL_FAILURE(restart());
+    WorldDatasC& world = *Worlds().Datas[FirstClimbingWorld];
+    ASSERT_NO_FATAL_FAILURE(GoToStart(*world.Datas[0]));
+    auto* pilot = GameObject::Create("Autopilot")->AddComponent<AutopilotC>();
+    pilot->onlyThisWorld = true;
+    for (int i = 0; i < 60 * 600 && pilot->CurrentState() != AutopilotC::State::Climbed; ++i) Step();
+    ASSERT_EQ(pilot->CurrentState(), AutopilotC::State::Climbed) << pilot->GiveUpReason();
+    Run(60 * 3); // the last land's screen is tapped away
+    ASSERT_EQ(Clock().LastResult(RaceScope::World)->id, world.ID);
+    ASSERT_TRUE(Clock().IsTimingCourse());
+    const float firstSession = Clock().CourseTime();
+    const std::string worldID = world.ID; // the catalogue is read again after the restart
+
+    ASSERT_NO_FATAL_FAILURE(restart());
+    EXPECT_TRUE(Clock().IsTimingCourse());
+    EXPECT_GE(Clock().CourseTime(), firstSession);
+    EXPECT_LT(Clock().CourseTime(), firstSession + 1) << "it goes on from where the last session left it";
+    EXPECT_TRUE(PersonalBests::Get(RaceScope::World, worldID)) << "the world's best is kept";
+    pilot = GameObject::Create("Autopilot")->AddComponent<AutopilotC>();
+    for (int i = 0; i < 60 * 1200 && !IsOpen("CompleteGameGUIC"); ++i) Step();
+    ASSERT_TRUE(IsOpen("CompleteGameGUIC")) << pilot->GiveUpReason();
+    const std::optional<RaceResult>& course = Clock().LastResult(RaceScope::Course);
+    ASSERT_TRUE(course);
+    EXPECT_TRUE(course->newBest);
+    EXPECT_GT(course->seconds, firstSession + 60);
+    EXPECT_GT(course->seconds, GameplayManagerC::Ins()->PlayTime()) << "more than this session's play";
+    auto& screen = *KeloExtension::GUI::GUIController::Ins()->instantiatedGUIs.at("CompleteGameGUIC");
+    EXPECT_EQ(screen.transform().Find("Panel/Time")->gameObject().GetComponent<Text>()->text(),
+              "Course time: " + RaceTime::Text(course->seconds));
+    EXPECT_EQ(screen.transform().Find("Panel/Best")->gameObject().GetComponent<Text>()->text(), "NEW BEST!");
+    EXPECT_EQ(PersonalBests::Get(RaceScope::Course, "")->seconds, course->seconds);
+
+    // The picture, to look at.
+    Destroy(&pilot->gameObject());
+    testsupport::OffscreenRenderer offscreen;
+    ASSERT_NO_FATAL_FAILURE(offscreen.Open(720, 1280));
+    Run(30); // the screen's show animation
+    testsupport::ScreenShots shots{offscreen};
+    ASSERT_NO_FATAL_FAILURE(shots.Save("CompleteGameGUIC_course"));
+    shots.ExpectVisible(screen, {"Panel/Time", "Panel/Best", "Panel/Height"}, 0.008f);
+    offscreen.Close();
 }
