@@ -224,6 +224,7 @@ void AdManager::OnRemoteInitComplete() {
         // ignored as a whole: the cached or built-in values stay.
         try {
             AdsRemoteSetting parsed;
+            if (const std::string bad = engine::JsonLimits::Remote.Check(value); !bad.empty()) throw std::invalid_argument(bad);
             from_json(nlohmann::json::parse(value), parsed);
             const std::string problem = parsed.Problem();
             if (!problem.empty()) throw std::invalid_argument("\"" + problem + "\" is out of range");

@@ -28,6 +28,8 @@ public:
     const std::string& ContentFolder() const { return contentFolder; }
     std::vector<ContentError> Errors(std::string_view path) const;
     std::vector<ContentError> AllErrors() const;
+    // How many of the files asked for so far were missing or failed to load.
+    size_t FailedCount() const { return failedLoads; }
     void Clear();
 
     int Order() const override { return -1000; }
@@ -50,6 +52,7 @@ private:
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> entries;
     std::vector<std::shared_ptr<detail::PendingLoad>> pending;
     Ref<GameObject> holder;
+    size_t failedLoads = 0;
     int nestedLoads = 0; // loads in progress on the stack, each started by the one before
 };
 

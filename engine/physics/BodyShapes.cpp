@@ -51,6 +51,17 @@ exact::Capsule RoundOf(const Body& body) {
     return {centre - half, centre + half, extents.x};
 }
 
+bool RayEntryOf(const Body& body, const Vector3& origin, const Vector3& direction, float maxDistance,
+                float& distance, Vector3& normal) {
+    const btTransform& pose = body.object->getWorldTransform();
+    btTransform inverse = pose.inverse();
+    Vector3 localOrigin = FromBt(inverse(ToBt(origin)));
+    Vector3 localDirection = FromBt(inverse.getBasis() * ToBt(direction));
+    if (!body.shape->RayEntry(localOrigin, localDirection, maxDistance, distance, normal)) return false;
+    normal = math::Normalized(FromBt(pose.getBasis() * ToBt(normal)));
+    return true;
+}
+
 void TrianglesWithin(const Body& body, const Vector3& min, const Vector3& max, TriangleVisitor& visitor) {
     // The box in the mesh's own axes, for its tree of triangles.
     const btTransform& pose = body.object->getWorldTransform();

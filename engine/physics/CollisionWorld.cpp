@@ -63,13 +63,8 @@ struct ClosestRay : btBroadphaseRayCallback {
         Vector3 normal;
         if (body->shape->Kind() == ShapeKind::Mesh) {
             if (!MeshEntry(object, proxy, reach, distance, normal)) return true;
-        } else {
-            const btTransform& pose = object->getWorldTransform();
-            btTransform inverse = pose.inverse();
-            Vector3 localOrigin = FromBt(inverse(ToBt(origin)));
-            Vector3 localDirection = FromBt(inverse.getBasis() * ToBt(direction));
-            if (!body->shape->RayEntry(localOrigin, localDirection, reach, distance, normal)) return true;
-            normal = FromBt(pose.getBasis() * ToBt(normal));
+        } else if (!RayEntryOf(*body, origin, direction, reach, distance, normal)) {
+            return true;
         }
         if (hasHit && distance >= hit.distance) return true;
         hasHit = true;

@@ -546,41 +546,6 @@ float Gap(const Capsule& capsule, const Capsule& other, Vector3& normal, Vector3
     return distance - capsule.radius - other.radius;
 }
 
-bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const Box& box, float& distance,
-             Vector3& normal) {
-    Vector3 o = ToBox(box, origin), d = DirectionToBox(box, direction);
-    const Vector3& h = box.half;
-    float enter = -std::numeric_limits<float>::infinity(), exit = std::numeric_limits<float>::infinity();
-    int axis = -1;
-    for (int i = 0; i < 3; ++i) {
-        if (d[i] == 0) {
-            if (std::abs(o[i]) > h[i]) return false;
-            continue;
-        }
-        float nearer = (-std::copysign(h[i], d[i]) - o[i]) / d[i];
-        float farther = (std::copysign(h[i], d[i]) - o[i]) / d[i];
-        if (nearer > enter) enter = nearer, axis = i;
-        exit = std::min(exit, farther);
-    }
-    if (axis < 0 || enter < 0 || enter > exit || enter > maxDistance) return false;
-    Vector3 n(0);
-    n[axis] = -std::copysign(1.0f, d[axis]);
-    distance = enter;
-    normal = DirectionFromBox(box, n);
-    return true;
-}
-
-bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const Capsule& capsule,
-             float& distance, Vector3& normal) {
-    Vector3 c1, c2;
-    if (ClosestOnSegments(origin, origin, capsule.a, capsule.b, c1, c2) < capsule.radius * capsule.radius) return false;
-    Vector3 onAxis;
-    if (!RayCapsule(origin, direction, capsule.a, capsule.b, capsule.radius, maxDistance, distance, onAxis))
-        return false;
-    normal = Unit(origin + direction * distance - onAxis, -direction);
-    return true;
-}
-
 bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const Triangle& tri,
              float& distance, Vector3& normal) {
     Vector3 e1 = tri.v[1] - tri.v[0], e2 = tri.v[2] - tri.v[0];

@@ -130,19 +130,20 @@ bool NearbyShapes::Raycast(const Vector3& origin, const Vector3& direction, floa
     Body* met = nullptr;
     Vector3 normal, bestNormal;
     float distance;
-    auto consider = [&](const auto& pieces) {
-        for (const auto& p : pieces) {
-            if (!Touches(p.bounds, reach) || !exact::Raycast(origin, direction, best, p.shape, distance, normal))
-                continue;
-            if (met && distance >= best) continue;
-            best = distance;
-            bestNormal = normal;
-            met = p.body;
-        }
+    auto take = [&](Body* body) {
+        if (met && distance >= best) return;
+        best = distance;
+        bestNormal = normal;
+        met = body;
     };
-    consider(boxes);
-    consider(triangles);
-    consider(rounds);
+    // Boxes, spheres and capsules as the world's rays see them: sharp, and not from inside.
+    for (const auto& p : boxes)
+        if (Touches(p.bounds, reach) && RayEntryOf(*p.body, origin, direction, best, distance, normal)) take(p.body);
+    for (const auto& p : rounds)
+        if (Touches(p.bounds, reach) && RayEntryOf(*p.body, origin, direction, best, distance, normal)) take(p.body);
+    for (const auto& p : triangles)
+        if (Touches(p.bounds, reach) && exact::Raycast(origin, direction, best, p.shape, distance, normal))
+            take(p.body);
     if (!met) return false;
     hit.point = origin + direction * best;
     hit.normal = bestNormal;

@@ -12,6 +12,7 @@
 #include "game/flow/GameplayManagerC.h"
 #include "game/race/RaceClockC.h"
 #include "game/race/RaceTime.h"
+#include "engine/math/Saturating.h"
 #include "engine/ui/SpriteResources.h"
 
 #include <algorithm>
@@ -25,7 +26,8 @@ void NewLandGUIC::SetLand(LandDataC* land) {
     if (timeText) timeText->SetText("Total time: " + KeloExtension::DateTimeExtension::ToMinuteFormat(playTime));
     if (rewardText) rewardText->SetText("+" + std::to_string(land ? land->CoinReward : 0));
     ShowSplit(land);
-    if (DataManagerC* manager = DataManagerC::Ins()) manager->SetLandUnlockCount(manager->LandUnlockCount() + 1);
+    if (DataManagerC* manager = DataManagerC::Ins())
+        manager->SetLandUnlockCount(engine::math::AddSaturated(manager->LandUnlockCount(), 1));
 }
 
 void NewLandGUIC::ShowSplit(const LandDataC* land) {

@@ -2,6 +2,7 @@
 // and how it exits.
 #include "engine/input/InputRecording.h"
 #include "engine/input/Key.h"
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,45 +17,9 @@
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output; // stdout and stderr together, through a pipe (not a terminal)
-
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> lines;
-        size_t start = 0;
-        while (start < output.size()) {
-            size_t end = output.find('\n', start);
-            if (end == std::string::npos) end = output.size();
-            lines.push_back(output.substr(start, end - start));
-            start = end + 1;
-        }
-        return lines;
-    }
-    // What the last line says after "player at ", or "" when it names no position.
-    std::string PlayerPosition() const {
-        const size_t at = output.rfind("player at ");
-        return at == std::string::npos ? "" : output.substr(at, output.find('\n', at) - at);
-    }
-};
-
-GameRun Shell(const std::string& command) {
-    GameRun run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    return run;
-}
-
-std::string Quoted(const std::filesystem::path& path) {
-    std::string quoted = "'"; // appended: GCC 12 wrongly warns (-Wrestrict) on "'" + path.string()
-    quoted += path.string();
-    quoted += "'";
-    return quoted;
-}
+using testsupport::GameRun;
+using testsupport::Quoted;
+using testsupport::Shell;
 
 GameRun Skyclimb(const std::string& arguments) { return Shell(Quoted(SKYCLIMB_BINARY) + " " + arguments); }
 

@@ -204,8 +204,15 @@ def open_game(browser, url, checks, label):
         print('\n'.join(browser.console[-30:]))
         return None
     page = Page(browser)
-    # The play screen is up once its jump button is.
-    hud = browser.wait_for("Module.ccall('SkyclimbScreenRect', 'string', ['string'], ['Jump']) !== 'null'", 60)
+    # The play screen is up once its jump button is. An app-open advert of a later start holds
+    # the game (and the world's loading) until the player closes it, as on a phone.
+    hud = False
+    until = time.time() + 60
+    while not hud and time.time() < until:
+        hud = bool(browser.evaluate("Module.ccall('SkyclimbScreenRect', 'string', ['string'], ['Jump']) !== 'null'"))
+        if not hud:
+            page.close_advert(timeout=1)
+            time.sleep(0.1)
     checks.check(f'{label}: the play screen is up', bool(hud), f'{time.time() - started:.1f} s after navigating')
     page.wait_frames(30, 60)
     page.close_advert()
@@ -323,7 +330,9 @@ def run(page_folder, out, checks):
         # Walking on into the world gate ahead takes the player up to that world's first land.
         page.wait_frames(5, 10)
         page.drag_stick((x, y), stick)
-        gate_until = time.time() + 12
+        # The gate's world loads behind a loading screen; a loaded machine's software WebGL can
+        # take many seconds of wall time for what is a few seconds of game time.
+        gate_until = time.time() + 60
         while time.time() < gate_until and page.status()['player'][1] < start[1] + 50:
             page.touch('touchMove', [stick])
             time.sleep(0.1)

@@ -156,21 +156,9 @@ TEST(ExactCasts, AStartInsideBlocksOnlyMotionGoingIn) {
     EXPECT_NEAR(point.y, 0, 1e-5f);
 }
 
-TEST(ExactCasts, RaysEnterFromOutsideAndCrossTrianglesEitherWay) {
-    Box box = MakeBox({0, 1, 0}, {1, 1, 1}, math::Euler(0, 30, 0));
+TEST(ExactCasts, RaysCrossTrianglesEitherWay) {
     float distance;
     Vector3 normal;
-    ASSERT_TRUE(Raycast({0, 5, 0}, {0, -1, 0}, 10, box, distance, normal));
-    EXPECT_NEAR(distance, 3, 1e-5f);
-    EXPECT_NEAR(normal.y, 1, 1e-5f);
-    EXPECT_FALSE(Raycast({0, 1, 0}, {0, -1, 0}, 10, box, distance, normal)) << "from inside";
-    EXPECT_FALSE(Raycast({0, 5, 0}, {0, -1, 0}, 2, box, distance, normal)) << "short";
-
-    Capsule pole = Upright({0, 0, 0}, 0.5f, 1);
-    ASSERT_TRUE(Raycast({-3, 1.25f, 0}, {1, 0, 0}, 10, pole, distance, normal));
-    EXPECT_NEAR(distance, 3 - std::sqrt(0.25f - 0.0625f), 1e-5f);
-    EXPECT_FALSE(Raycast({0, 0, 0}, {1, 0, 0}, 10, pole, distance, normal)) << "from inside";
-
     Triangle tri = MakeTri({-1, 0, -1}, {0, 0, 1}, {1, 0, -1});
     ASSERT_TRUE(Raycast({0, 2, 0}, {0, -1, 0}, 10, tri, distance, normal));
     EXPECT_NEAR(distance, 2, 1e-6f);
