@@ -26,9 +26,9 @@ public:
     std::shared_ptr<engine::AudioClip> reachAudio;
     engine::Ref<engine::Collider> _collider;
 
-    // Every reach by the player, locked land or not, with the land it confirms: the race clock's
-    // finish line.
-    static inline engine::Event<LandDataC*> OnReach;
+    // Every reach by the player, locked land or not: the race clock's finish line for the land
+    // the checkpoint stands on.
+    static inline engine::Event<CheckPointC&> OnReach;
 
     void SetUnlock(bool isUnlocked);
 

@@ -35,7 +35,7 @@ bool IsElapsed(float seconds) { return std::isfinite(seconds) && seconds >= 0 &&
 
 void RaceClockC::SetUp() {
     standingToken = LandManagerC::OnChangeStandingLand.Subscribe([this](LandDataC* land) { OnStandingChanged(land); });
-    checkpointToken = CheckPointC::OnReach.Subscribe([this](LandDataC* land) { OnCheckpoint(land); });
+    checkpointToken = CheckPointC::OnReach.Subscribe([this](CheckPointC& checkpoint) { OnCheckpoint(checkpoint); });
     ghostsToken = PersonalBests::OnChangeGhostsOn.Subscribe([this](bool on) {
         if (!on && ghost) ghost->Stop();
     });
@@ -60,6 +60,14 @@ void RaceClockC::OnApplicationFocus(bool focused) {
 
 const std::optional<RaceResult>& RaceClockC::LastResult(RaceScope scope) const {
     return scope == RaceScope::Land ? lastLand : scope == RaceScope::World ? lastWorld : lastCourse;
+}
+
+const RaceResult* RaceClockC::ClimbReaching(const LandDataC& land) const {
+    if (!lastLand) return nullptr;
+    if (lastLand->id == land.ID) return &*lastLand;
+    for (const Place& place : places)
+        if (place.land->ID == lastLand->id) return NextLand(place.land) == &land ? &*lastLand : nullptr;
+    return nullptr;
 }
 
 bool RaceClockC::EnsureIndex() {
@@ -199,7 +207,10 @@ void RaceClockC::OnStandingChanged(LandDataC* now) {
     if (!running && before && IsNext(before, now) && player && player->IsActivated()) StartLand(now);
 }
 
-void RaceClockC::OnCheckpoint(LandDataC* land) {
+void RaceClockC::OnCheckpoint(CheckPointC& checkpoint) {
+    // The land the checkpoint stands on, whichever land it opens.
+    const LandC* on = checkpoint.gameObject().GetComponentInParent<LandC>();
+    LandDataC* land = on ? on->Data() : nullptr;
     if (!EnsureIndex() || !land) return;
     if (running && runLand == land) FinishLand();
     // The timed land's own checkpoint was passed by: that climb has no time.
@@ -266,7 +277,7 @@ void RaceClockC::FinishLand() {
     if (!loaded) recorder.Cancel();
     running = false;
     if (ghost) ghost->Stop();
-    RaceResult result{RaceScope::Land, runLand->ID, landTime, landBest, false};
+    RaceResult result{RaceScope::Land, runLand->ID, runLand->Name, landTime, landBest, false};
     result.newBest = PersonalBests::Offer(RaceScope::Land, runLand->ID, landTime);
     std::string kept;
     if (result.newBest) {
@@ -304,7 +315,10 @@ void RaceClockC::Advance(Climb& climb, int index, int last, RaceScope scope, con
 void RaceClockC::Finish(Climb& climb, RaceScope scope, const std::string& id) {
     climb.running = false;
     const std::optional<BestTime> best = PersonalBests::Get(scope, id);
-    RaceResult result{scope, id, climb.seconds, best ? std::optional<float>(best->seconds) : std::nullopt, false};
+    std::string name;
+    for (const Place& place : places)
+        if (scope == RaceScope::World && place.world->ID == id) name = place.world->Name;
+    RaceResult result{scope, id, name, climb.seconds, best ? std::optional<float>(best->seconds) : std::nullopt, false};
     result.newBest = PersonalBests::Offer(scope, id, climb.seconds);
     (scope == RaceScope::World ? lastWorld : lastCourse) = result;
     OnFinished.Invoke(result);

@@ -22,13 +22,15 @@
 #include <string>
 #include <vector>
 
+class CheckPointC;
 class LandC;
 class LandDataC;
 class WorldDatasC;
 
 struct RaceResult {
     RaceScope scope = RaceScope::Land;
-    std::string id; // the land's or the world's; empty for the course
+    std::string id;   // the land's or the world's; empty for the course
+    std::string name; // the land's or the world's
     float seconds = 0;
     std::optional<float> previousBest;
     bool newBest = false;
@@ -72,6 +74,9 @@ public:
     // The latest finish of each kind since the game started: a land's until the next land's, a
     // world's or the course's until the player stands on another land.
     const std::optional<RaceResult>& LastResult(RaceScope scope) const;
+    // The climb just timed whose top reaches `land`: the land below it, or the land itself (a
+    // world's last land has its own checkpoint). None when that climb was not timed.
+    const RaceResult* ClimbReaching(const LandDataC& land) const;
 
     void SetUp() override;
     void LateUpdate() override;
@@ -106,7 +111,7 @@ private:
     void UpdateLiveSplit(const engine::Vector3& landPosition);
 
     void OnStandingChanged(LandDataC* now);
-    void OnCheckpoint(LandDataC* land);
+    void OnCheckpoint(CheckPointC& checkpoint);
     void StartLand(LandDataC* land);
     void FinishLand();
     void AbandonLand();

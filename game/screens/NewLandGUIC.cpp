@@ -33,17 +33,15 @@ void NewLandGUIC::SetLand(LandDataC* land) {
 void NewLandGUIC::ShowSplit(const LandDataC* land) {
     if (!splitText) return;
     const RaceClockC* clock = RaceClockC::Ins();
-    const std::optional<RaceResult>* result = clock ? &clock->LastResult(RaceScope::Land) : nullptr;
-    const bool timed = land && result && *result && (*result)->id == land->ID;
-    splitText->gameObject().SetActive(timed);
-    if (!timed) return;
-    const RaceResult& r = **result;
-    const std::optional<float> split = r.Split();
-    std::string text = "Land time: " + RaceTime::Text(r.seconds);
-    if (split) text += "  " + RaceTime::Split(*split);
-    if (r.newBest) text += "  NEW BEST!";
+    const RaceResult* climb = clock && land ? clock->ClimbReaching(*land) : nullptr;
+    splitText->gameObject().SetActive(climb != nullptr);
+    if (!climb) return;
+    // The climb that reached this land is the land below's, named when it is another.
+    std::string text = (climb->id == land->ID ? std::string("Climbed") : climb->name + ":") + " " + RaceTime::Text(climb->seconds);
+    if (const std::optional<float> split = climb->Split()) text += "  " + RaceTime::Split(*split);
+    if (climb->newBest) text += "  NEW BEST!";
     splitText->SetText(std::move(text));
-    splitText->color = r.newBest ? newBestColor : behindColor;
+    splitText->color = climb->newBest ? newBestColor : behindColor;
 }
 
 void NewLandGUIC::OnOpened() {

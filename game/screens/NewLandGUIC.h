@@ -1,5 +1,5 @@
-// The reward screen of a newly reached land: its name, the play time so far, the land's time
-// against the best when the climb was timed, and the land's coin reward. Closing it unlocks the
+// The reward screen of a newly reached land: its name, the play time so far, the time of the
+// climb that reached it against that climb's best when it was timed, and the land's coin reward. Closing it unlocks the
 // land. Pauses the game while open.
 #pragma once
 
@@ -16,7 +16,7 @@ public:
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Text> timeText;
     engine::Ref<engine::Text> rewardText; // "+" and the coins the land gives
-    engine::Ref<engine::Text> splitText;  // the land's time and split; hidden when it was not timed
+    engine::Ref<engine::Text> splitText;  // the climb's time and split; hidden when it was not timed
     engine::Color newBestColor{0.95f, 0.6f, 0.1f, 1};
     engine::Color behindColor{0.85f, 0.2f, 0.2f, 1};
     LandDataC* data = nullptr;
