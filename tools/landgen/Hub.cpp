@@ -2,6 +2,7 @@
 
 #include "tools/landgen/Extras.h"
 #include "tools/landgen/Objects.h"
+#include "tools/landgen/Scenery.h"
 
 #include <algorithm>
 #include <string>
@@ -13,7 +14,7 @@ Built BuildHub(const std::string& landRecord, const Json& recipe, const std::vec
     LandBuilder b("Hub", StyleOf("Hub"), 0, recipe.value("seed", 1));
     const double radius = 11;
     Json& plaza = b.objects.emplace_back(Shape("Plaza", "Cylinder", "Materials/Course/HubDeck", Up(-0.5), {2 * radius, 0.5, 2 * radius}, 0, false));
-    plaza["components"].push_back(Json{{"type", "MeshCollider"}});
+    plaza["components"].push_back(Json{{"type", "MeshCollider"}, {"mesh", "Cylinder"}});
     b.Solid(Up(-0.5), {2 * radius, 1, 2 * radius}, 0);
     // The start stands back toward the plaza's edge, so the whole row of gates fits the view ahead.
     const V3 start{0, 0.05, -7.5};
@@ -54,6 +55,7 @@ Built BuildHub(const std::string& landRecord, const Json& recipe, const std::vec
     b.Walk(tower - ahead * 0.1);
     b.Climb(tower + ahead * 1.3 + Up(1.5));
     b.Climb(tower + ahead * 3.3 + Up(3.0));
+    b.objects.push_back(Scenery("Hub"));
     if (ground) b.Ground(*ground);
     Built out = b.Finish();
     out.climb = 3;

@@ -76,7 +76,7 @@ Json& LandBuilder::Block(const std::string& name, const V3& topCentre, const V3&
 void LandBuilder::Deck(const std::string& name, const V3& topCentre, double width, double depth, double yaw, double thickness) {
     Json& deck = Block(name, topCentre, {width, thickness, depth}, yaw, style.deck);
     const double w = width - 0.3, dep = depth - 0.3;
-    deck["children"] = Json::array({Shape("Trim", "Cube", style.trim, Up(-0.65), {w / width, 0.7 / thickness, dep / depth})});
+    deck["children"] = Json::array({Shape("Trim", BlockMesh({w, 0.7, dep}), style.trim, Up(-0.65), {w / width, 0.7 / thickness, dep / depth})});
 }
 
 Rest LandBuilder::AddRest(const V3& centre, double yaw, double half) {
@@ -91,16 +91,22 @@ void LandBuilder::Ground(const GroundPlan& plan) {
     // Too high to jump or climb over; the volume is tall enough that a fall at full speed is
     // inside it for a frame before it lands.
     const double wallHeight = 3.0, wall = 1.0, volumeHeight = 8.0;
+    // Drawn as plain boxes: the rounded block models would stretch their edges over the whole floor.
+    auto box = [&](const std::string& name, const V3& at, const V3& size) {
+        Json components = Mesh("Cube", style.ground);
+        components.push_back(Json{{"type", "BoxCollider"}});
+        objects.push_back(Json{{"name", name}, {"transform", Transform(at, 0, &size)}, {"components", components}});
+    };
     const V3 size{plan.hi.x - plan.lo.x, thickness, plan.hi.z - plan.lo.z};
     const V3 middle{(plan.lo.x + plan.hi.x) / 2, top, (plan.lo.z + plan.hi.z) / 2};
-    objects.push_back(Shape("Ground", "Cube", style.ground, middle - Up(thickness / 2), size, 0, true));
+    box("Ground", middle - Up(thickness / 2), size);
     for (int side = 0; side < 4; ++side) {
         const bool alongX = side < 2;
         const double sign = side % 2 ? 1 : -1;
         const V3 at = alongX ? V3{middle.x, top + wallHeight / 2, middle.z + sign * (size.z + wall) / 2}
                              : V3{middle.x + sign * (size.x + wall) / 2, top + wallHeight / 2, middle.z};
         const V3 extent = alongX ? V3{size.x + 2 * wall, wallHeight, wall} : V3{wall, wallHeight, size.z};
-        objects.push_back(Shape(Name("GroundWall"), "Cube", style.ground, at, extent, 0, true));
+        box(Name("GroundWall"), at, extent);
     }
     // Grow's margins take the volume 1 m under the top and 2.6 m over the given height.
     Grow({plan.lo.x, top, plan.lo.z}, {plan.hi.x, top + volumeHeight - 2.6, plan.hi.z});
@@ -118,9 +124,7 @@ void LandBuilder::Coin(const V3& at) {
                                                                                                              {"lifetime", Pair(0.25, 0.45)}, {"speed", Pair(0, 0.2)}, {"size", Pair(0.12, 0.2)},
                                                                                                              {"sizeAtEnd", 0}, {"startColor", Json::array({1, 1, 0.85, 1})},
                                                                                                              {"endColor", Json::array({1, 0.9, 0.4, 0})}, {"shape", "Sphere"}, {"shapeRadius", 0.35}}}}})}},
-                                                     Json{{"name", "Model"},
-                                                          {"transform", Json{{"rotation", Arr({90, 0, 0})}, {"scale", Arr({0.6, 0.06, 0.6})}}},
-                                                          {"components", Mesh("Cylinder", "Materials/Coin")}}})}});
+                                                     Json{{"name", "Model"}, {"components", Mesh("Models/Coin", "Materials/Coin")}}})}});
 }
 
 void LandBuilder::Reseter(const std::string& transporter, const V3& centre, double yaw) {
