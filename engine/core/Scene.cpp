@@ -242,7 +242,7 @@ void Scene::DestroyComponentNow(Component& component) {
     std::erase(pendingStart, &component);
     std::replace(startBatch.begin(), startBatch.end(), &component, static_cast<Component*>(nullptr));
     std::erase_if(owner.components, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
-    ++owner.compositionVersion;
+    owner.CompositionChanged();
 }
 
 void Scene::ProcessDestroys() {

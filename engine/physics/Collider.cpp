@@ -44,6 +44,10 @@ void Collider::LayerChanged() {
     if (runtime.registered) PhysicsWorld::Instance().PoseChanged(*this);
 }
 
+void Collider::CompositionChanged() {
+    if (runtime.registered) PhysicsWorld::Instance().HearingChanged(*this);
+}
+
 void Collider::ShapeChanged() {
     runtime.shapeDirty = true;
     if (runtime.registered) PhysicsWorld::Instance().PoseChanged(*this);

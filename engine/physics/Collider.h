@@ -54,6 +54,7 @@ private:
 
     void WorldPoseChanged() override;
     void LayerChanged() override;
+    void CompositionChanged() override;
 
     static constexpr size_t kNotStale = ~size_t(0);
 

@@ -97,6 +97,9 @@ public:
     // it no longer makes are the caller's to drop (see `TriggerPairCache::Wants`).
     void SetTrigger(Body* body, bool isTrigger);
     void SetMoving(Body* body, bool isMoving);
+    // Makes the pairs the body now wants with what its bounds overlap (after the pair filter's
+    // answer for it changed).
+    void PairWithOverlapping(Body& body);
     size_t BodyCount() const { return bodies.size(); }
     void Clear();
 
@@ -135,7 +138,6 @@ private:
     struct Native;
     // Bounds from the pose; the broadphase's too when `broadphase` is set.
     void UpdateBounds(Body& body, bool broadphase);
-    void PairWithOverlapping(Body& body);
 
     TriggerPairCache triggerPairs; // before `native`, whose broadphase fills it
     std::unique_ptr<Native> native;

@@ -14,7 +14,7 @@ namespace {
 constexpr size_t kMaxPathPoints = 64;
 }
 
-PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::PhysicsWorld() { world.TriggerPairs().SetFilter(&PhysicsWorld::PairHeard); }
 
 PhysicsWorld& PhysicsWorld::Instance() {
     // Never destroyed: colliders may still be let go of while the program exits.
@@ -82,6 +82,12 @@ void PhysicsWorld::TriggerChanged(Collider& c) {
     DropUnwantedPairs(c);
 }
 
+void PhysicsWorld::HearingChanged(Collider& c) {
+    if (!c.runtime.body) return;
+    DropUnwantedPairs(c);
+    world.PairWithOverlapping(*c.runtime.body);
+}
+
 void PhysicsWorld::MoversChanged(GameObject& object) {
     for (const auto& component : object.Components())
         if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->runtime.registered) RefreshMover(*c);
@@ -127,7 +133,7 @@ void PhysicsWorld::DropUnwantedPairs(Collider& c) {
     physics::TriggerPairCache& pairs = world.TriggerPairs();
     pairs.ForEachOf(*body, [&](uint32_t slot) {
         const physics::TriggerPairCache::Pair& p = pairs[slot];
-        if (physics::TriggerPairCache::Wants(*p.trigger, *p.mover)) return;
+        if (pairs.Wants(*p.trigger, *p.mover)) return;
         if (p.touched)
             messages->push_back({TriggerEvent::Exit, static_cast<Collider*>(p.trigger->user), static_cast<Collider*>(p.mover->user)});
         pairs.Remove(slot);
@@ -201,6 +207,12 @@ bool PhysicsWorld::HearsStays(Collider& listener) {
     return listener.runtime.hearing.stays;
 }
 
+bool PhysicsWorld::PairHeard(const physics::Body& a, const physics::Body& b) {
+    auto* first = static_cast<Collider*>(a.user);
+    auto* second = static_cast<Collider*>(b.user);
+    return first && second && (Hears(*first, *second) || Hears(*second, *first));
+}
+
 bool PhysicsWorld::Hears(Collider& listener, const Collider& other) {
     RefreshHearing(listener);
     const auto& h = listener.runtime.hearing;
@@ -258,8 +270,7 @@ void PhysicsWorld::UpdatePair(uint32_t slot, StepMessages& messages) {
     auto* mover = static_cast<Collider*>(p.mover->user);
     const bool was = p.touched != 0;
     const bool near = world.BroadphaseOverlap(*p.trigger, *p.mover);
-    const bool heard = Hears(*trigger, *mover) || Hears(*mover, *trigger);
-    const bool inside = near && heard && world.Overlap(*p.trigger, *p.mover);
+    const bool inside = near && world.Overlap(*p.trigger, *p.mover);
     if (inside) {
         p.touched = stepCount;
         if (!was) messages.touches->push_back({TriggerEvent::Enter, trigger, mover});
@@ -268,7 +279,7 @@ void PhysicsWorld::UpdatePair(uint32_t slot, StepMessages& messages) {
         p.touched = 0;
         if (was) {
             messages.exits->push_back({TriggerEvent::Exit, trigger, mover});
-        } else if (heard && p.passed == stepCount) {
+        } else if (p.passed == stepCount) {
             messages.passes->push_back({TriggerEvent::Enter, trigger, mover});
             messages.passes->push_back({TriggerEvent::Exit, trigger, mover});
         }

@@ -49,6 +49,8 @@ public:
     // The collider's pose, shape or layer changed: it is synced at the next query.
     void PoseChanged(Collider& collider);
     void TriggerChanged(Collider& collider);
+    // The components or tag of the collider's object changed: who listens to its triggers may have.
+    void HearingChanged(Collider& collider);
     void MoversChanged(GameObject& object);
     // A character controller moved by itself: the point is kept for the step's trigger sweep.
     void Moved(Collider& collider);
@@ -101,8 +103,11 @@ private:
     void UpdatePair(uint32_t slot, StepMessages& messages);
     // The exits of the pairs of `collider` that are touching, and those pairs dropped.
     void EndPairsOf(Collider& collider, std::vector<Message>& messages);
-    // Drops the pairs `collider` no longer makes (it stopped being a trigger or a mover).
+    // Drops the pairs `collider` no longer makes (it stopped being a trigger or a mover, or
+    // nothing listens to them any more).
     void DropUnwantedPairs(Collider& collider);
+    // The pair filter: whether a component of either body's object listens to the other.
+    static bool PairHeard(const physics::Body& a, const physics::Body& b);
     // Works out again what the components of the collider's object listen to, when they changed.
     static void RefreshHearing(Collider& collider);
     // Whether a component of `listener`'s object would act on a trigger message about `other`.
