@@ -116,11 +116,13 @@ struct StreamTimes {
     double worst = 0;
     double worstCpu = 0;
     double offCpu = 0;
+    uint64_t waits = 0; // loads the main thread had to wait for the file worker for
 };
 StreamTimes StreamWorld(WorldDatasC* world) {
     LandManagerC& lands = *LandManagerC::Ins();
     const int landsBefore = static_cast<int>(lands.lands.size());
     StreamTimes times;
+    const uint64_t waitsBefore = engine::Resources::LoadsWaitedFor();
     bool loading = true;
     lands.Load(world, false, [&loading] { loading = false; });
     size_t count = lands.lands.size();
@@ -141,17 +143,19 @@ StreamTimes StreamWorld(WorldDatasC* world) {
         if (placed || removed) times.work += seconds;
         count = lands.lands.size();
     }
+    times.waits = engine::Resources::LoadsWaitedFor() - waitsBefore;
     return times;
 }
 
 // Sums the streams of a benchmark: each iteration's manual time is its streaming work; the
-// counters are the work per land, the worst frame of all (wall and CPU) and the main thread's
-// time off the CPU per load.
+// counters are the work per land, the worst frame of all (wall and CPU), the main thread's time
+// off the CPU per load, and the loads it had to wait for the file worker for.
 class StreamTotals {
 public:
     explicit StreamTotals(benchmark::State& s) : state(s) {}
     void Add(const StreamTimes& times, size_t landsPlaced) {
         state.SetIterationTime(times.work);
+        waits += static_cast<double>(times.waits);
         work += times.work;
         worst = std::max(worst, times.worst);
         worstCpu = std::max(worstCpu, times.worstCpu);
@@ -164,11 +168,12 @@ public:
         state.counters["worst_frame_us"] = worst * 1e6;
         state.counters["worst_frame_cpu_us"] = worstCpu * 1e6;
         state.counters["off_cpu_us_per_load"] = offCpu / std::max(loads, 1.0) * 1e6;
+        state.counters["waits_per_load"] = waits / std::max(loads, 1.0);
     }
 
 private:
     benchmark::State& state;
-    double work = 0, worst = 0, worstCpu = 0, offCpu = 0, lands = 0, loads = 0;
+    double work = 0, worst = 0, worstCpu = 0, offCpu = 0, lands = 0, loads = 0, waits = 0;
 };
 
 void BM_StreamTheLargestWorld(benchmark::State& state) {
