@@ -18,8 +18,8 @@ void Collider::SetCenter(const Vector3& value) {
 }
 
 bool Collider::IsMoving() const {
-    for (auto* k : gameObject().GetComponents<Kinematic>())
-        if (k->IsMarking()) return true;
+    for (const auto& c : gameObject().Components())
+        if (auto* k = dynamic_cast<const Kinematic*>(c.get()); k && !c->IsDestroyQueued() && k->IsMarking()) return true;
     return false;
 }
 

@@ -57,9 +57,14 @@ PlayerC* ThePlayer() { return GameplayManagerC::Ins() ? GameplayManagerC::Ins()-
 engine::Button* PopupButton(std::string& screen) {
     engine::Button* best = nullptr;
     int bestOrder = 0;
+    // Canvases by their type, not by a cast of every component of every object.
+    const engine::ComponentType& canvasType = engine::ComponentTypeOf<engine::Canvas>();
     for (const auto& object : engine::Scene::Active().Objects()) {
-        auto* canvas = object->GetComponent<engine::Canvas>();
-        if (!canvas || !object->ActiveInHierarchy() || (best && canvas->sortingOrder <= bestOrder)) continue;
+        if (!object->ActiveInHierarchy()) continue;
+        engine::Canvas* canvas = nullptr;
+        for (const auto& c : object->Components())
+            if (&c->Type() == &canvasType && !c->IsDestroyQueued()) canvas = static_cast<engine::Canvas*>(c.get());
+        if (!canvas || (best && canvas->sortingOrder <= bestOrder)) continue;
         for (const char* name : {"Continue", "Close", "Ok"}) {
             engine::Transform* found = object->transform().FindInDescendants(name);
             auto* button = found ? found->gameObject().GetComponent<engine::Button>() : nullptr;
@@ -165,8 +170,10 @@ void AutopilotC::PickLand(LandManagerC& lands) {
 
 bool AutopilotC::HandlePopups() {
     popupCooldown -= Time::UnscaledDeltaTime();
-    // A scan looks at every object; every few frames is quick enough for a thumb.
-    if (!popupSeen && ++popupScan % 6 != 0) return false;
+    // Ten looks a second are quick enough for a thumb, at any frame rate.
+    popupScanWait -= Time::UnscaledDeltaTime();
+    if (!popupSeen && popupScanWait > 0) return false;
+    popupScanWait = kPopupScanInterval;
     std::string screen;
     engine::Button* button = PopupButton(screen);
     popupSeen = button != nullptr;
