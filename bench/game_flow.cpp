@@ -266,22 +266,37 @@ BENCHMARK(BM_GameFrame)->ArgName("lands")->Arg(1)->Arg(4)->Arg(8)->Arg(0)->Unit(
 
 // The autopilot climbing Ice Peak from its first land at `hz` frames a second: each iteration is
 // one second of play (`hz` frames), so the time per iteration is the CPU a second of the game
-// takes at that frame rate. The same 40 seconds of the climb at every rate.
+// takes at that frame rate. The same 40 seconds of the climb at every rate, timed on the second
+// time up, once every screen, effect and sound on the way has been shown once.
 void BM_AutopilotOnIcePeak(benchmark::State& state) {
+    constexpr int kSeconds = 40;
     const int hz = static_cast<int>(state.range(0));
     const float dt = 1.0f / static_cast<float>(hz);
     StartGame();
     auto* ice = engine::Resources::Load<WorldDatasC>(kIcePeak);
-    LandManagerC::Ins()->Go(*ice->Datas.front());
-    for (int i = 0; i < 60 * hz && !(LandManagerC::Ins()->currentWorld == ice && Player()->IsActivated()); ++i) Step(dt);
-    AutopilotC* pilot = engine::GameObject::Create("Autopilot")->AddComponent<AutopilotC>();
-    pilot->onlyThisWorld = true;
-    for (int i = 0; i < hz; ++i) Step(dt);
+    auto climbFromTheStart = [&] {
+        LandManagerC::Ins()->Go(*ice->Datas.front());
+        for (int i = 0; i < 60 * hz && !(LandManagerC::Ins()->currentWorld == ice && Player()->IsActivated()); ++i) Step(dt);
+        AutopilotC* pilot = engine::GameObject::Create("Autopilot")->AddComponent<AutopilotC>();
+        pilot->onlyThisWorld = true;
+        for (int i = 0; i < hz; ++i) Step(dt);
+        return pilot;
+    };
+    AutopilotC* first = climbFromTheStart();
+    for (int i = 0; i < kSeconds * hz; ++i) Step(dt);
+    engine::Destroy(&first->gameObject());
+    AutopilotC* pilot = climbFromTheStart();
     const uint64_t before = benchsupport::Allocations();
+    uint64_t allocatingFrames = 0;
     for (auto _ : state)
-        for (int i = 0; i < hz; ++i) TimedStep(dt);
-    state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::Allocations() - before) /
-                                         static_cast<double>(state.iterations() * static_cast<uint64_t>(hz));
+        for (int i = 0; i < hz; ++i) {
+            const uint64_t at = benchsupport::Allocations();
+            TimedStep(dt);
+            allocatingFrames += benchsupport::Allocations() != at;
+        }
+    const auto frames = static_cast<double>(state.iterations() * static_cast<uint64_t>(hz));
+    state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::Allocations() - before) / frames;
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
     state.counters["lands_climbed"] = static_cast<double>(pilot->LandsClimbed().size());
     state.counters["player_y"] = Player()->transform().Position().y;
     engine::ResetEngine();

@@ -49,6 +49,9 @@ struct Body {
     Vector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
     Vector3 broadMin{1, 1, 1}, broadMax{-1, -1, -1}, broadCentre{0, 0, 0};
     uint32_t firstPair = TriggerPairCache::kNone; // its trigger pairs
+    Body() = default;
+    Body(Body&&) noexcept;
+    Body& operator=(Body&&) noexcept;
     ~Body();
 };
 
@@ -142,6 +145,8 @@ private:
     TriggerPairCache triggerPairs; // before `native`, whose broadphase fills it
     std::unique_ptr<Native> native;
     std::vector<std::unique_ptr<Body>> bodies;
+    static constexpr size_t kSpareBodies = 64;
+    std::vector<std::unique_ptr<Body>> spareBodies; // out of the world, for the next bodies
     // Kept between calls so a steady trigger check allocates nothing (main thread only).
     mutable std::vector<Contact> overlapContacts;
 };

@@ -26,21 +26,10 @@ PhysicsWorld& PhysicsWorld::Instance() {
     return *instance;
 }
 
-PhysicsWorld::MessageList::MessageList(PhysicsWorld& w)
-    : world(w), list(w.messageDepth < w.messageScratch.size() ? w.messageScratch[w.messageDepth] : w.messageScratch.emplace_back()) {
-    ++world.messageDepth;
-    list.clear();
-}
-
-PhysicsWorld::MessageList::~MessageList() {
-    list.clear();
-    --world.messageDepth;
-}
-
 void PhysicsWorld::Add(Collider& c) {
     auto& rt = c.runtime;
     if (rt.registered) return;
-    rt.Clear();
+    rt.Leave();
     rt.registered = true;
     rt.index = colliders.size();
     colliders.push_back(&c);
@@ -55,7 +44,7 @@ void PhysicsWorld::Add(Collider& c) {
 void PhysicsWorld::Remove(Collider& c) {
     auto& rt = c.runtime;
     if (!rt.registered) return;
-    MessageList messages(*this);
+    MessageList messages(messageScratch);
     EndPairsOf(c, *messages);
     Collider* last = colliders.back();
     colliders[rt.index] = last;
@@ -65,7 +54,7 @@ void PhysicsWorld::Remove(Collider& c) {
     if (rt.mover) std::erase(movers, &c);
     c.gameObject().RemoveWatcher(c);
     if (rt.body) world.Remove(rt.body);
-    rt.Clear();
+    rt.Leave();
     Deliver(*messages);
 }
 
@@ -129,7 +118,7 @@ void PhysicsWorld::EndPairsOf(Collider& c, std::vector<Message>& messages) {
 void PhysicsWorld::DropUnwantedPairs(Collider& c) {
     physics::Body* body = c.runtime.body;
     if (!body) return;
-    MessageList messages(*this);
+    MessageList messages(messageScratch);
     physics::TriggerPairCache& pairs = world.TriggerPairs();
     pairs.ForEachOf(*body, [&](uint32_t slot) {
         const physics::TriggerPairCache::Pair& p = pairs[slot];
@@ -159,13 +148,13 @@ void PhysicsWorld::Sync(Collider& c) {
             rt.shape.reset();
             return;
         }
-        if (rt.body) {
-            world.SetShape(rt.body, *shape);
-        } else {
-            physics::BodyDesc desc{c.gameObject().Layer(), c.IsTrigger(), &c.gameObject(), &c, rt.mover};
-            rt.body = world.Add(*shape, c.WorldPose(), desc);
-        }
+        if (rt.body) world.SetShape(rt.body, *shape);
         rt.shape = std::move(shape);
+    }
+    if (!rt.body && rt.shape) {
+        physics::BodyDesc desc{c.gameObject().Layer(), c.IsTrigger(), &c.gameObject(), &c, rt.mover};
+        rt.body = world.Add(*rt.shape, c.WorldPose(), desc);
+        return;
     }
     if (!rt.body) return;
     if (rt.body->layer != c.gameObject().Layer()) world.SetLayer(rt.body, c.gameObject().Layer());
@@ -291,7 +280,7 @@ void PhysicsWorld::UpdatePair(uint32_t slot, StepMessages& messages) {
 void PhysicsWorld::FixedStep() {
     SyncTransforms();
     ++stepCount;
-    StepMessages messages{MessageList(*this), MessageList(*this), MessageList(*this)};
+    StepMessages messages{MessageList(messageScratch), MessageList(messageScratch), MessageList(messageScratch)};
     messages.exits->swap(pendingExits);
     for (Collider* c : movers) SweepPath(*c);
     physics::TriggerPairCache& pairs = world.TriggerPairs();
@@ -317,9 +306,8 @@ void PhysicsWorld::Deliver(const std::vector<Message>& messages) {
 }
 
 void PhysicsWorld::Send(TriggerEvent event, Collider& to, Collider& other) {
-    if (sendScratch.size() <= sendDepth) sendScratch.emplace_back();
-    std::vector<Ref<Component>>& targets = sendScratch[sendDepth++];
-    targets.clear();
+    auto lease = sendScratch.Take();
+    std::vector<Ref<Component>>& targets = *lease;
     for (const auto& c : to.gameObject().Components()) {
         if (c->IsDestroyQueued()) continue;
         const ComponentType& type = c->Type();
@@ -341,8 +329,6 @@ void PhysicsWorld::Send(TriggerEvent event, Collider& to, Collider& other) {
             }
         }
     }
-    targets.clear();
-    --sendDepth;
 }
 
 template <class Key, class Build>

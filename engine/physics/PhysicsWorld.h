@@ -8,11 +8,11 @@
 #pragma once
 
 #include "engine/core/FrameSystem.h"
+#include "engine/core/NestedScratch.h"
 #include "engine/core/Object.h"
 #include "engine/physics/CollisionWorld.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,21 +67,9 @@ private:
         Ref<Collider> trigger;
         Ref<Collider> mover;
     };
-    // A list of messages to fill and deliver, one per nesting level: a trigger callback may
-    // deactivate a collider, which sends exits from inside the delivery.
-    class MessageList {
-    public:
-        explicit MessageList(PhysicsWorld& world);
-        ~MessageList();
-        MessageList(const MessageList&) = delete;
-        MessageList& operator=(const MessageList&) = delete;
-        std::vector<Message>& operator*() { return list; }
-        std::vector<Message>* operator->() { return &list; }
-
-    private:
-        PhysicsWorld& world;
-        std::vector<Message>& list;
-    };
+    // A list of messages to fill and deliver: a trigger callback may deactivate a collider,
+    // which sends exits from inside the delivery.
+    using MessageList = NestedScratch<Message>::Lease;
 
     template <class Key>
     struct ShapeCache {
@@ -129,11 +117,8 @@ private:
     // Scratch space kept between steps, so that a steady step allocates nothing.
     std::vector<Vector3> pathScratch;
     std::vector<physics::WorldHit> hitScratch;
-    // One list per nesting level (see `MessageList`).
-    std::deque<std::vector<Message>> messageScratch;
-    size_t messageDepth = 0;
-    std::deque<std::vector<Ref<Component>>> sendScratch;
-    size_t sendDepth = 0;
+    NestedScratch<Message> messageScratch;
+    NestedScratch<Ref<Component>> sendScratch;
 };
 
 } // namespace engine

@@ -30,17 +30,6 @@ void EventSystem::OnDisable() {
     CancelAllPointers();
 }
 
-EventSystem::HandlerList::HandlerList()
-    : list(handlerDepth < handlerScratch.size() ? handlerScratch[handlerDepth] : handlerScratch.emplace_back()) {
-    ++handlerDepth;
-    list.clear();
-}
-
-EventSystem::HandlerList::~HandlerList() {
-    list.clear();
-    --handlerDepth;
-}
-
 EventSystem::PointerState* EventSystem::Find(int id) {
     for (PointerSlot& slot : pointers)
         if (slot.down && slot.id == id) return &slot.state;

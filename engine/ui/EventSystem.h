@@ -14,6 +14,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NestedScratch.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -75,22 +76,9 @@ private:
         bool down = false;
         PointerState state;
     };
-    // A list of handlers to call, one per nesting level (a handler may raise events of its own),
-    // kept between events so that a drag allocates nothing.
-    class HandlerList {
-    public:
-        HandlerList();
-        ~HandlerList();
-        HandlerList(const HandlerList&) = delete;
-        HandlerList& operator=(const HandlerList&) = delete;
-        std::vector<Ref<Component>>& operator*() { return list; }
-        std::vector<Ref<Component>>* operator->() { return &list; }
-
-    private:
-        std::vector<Ref<Component>>& list;
-    };
-    static inline std::deque<std::vector<Ref<Component>>> handlerScratch;
-    static inline size_t handlerDepth = 0;
+    // The handlers to call (a handler may raise events of its own), kept between events so that
+    // a drag allocates nothing.
+    static inline NestedScratch<Ref<Component>> handlerScratch;
 
     void Down(int id, Vector2 position);
     void Move(PointerState& state, Vector2 position);
@@ -114,7 +102,7 @@ GameObject* EventSystem::FindHandler(GameObject* start) {
 template <class H, class F>
 bool EventSystem::Execute(GameObject* target, F&& call) {
     if (!target) return false;
-    HandlerList handlers;
+    auto handlers = handlerScratch.Take();
     for (auto& c : target->Components())
         if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) handlers->emplace_back(c.get());
     for (auto& ref : *handlers)
