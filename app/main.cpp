@@ -24,6 +24,7 @@
 #include "engine/services/DevicePreferenceStore.h"
 #include "extension/GameExtensions.h"
 #include "game/autopilot/AutopilotC.h"
+#include "game/flow/DevelopmentKeys.h"
 #include "game/flow/GameScene.h"
 #include "game/player/PlayerC.h"
 
@@ -78,6 +79,7 @@ struct Options {
     std::string servicesFile;
     bool gizmos = false;
     bool autopilot = false;
+    bool cheats = false;
     std::string traceFile;
     int traceFrames = 300;
 };
@@ -97,6 +99,7 @@ void AddOptions(CLI::App& cli, Options& o) {
         ->check(CLI::ExistingFile);
     cli.add_flag("--gizmos", o.gizmos, "Start with the debug drawing on: colliders, probes, route hints (F4 toggles it)");
     cli.add_flag("--autopilot", o.autopilot, "Let the game climb the whole course by itself, land after land, world after world");
+    cli.add_flag("--cheats", o.cheats, "Answer the development keys (R and G coins, F+1 slow time, C+1/C+2 views, V and B chords)");
     cli.add_flag("--stats", o.settings.statsOverlay, "Show the frame statistics overlay (F3 toggles it)");
     cli.add_flag("--gles", o.settings.gles, "Draw through OpenGL ES 3.0, as on a phone");
     cli.add_flag("--check-content", o.checkContent, "Load every content file, report problems and exit");
@@ -133,10 +136,14 @@ void LoadServiceSettings(std::string servicesFile) {
 }
 
 // Every polled event goes to the input; sound plays on the sound card and store pages open in the
-// user's browser when there is a window (headless runs advance playback silently and only log links).
+// user's browser when there is a window (headless runs mix the sound unheard, so that the log's
+// closing line tells its levels, and only log links).
 void ConnectDevices(bool headless) {
     engine::PlatformEvents::AddListener(&engine::Input::HandleEvent);
-    if (headless) return;
+    if (headless) {
+        engine::AudioSystem::Get().MixWithoutDevice(true);
+        return;
+    }
     engine::AudioSystem::Get().OpenDevice();
     KeloExtension::GameExtensions::openUrl = [](const std::string& url) { engine::SystemBrowser::Open(url); };
 }
@@ -156,6 +163,7 @@ bool StartGame(const Options& o, std::optional<engine::InputRecording>& replay) 
     });
     if (!GameScene::Load()) return false;
     if (o.autopilot) engine::GameObject::Create("Autopilot")->AddComponent<AutopilotC>();
+    DevelopmentKeys::SetAllowed(o.cheats);
     engine::Gizmos::SetEnabled(o.gizmos);
     KeloExtension::GameExtensions::OnGameStart();
     if (replay) engine::Input::StartReplay(std::move(*replay));

@@ -16,6 +16,10 @@ void from_json(const nlohmann::json& json, JsonDateTime& dateTime) {
 std::string JsonDateTime::ToJson() const { return nlohmann::json(*this).dump(); }
 
 std::optional<JsonDateTime> JsonDateTime::FromJson(std::string_view text, std::string* error) {
+    if (std::string bad = engine::JsonLimits::Saved.Check(text); !bad.empty()) {
+        if (error != nullptr) *error = std::move(bad);
+        return std::nullopt;
+    }
     try {
         const nlohmann::json json = nlohmann::json::parse(text);
         if (!json.is_object()) throw nlohmann::json::type_error::create(302, "not a JSON object", &json);

@@ -3,6 +3,7 @@
 // record's fields by name for them.
 #pragma once
 
+#include "engine/core/JsonLimits.h"
 #include "engine/services/PlayerPrefs.h"
 #include "extension/PreferenceStoreExtension.h"
 
@@ -117,6 +118,10 @@ template <class T>
 T PreferenceStoreExtension::GetValue(std::string_view key, const T& defaultValue) {
     const std::string text = engine::PlayerPrefs::GetString(key, "");
     if (text.empty()) return defaultValue;
+    if (const std::string bad = engine::JsonLimits::Saved.Check(text); !bad.empty()) {
+        ReportUnreadable(key, "record", bad);
+        return defaultValue;
+    }
     try {
         T value{};
         ReadSaved(nlohmann::json::parse(text), value);

@@ -11,8 +11,10 @@ void Vibrator::Vibrate(engine::HapticTypes type, engine::Component* support) {
 
 bool Vibrator::CanVibrate() { return engine::PlayerPrefs::GetInt("can_vibrate", 1) == 1; }
 
-void Vibrator::SoftVibrate() {
-    if (CanVibrate()) Vibrate(engine::HapticTypes::SoftImpact, KeloEManager::Ins());
+void Vibrator::VibrateIfAllowed(engine::HapticTypes type) {
+    if (CanVibrate()) Vibrate(type, KeloEManager::Ins());
 }
+
+void Vibrator::SoftVibrate() { VibrateIfAllowed(engine::HapticTypes::SoftImpact); }
 
 } // namespace KeloExtension

@@ -1,4 +1,7 @@
 // Seeds: content/Sounds/*.ogg
+// Options: -detect_leaks=0
+// (Debian's libvorbis 1.3.7 keeps the headers of some files it refuses, a few hundred bytes each;
+// only the library can mend that, and it is no crash.)
 //
 // An Ogg Vorbis file as a mod or a download may hand the game: it decodes to at most two channels
 // at a sample rate the mixer can play, every sample in full scale, or it is refused with a reason;

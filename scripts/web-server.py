@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Serves the browser build (build/web) on 127.0.0.1 and prints its address: a small static server
-with the right types for WebAssembly and packed data, compressed answers for clients that take
-them, and no caching, so a rebuilt game is what the next reload gets."""
+with the right types for WebAssembly, packed data and the web app manifest, compressed answers for
+clients that take them, and answers that a browser must check again before it reuses them (an
+unchanged file answers 304), so a rebuilt game is what the next reload gets."""
 import argparse
 import functools
 import gzip
@@ -10,32 +11,48 @@ import os
 import sys
 
 TYPES = {'.wasm': 'application/wasm', '.data': 'application/octet-stream', '.js': 'text/javascript',
-         '.html': 'text/html; charset=utf-8', '.png': 'image/png', '.json': 'application/json'}
+         '.html': 'text/html; charset=utf-8', '.png': 'image/png', '.json': 'application/json',
+         '.webmanifest': 'application/manifest+json'}
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    # Browsers keep and revalidate HTTP/1.1 answers by their ETag; every answer has its length.
+    protocol_version = 'HTTP/1.1'
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
 
     def end_headers(self):
-        self.send_header('Cache-Control', 'no-store')
+        self.send_header('Cache-Control', 'no-cache')
         super().end_headers()
 
     def do_GET(self):
         path = self.translate_path(self.path)
         if os.path.isdir(path):
             path = os.path.join(path, 'skyclimb.html')
-        if not os.path.isfile(path) or 'gzip' not in self.headers.get('Accept-Encoding', ''):
-            if self.path in ('/', ''):
-                self.path = '/skyclimb.html'
+        if not os.path.isfile(path):
             return super().do_GET()
+        stat = os.stat(path)
+        # The file's version: its modification time to the nanosecond and its size.
+        tag = f'"{stat.st_mtime_ns:x}-{stat.st_size:x}"'
+        if tag in [t.strip() for t in self.headers.get('If-None-Match', '').split(',')]:
+            self.send_response(304)
+            self.send_header('ETag', tag)
+            self.send_header('Content-Length', '0')
+            self.end_headers()
+            return None
+        compress = 'gzip' in self.headers.get('Accept-Encoding', '')
         with open(path, 'rb') as f:
-            body = gzip.compress(f.read(), compresslevel=6)
+            body = f.read()
+        if compress:
+            body = gzip.compress(body, compresslevel=6)
         self.send_response(200)
         self.send_header('Content-Type', self.guess_type(path))
-        self.send_header('Content-Encoding', 'gzip')
+        if compress:
+            self.send_header('Content-Encoding', 'gzip')
         self.send_header('Content-Length', str(len(body)))
+        self.send_header('ETag', tag)
         self.end_headers()
         self.wfile.write(body)
+        return None
 
     def log_message(self, format, *args):
         if os.environ.get('SKYCLIMB_WEB_LOG'):

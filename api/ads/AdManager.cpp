@@ -88,23 +88,24 @@ void AdManager::InitAds() {
     const engine::ServiceSettings& settings = engine::ServiceSettings::Get();
     if (mediation.SdkKey.empty()) mediation.SdkKey = settings.adSdkKey;
     if (AndroidConfigs.AttributionAppToken.empty()) AndroidConfigs.AttributionAppToken = settings.attributionAppToken;
-    if (mediation.SdkKey.empty()) {
-        // With the service off no app-open advert can load, so the start-up need not wait for one.
-        Log("No SDK key is set: adverts stay off");
-        isAOAShowed = true;
-        firstShowAOACalled = true;
-        return;
-    }
-    if (!LooksLikeSdkKey(mediation.SdkKey)) Log("The SDK key setting is not 86 letters and digits");
-    SubscribeService();
-    AdMediation& service = AdMediation::Current();
+    // The local ad network needs no key, so adverts work on a fresh install; a key selects the
+    // real network a port installs.
+    if (mediation.SdkKey.empty()) Log("No SDK key is set: house adverts of the local ad network");
+    else if (!LooksLikeSdkKey(mediation.SdkKey)) Log("The SDK key setting is not 86 letters and digits");
+    AdMediation& service = AdMediation::ForSdkKey(mediation.SdkKey);
+    SubscribeService(service);
     service.SetSdkKey(mediation.SdkKey);
     service.Initialize([this](const engine::SdkConfiguration& configuration) { OnAdsInitialised(configuration); });
 }
 
-void AdManager::SubscribeService() {
-    AdMediation& service = AdMediation::Current();
-    engine::AdEvents& inter = service.Events(AdFormat::Interstitial);
+void AdManager::SubscribeService(AdMediation& service) {
+    SubscribeInterstitial(service.Events(AdFormat::Interstitial));
+    SubscribeRewarded(service.Events(AdFormat::Rewarded));
+    SubscribeAppOpen(service.Events(AdFormat::AppOpen));
+    SubscribeBanner(service.Events(AdFormat::Banner));
+}
+
+void AdManager::SubscribeInterstitial(engine::AdEvents& inter) {
     subscriptions.Add(inter.OnDisplayed, [this](const AdInfo& info) {
         lastTimeShowFull = Now();
         OnInterShowed.Invoke();
@@ -135,8 +136,9 @@ void AdManager::SubscribeService() {
         numClickFull += 1;
     });
     subscriptions.Add(inter.OnRevenuePaid, [](const AdInfo& info) { OnMediationAdsRevenuePaid.Invoke(info); });
+}
 
-    engine::AdEvents& rewarded = service.Events(AdFormat::Rewarded);
+void AdManager::SubscribeRewarded(engine::AdEvents& rewarded) {
     subscriptions.Add(rewarded.OnRewardReceived, [this](const AdInfo&) {
         triggerCompleteMethod = false;
         LoadRewarded();
@@ -169,8 +171,9 @@ void AdManager::SubscribeService() {
         LoadRewarded();
     });
     subscriptions.Add(rewarded.OnRevenuePaid, [](const AdInfo& info) { OnMediationAdsRevenuePaid.Invoke(info); });
+}
 
-    engine::AdEvents& appOpen = service.Events(AdFormat::AppOpen);
+void AdManager::SubscribeAppOpen(engine::AdEvents& appOpen) {
     subscriptions.Add(appOpen.OnLoaded, [this](const AdInfo&) { CheckShowFirstAOA(); });
     subscriptions.Add(appOpen.OnHidden, [this](const AdInfo&) {
         LoadAppOpen();
@@ -186,8 +189,9 @@ void AdManager::SubscribeService() {
         LoadAppOpen();
     });
     subscriptions.Add(appOpen.OnRevenuePaid, [](const AdInfo& info) { OnMediationAdsRevenuePaid.Invoke(info); });
+}
 
-    engine::AdEvents& banner = service.Events(AdFormat::Banner);
+void AdManager::SubscribeBanner(engine::AdEvents& banner) {
     subscriptions.Add(banner.OnClicked, [this](const AdInfo&) {
         isAdsLeaveApp = true;
         numClickBanner += 1;
@@ -220,6 +224,7 @@ void AdManager::OnRemoteInitComplete() {
         // ignored as a whole: the cached or built-in values stay.
         try {
             AdsRemoteSetting parsed;
+            if (const std::string bad = engine::JsonLimits::Remote.Check(value); !bad.empty()) throw std::invalid_argument(bad);
             from_json(nlohmann::json::parse(value), parsed);
             const std::string problem = parsed.Problem();
             if (!problem.empty()) throw std::invalid_argument("\"" + problem + "\" is out of range");

@@ -74,7 +74,11 @@ public:
 
 private:
     void InitAds();
-    void SubscribeService();
+    void SubscribeService(engine::AdMediation& service);
+    void SubscribeInterstitial(engine::AdEvents& inter);
+    void SubscribeRewarded(engine::AdEvents& rewarded);
+    void SubscribeAppOpen(engine::AdEvents& appOpen);
+    void SubscribeBanner(engine::AdEvents& banner);
     void OnAdsInitialised(const engine::SdkConfiguration& configuration);
     void OnRemoteInitComplete();
     bool CheckTimeBetweenShowFull();

@@ -15,7 +15,7 @@ public:
     std::vector<RemoteValueAttribute*> remoteValues;
 
     // The new-land screen may offer the rating screen.
-    bool UseRate = true;
+    bool UseRate = RemoteDefaults::UseRate;
     RemoteValueAttribute useRateKey{remoteValues, "use_rate", UseRate};
     // Seconds before the first flying-vehicle offer to a falling player, and the wait added per
     // offer already shown.

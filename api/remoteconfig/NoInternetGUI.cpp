@@ -26,7 +26,7 @@ engine::Routine NoInternetGUI::IERequest() {
     engine::HttpRequest request;
     request.url = engine::ServiceSettings::Get().connectivityProbeUrl;
     request.timeoutSeconds = engine::ServiceSettings::Get().httpTimeoutSeconds;
-    request.maxBodyBytes = 64 * 1024; // the body is never read; a long one still means online
+    request.discardBody = true; // never read; a long one still means online
     // The answer may come after this component is gone: the reference then reads empty.
     engine::HttpClient::Get().Send(std::move(request), [self = engine::Ref<NoInternetGUI>(this)](const engine::HttpResponse& response) {
         if (self) self->probeResult = response.result;
@@ -34,7 +34,9 @@ engine::Routine NoInternetGUI::IERequest() {
     co_await engine::WaitForSeconds(timeDelay);
     co_await engine::WaitUntil([this] { return probeResult.has_value(); });
     isRequesting = false;
-    ShowPopup(*probeResult == engine::HttpResult::ConnectionError || *probeResult == engine::HttpResult::TimedOut);
+    // A redirect is what a captive portal answers: the internet is not reached.
+    ShowPopup(*probeResult == engine::HttpResult::ConnectionError || *probeResult == engine::HttpResult::TimedOut ||
+              *probeResult == engine::HttpResult::Redirected);
 }
 
 void NoInternetGUI::ShowPopup(bool offline) {

@@ -1,8 +1,8 @@
 // Keeps probing a web address (a setting) and shows an offline popup while the device cannot
 // reach it. Probes run one after another from 5.5 s of game time on, each waiting `timeDelay`
-// seconds of game time before it reads its answer, so a paused game pauses probing. Only an
-// unreachable server (no connection, no answer in time) counts as offline: any HTTP answer,
-// even an error status, is online. It neither pauses the game nor holds adverts back.
+// seconds of game time before it reads its answer, so a paused game pauses probing. An
+// unreachable server (no connection, no answer in time) and a redirect (a captive portal's
+// answer) count as offline: any other HTTP answer, even an error status, is online. It neither pauses the game nor holds adverts back.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"

@@ -119,7 +119,8 @@ void RemoteConfigManager::TrySaveValue(const std::string& key, const std::string
 void RemoteConfigManager::SetData() {
     Log("<================ Remote config fetch complete ================>");
     for (const auto& [key, value] : engine::RemoteConfig::Get().All()) {
-        Log(key + ": " + value);
+        // A long value (a whole record) is shown by its start only.
+        Log(key + ": " + (value.size() > 200 ? value.substr(0, 200) + "... (" + std::to_string(value.size()) + " bytes)" : value));
         TrySaveValue(key, value);
     }
     Log("<===============================================>");

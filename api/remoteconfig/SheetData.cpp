@@ -1,5 +1,7 @@
 #include "api/remoteconfig/SheetData.h"
 
+#include "engine/core/JsonLimits.h"
+
 #include <nlohmann/json.hpp>
 
 namespace API::RemoteConfig {
@@ -24,6 +26,7 @@ bool ReadText(const nlohmann::json& json, const char* key, std::string& out) {
 
 bool SheetData::FromJson(std::string_view text, SheetData& out) {
     out = SheetData{};
+    if (!engine::JsonLimits::Remote.Check(text).empty()) return false;
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) return false;
     SheetData read;

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
+#include "engine/render/Font.h"
 #include "engine/render/ImageFile.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ namespace {
 
 const std::vector<std::string> kPictures = {".png", ".jpg", ".jpeg", ".tga"};
 const std::vector<std::string> kSounds = {".wav", ".ogg"};
+const std::vector<std::string> kFonts = {".ttf", ".otf"};
 
 bool OneOf(const std::string& extension, const std::vector<std::string>& extensions) {
     return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
@@ -32,10 +34,30 @@ std::vector<ContentRule>& Rules() {
     return rules;
 }
 
+std::vector<DataRule>& DataRules() {
+    static std::vector<DataRule> rules;
+    return rules;
+}
+
+// Decodes a picture, sound or font as the game does; the reason when it cannot.
+std::string DecodeMedia(const std::string& file, const std::string& extension) {
+    if (OneOf(extension, kPictures)) return ImageFile::Load(file).error;
+    if (OneOf(extension, kFonts)) {
+        std::string error;
+        return Font::Load(file, Font::DefaultHeight, &error) ? std::string() : error;
+    }
+    return AudioClip::Load(file).error;
+}
+
 } // namespace
 
 bool AddContentRule(ContentRule rule) {
     Rules().push_back(std::move(rule));
+    return true;
+}
+
+bool AddDataRule(DataRule rule) {
+    DataRules().push_back(std::move(rule));
     return true;
 }
 
@@ -57,8 +79,14 @@ int RunContentCheck(const std::string& contentFolder) {
             errors.push_back(ContentError{relative, "", "a link that leads outside the content folder"});
             continue;
         }
-        const bool content = extension == ".json" || OneOf(extension, kPictures) || OneOf(extension, kSounds);
-        if (!content || !it->is_regular_file()) continue;
+        const bool content = extension == ".json" || OneOf(extension, kPictures) || OneOf(extension, kSounds) ||
+                             OneOf(extension, kFonts);
+        if (!content) continue;
+        if (!it->is_regular_file()) {
+            // The game looks for a file by this name and finds none.
+            if (it->is_directory()) errors.push_back(ContentError{relative, "", "a folder named like a content file"});
+            continue;
+        }
         if (extension == ".json") paths.push_back(relative.substr(0, relative.size() - extension.size()));
         else media.push_back(relative);
     }
@@ -73,17 +101,19 @@ int RunContentCheck(const std::string& contentFolder) {
         std::vector<ContentError> broken;
         for (const std::string& path : paths) {
             ResourceCache::Loaded loaded = ResourceCache::Instance().Load(path);
-            if (!loaded.valid || !loaded.root) continue;
-            for (const ContentRule& rule : Rules()) rule(path + ".json", *loaded.root, broken);
+            if (!loaded.valid) continue;
+            if (loaded.root)
+                for (const ContentRule& rule : Rules()) rule(path + ".json", *loaded.root, broken);
+            if (loaded.data)
+                for (const DataRule& rule : DataRules()) rule(path + ".json", *loaded.data, broken);
         }
         std::vector<ContentError> loadErrors = Resources::AllErrors();
         errors.insert(errors.end(), loadErrors.begin(), loadErrors.end());
         errors.insert(errors.end(), broken.begin(), broken.end());
-        // Pictures and sounds are decoded, so a truncated or mislabelled file shows here too.
+        // Pictures, sounds and fonts are decoded, so a truncated or mislabelled file shows here too.
         for (const std::string& relative : media) {
             const std::string file = (fs::path(contentFolder) / relative).string();
-            const std::string extension = fs::path(relative).extension().string();
-            std::string error = OneOf(extension, kPictures) ? ImageFile::Load(file).error : AudioClip::Load(file).error;
+            const std::string error = DecodeMedia(file, fs::path(relative).extension().string());
             if (!error.empty()) errors.push_back(ContentError{relative, "", ReasonOf(error, file)});
         }
     }

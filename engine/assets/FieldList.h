@@ -53,6 +53,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -291,6 +292,19 @@ struct ContentReader<std::vector<T>> {
             LoadContext::Scope at(c, i);
             ContentReader<T>::Read(out[i], v.At(i), c);
         }
+    }
+};
+
+// A value that may be left out: `null` reads as none.
+template <class T>
+struct ContentReader<std::optional<T>> {
+    static void Read(std::optional<T>& out, ContentNode v, LoadContext& c) {
+        if (v.Kind() == ContentKind::Null) {
+            out.reset();
+            return;
+        }
+        if (!out) out.emplace();
+        ContentReader<T>::Read(*out, v, c);
     }
 };
 

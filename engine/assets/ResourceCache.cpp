@@ -6,6 +6,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -217,10 +218,24 @@ std::shared_ptr<ResourceCache::Parsed> ResourceCache::ReadAndParse(const std::st
         parsed->missing = parsed->refused.empty();
         return parsed;
     }
+    // Refused before it is read: a huge file would take gigabytes and seconds to parse.
+    std::error_code ec;
+    const uintmax_t bytes = std::filesystem::file_size(file, ec);
+    if (!ec && bytes > JsonLimits::Content.maxBytes) {
+        parsed->refused = "the file is " + std::to_string(bytes >> 20) + " MB, larger than the " +
+                          std::to_string(JsonLimits::Content.maxBytes >> 20) + " MB a content file may be";
+        return parsed;
+    }
     std::stringstream text;
     text << in.rdbuf();
+    const std::string content = std::move(text).str();
+    parsed->refused = JsonLimits::Content.Check(content);
+    if (!parsed->refused.empty()) {
+        parsed->refused = "the file is " + parsed->refused;
+        return parsed;
+    }
     try {
-        parsed->document = Json::parse(text.str());
+        parsed->document = Json::parse(content);
     } catch (const std::exception& e) {
         parsed->error = e.what();
     }
@@ -253,6 +268,7 @@ ResourceCache::Loaded ResourceCache::Build(const std::string& path, const Parsed
     slot = std::make_unique<Entry>();
     Entry& e = *slot;
     if (parsed.missing) {
+        ++failedLoads;
         e.state = Entry::State::Failed;
         e.reason = "missing asset '" + path + "' (no file " + parsed.file + " in the content folder)";
         return Result(e);
@@ -297,6 +313,7 @@ ResourceCache::Loaded ResourceCache::Build(const std::string& path, const Parsed
     }
     e.errors = c.Errors();
     if (!e.errors.empty()) {
+        ++failedLoads;
         e.state = Entry::State::Failed;
         e.reason = "asset '" + path + "' did not load (" + parsed.file + " has errors)";
         for (const ContentError& error : e.errors) Log::Error(error.Message());
@@ -370,6 +387,7 @@ void ResourceCache::Clear() {
     prefetched.clear();
     waitedFor = 0;
     entries.clear();
+    failedLoads = 0;
     if (GameObject* h = holder.Get()) DestroyImmediate(h);
     holder = nullptr;
 }

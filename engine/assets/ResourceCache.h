@@ -30,6 +30,8 @@ public:
     const std::string& ContentFolder() const { return contentFolder; }
     std::vector<ContentError> Errors(std::string_view path) const;
     std::vector<ContentError> AllErrors() const;
+    // How many of the files asked for so far were missing or failed to load.
+    size_t FailedCount() const { return failedLoads; }
     void Clear();
 
     int Order() const override { return -1000; }
@@ -54,6 +56,7 @@ private:
     // Files being read ahead of their load, by path.
     std::map<std::string, std::shared_ptr<void>, std::less<>> prefetched;
     Ref<GameObject> holder;
+    size_t failedLoads = 0;
     int nestedLoads = 0; // loads in progress on the stack, each started by the one before
     uint64_t waitedFor = 0;
 };

@@ -66,6 +66,7 @@ bool Resources::LiesInside(const std::string& folder, const std::string& file) {
 
 std::vector<ContentError> Resources::Errors(std::string_view path) { return ResourceCache::Instance().Errors(path); }
 std::vector<ContentError> Resources::AllErrors() { return ResourceCache::Instance().AllErrors(); }
+size_t Resources::FailedCount() { return ResourceCache::Instance().FailedCount(); }
 void Resources::UnloadAll() { ResourceCache::Instance().Clear(); }
 
 } // namespace engine

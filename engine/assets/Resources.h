@@ -115,6 +115,8 @@ public:
     static std::vector<ContentError> Errors(std::string_view path);
     // Every problem of every file loaded since the last reset, by file.
     static std::vector<ContentError> AllErrors();
+    // How many of the files asked for since the last reset were missing or failed to load.
+    static size_t FailedCount();
     // Forgets every loaded asset (the engine reset does this too); templates are destroyed.
     static void UnloadAll();
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace engine {
 
@@ -91,10 +92,17 @@ bool AudioSystem::Holds(const Voice& v, bool stopped) const {
 }
 
 void AudioSystem::Mix(float* out, int frames) {
-    std::fill(out, out + size_t(frames) * 2, 0.0f);
-    if (ApplicationPaused()) return;
+    if (ApplicationPaused()) {
+        std::fill(out, out + size_t(frames) * 2, 0.0f);
+        return;
+    }
     const bool stopped = timeStopped.load(std::memory_order_relaxed);
     std::lock_guard lock(mutex);
+    MixLocked(out, frames, stopped);
+}
+
+void AudioSystem::MixLocked(float* out, int frames, bool stopped) {
+    std::fill(out, out + size_t(frames) * 2, 0.0f);
     for (Voice& v : voices) {
         if (Holds(v, stopped)) continue;
         const AudioClip& clip = *v.clip;
@@ -117,7 +125,27 @@ void AudioSystem::Mix(float* out, int frames) {
             Advance(v, step);
         }
     }
-    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    bus.Process(out, frames);
+}
+
+void AudioSystem::SetOutputRateLocked(int rate) {
+    outputRate = rate;
+    bus.Configure(bus.Settings(), rate);
+}
+
+void AudioSystem::SetMasterBus(const MasterBusSettings& settings) {
+    std::lock_guard lock(mutex);
+    bus.Configure(settings, outputRate);
+}
+
+MasterBusSettings AudioSystem::MasterBusNow() const {
+    std::lock_guard lock(mutex);
+    return bus.Settings();
+}
+
+MasterBus::Levels AudioSystem::MixLevels() const {
+    std::lock_guard lock(mutex);
+    return bus.Heard();
 }
 
 void AudioSystem::BeginFrame() {
@@ -126,8 +154,16 @@ void AudioSystem::BeginFrame() {
     std::lock_guard lock(mutex);
     if (!device && !ApplicationPaused()) {
         const double dt = Time::UnscaledDeltaTime();
-        for (Voice& v : voices)
-            if (!Holds(v, stopped)) Advance(v, dt * v.settings.pitch * v.clip->Frequency());
+        if (mixWithoutDevice) {
+            unmixedFrames += dt * outputRate;
+            const int frames = static_cast<int>(unmixedFrames);
+            unmixedFrames -= frames;
+            if (scratch.size() < size_t(frames) * 2) scratch.resize(size_t(frames) * 2);
+            if (frames > 0) MixLocked(scratch.data(), frames, stopped);
+        } else {
+            for (Voice& v : voices)
+                if (!Holds(v, stopped)) Advance(v, dt * v.settings.pitch * v.clip->Frequency());
+        }
     }
     std::erase_if(voices, [](const Voice& v) { return v.finished; });
     snapshot.clear(); // keeps its room
@@ -160,13 +196,29 @@ void AudioSystem::AddListener(AudioListener* listener) {
 
 void AudioSystem::RemoveListener(AudioListener* listener) { std::erase(listeners, listener); }
 
-void AudioSystem::OnQuit() { CloseDevice(); }
+void AudioSystem::OnQuit() {
+    CloseDevice();
+    const MasterBus::Levels heard = MixLevels();
+    if (heard.seconds <= 0) return;
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "[Audio] mixed %.1f s: loudest sample %.3f, %llu clipped, %llu limited; the voices' sum peaked at %.3f "
+                  "and passed full scale in %llu samples",
+                  heard.seconds, heard.loudestOut, static_cast<unsigned long long>(heard.outAtFullScale),
+                  static_cast<unsigned long long>(heard.limited), heard.loudestSum,
+                  static_cast<unsigned long long>(heard.sumOverFullScale));
+    Log::Info(line);
+}
 
 void AudioSystem::Reset() {
     {
         std::lock_guard lock(mutex);
         voices.clear();
+        bus.Configure(MasterBusSettings{}, outputRate);
+        bus.ForgetLevels();
     }
+    mixWithoutDevice = false;
+    unmixedFrames = 0;
     snapshot.clear();
     applicationPaused.store(false, std::memory_order_relaxed);
     timeStopped.store(false, std::memory_order_relaxed);

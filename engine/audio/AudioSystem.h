@@ -1,6 +1,8 @@
 // Plays sounds: the voices started by audio sources, mixed on SDL's audio device by our own
-// callback, or, when no device is open (headless runs, tests), advanced silently by the frame's
-// real time so that playback positions and the end of a clip behave the same. Sources see a
+// callback through the master bus (headroom and a limiter, so nothing clips), or, when no device
+// is open (headless runs, tests), advanced silently by the frame's real time so that playback
+// positions and the end of a clip behave the same; a headless run may still mix each frame's
+// share of sound, unheard, to measure its levels. Sources see a
 // snapshot of their voices taken at the start of each frame. While the application is paused
 // (in the background) nothing plays or advances; voices on a held mixer group (paused, or following
 // a stopped game clock) keep their place until it lets them go. Starting and ending voices
@@ -10,6 +12,7 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/MasterBus.h"
 
 #include <atomic>
 #include <cstdint>
@@ -52,9 +55,18 @@ public:
     std::optional<double> VoicePosition(uint64_t id) const;
     int ActiveVoiceCount() const;
 
-    // Mixes `frames` stereo frames into `out` (overwriting it) and advances every voice. Called by
-    // the device's callback; a test may call it to hear what would be played.
+    // Mixes `frames` stereo frames into `out` (overwriting it), through the master bus, and
+    // advances every voice. Called by the device's callback; a test may call it to hear what
+    // would be played.
     void Mix(float* out, int frames);
+
+    void SetMasterBus(const MasterBusSettings& settings);
+    MasterBusSettings MasterBusNow() const;
+    // The levels the master bus has heard since the engine started.
+    MasterBus::Levels MixLevels() const;
+    // With no device, mix each frame's time of sound all the same (and throw it away), so that
+    // the levels are known; off by default.
+    void MixWithoutDevice(bool value) { mixWithoutDevice = value; }
 
     // Sources ask for their spatial gain to be kept up to date while they play.
     void Track(AudioSource* source);
@@ -83,6 +95,9 @@ private:
         bool finished = false;
     };
     void Advance(Voice& v, double frames);
+    void MixLocked(float* out, int frames, bool timeStopped);
+    // Called by the device code with the rate the device took, `mutex` held.
+    void SetOutputRateLocked(int rate);
     bool Holds(const Voice& v, bool timeStopped) const;
     // The device's own pause (the sound card stops asking for samples); none without a device.
     void PauseDevice(bool paused);
@@ -98,6 +113,10 @@ private:
     uint64_t nextId = 1;
     uint32_t device = 0;
     int outputRate = 48000;
+    MasterBus bus; // guarded by `mutex`
+    bool mixWithoutDevice = false;
+    double unmixedFrames = 0; // the part of a frame left over when mixing without a device
+    std::vector<float> scratch; // where sound mixed without a device goes
     std::vector<AudioSource*> tracked;
     std::vector<AudioSource*> refreshing; // a copy of `tracked` kept between frames
     std::vector<AudioListener*> listeners;

@@ -37,7 +37,7 @@ bool AudioSystem::OpenDevice() {
     }
     {
         std::lock_guard lock(mutex);
-        outputRate = have.freq;
+        SetOutputRateLocked(have.freq);
         device = id;
     }
     SDL_PauseAudioDevice(id, 0);

@@ -1,5 +1,6 @@
 #include "engine/physics/CollisionWorld.h"
 
+#include "engine/physics/BodyShapes.h"
 #include "engine/physics/ShapeOverlap.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
@@ -62,13 +63,8 @@ struct ClosestRay : btBroadphaseRayCallback {
         Vector3 normal;
         if (body->shape->Kind() == ShapeKind::Mesh) {
             if (!MeshEntry(object, proxy, reach, distance, normal)) return true;
-        } else {
-            const btTransform& pose = object->getWorldTransform();
-            btTransform inverse = pose.inverse();
-            Vector3 localOrigin = FromBt(inverse(ToBt(origin)));
-            Vector3 localDirection = FromBt(inverse.getBasis() * ToBt(direction));
-            if (!body->shape->RayEntry(localOrigin, localDirection, reach, distance, normal)) return true;
-            normal = FromBt(pose.getBasis() * ToBt(normal));
+        } else if (!RayEntryOf(*body, origin, direction, reach, distance, normal)) {
+            return true;
         }
         if (hasHit && distance >= hit.distance) return true;
         hasHit = true;
@@ -105,6 +101,67 @@ struct ClosestRay : btBroadphaseRayCallback {
         if (!triangles.hasHit()) return false;
         distance = enter + float(triangles.m_closestHitFraction) * (exit - enter);
         normal = FromBt(triangles.m_hitNormalWorld);
+        return true;
+    }
+};
+
+// The closest hit of a sphere swept along a ray among the bodies whose bounds the sweep crosses,
+// each solved exactly: boxes (with the rounded edges Bullet gives them), spheres, capsules, and
+// the triangles of a mesh along the sweep.
+struct ClosestSphereSweep : btBroadphaseRayCallback, TriangleVisitor {
+    const QueryFilter& filter;
+    exact::Capsule sphere;
+    Vector3 direction;
+    float maxDistance;
+    WorldHit hit;
+    bool hasHit = false;
+    Body* body = nullptr;
+
+    ClosestSphereSweep(const Vector3& origin, float radius, const Vector3& dir, float length, const QueryFilter& f)
+        : filter(f), sphere{origin, origin, radius}, direction(dir), maxDistance(length) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = length;
+    }
+
+    float Reach() const { return hasHit ? hit.distance : maxDistance; }
+
+    void Take(const exact::Hit& h) {
+        // A surface the motion leaves or slides along does not block it.
+        if (glm::dot(h.normal, direction) > -1e-4f || (hasHit && h.distance >= hit.distance)) return;
+        hasHit = true;
+        hit.distance = h.distance;
+        hit.fraction = h.distance / maxDistance;
+        hit.point = h.point;
+        hit.normal = h.normal;
+        hit.body = body;
+        m_lambda_max = h.distance; // nothing farther can be closer
+    }
+
+    void Visit(const exact::Triangle& triangle, const Vector3&, const Vector3&) override {
+        exact::Hit h;
+        if (exact::Cast(sphere, direction, Reach(), triangle, h)) Take(h);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!Accepts(object, filter)) return true;
+        body = BodyOf(object);
+        exact::Hit h;
+        switch (body->shape->Kind()) {
+        case ShapeKind::Box:
+            if (exact::Cast(sphere, direction, Reach(), BoxOf(*body), h)) Take(h);
+            break;
+        case ShapeKind::Sphere:
+        case ShapeKind::Capsule:
+            if (exact::Cast(sphere, direction, Reach(), RoundOf(*body), h)) Take(h);
+            break;
+        case ShapeKind::Mesh:
+            TrianglesAlong(*body, sphere.a, sphere.a + direction * Reach(), sphere.radius, *this);
+            break;
+        }
         return true;
     }
 };
@@ -420,14 +477,12 @@ bool CollisionWorld::SphereCast(const Vector3& origin, float radius, const Vecto
     Vector3 dir = math::Normalized(direction);
     if (dir == math::Zero || !(maxDistance > 0)) return false;
     if (!std::isfinite(maxDistance)) maxDistance = 1e6f;
-    btSphereShape sphere(std::max(radius, 1e-4f));
-    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-    btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * maxDistance));
-    ClosestSweep callback(filter, ToBt(dir));
-    native->world.convexSweepTest(&sphere, from, to, callback, 0);
+    radius = std::max(radius, 1e-4f);
+    ClosestSphereSweep callback(origin, radius, dir, maxDistance, filter);
+    btVector3 reach(radius, radius, radius);
+    native->broadphase.rayTest(ToBt(origin), ToBt(origin + dir * maxDistance), callback, -reach, reach);
     if (!callback.hasHit) return false;
     hit = callback.hit;
-    hit.distance = hit.fraction * maxDistance;
     return true;
 }
 

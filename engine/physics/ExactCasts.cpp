@@ -301,6 +301,10 @@ float BoxGapLocal(const Vector3& a, const Vector3& b, const Vector3& h, float r,
         tryAxis(axis);
         tryAxis(cross(axis, f));
     }
+    // The box's point there: where its deepest end comes out through the box's surface.
+    Vector3 deepest = dot(a, normal) <= dot(b, normal) ? a : b;
+    float reach = h.x * std::abs(normal.x) + h.y * std::abs(normal.y) + h.z * std::abs(normal.z);
+    point = glm::clamp(deepest + normal * (reach - dot(deepest, normal)), -h, h);
     return -(bestPush + r);
 }
 
@@ -357,6 +361,14 @@ void EndOnBox(const Vector3& o, const Vector3& d, const Vector3& h, float r, Ear
     }
 }
 
+// Whether points spanning from `lowest` to `highest` along the cast capsule's axis (measured from
+// its end `a`) stay beyond one end of it all along the motion: then only the capsule's rounded
+// ends can meet them, never its side.
+bool BeyondAnEnd(float lowest, float highest, float length, const Vector3& axis, const Vector3& d, float reach) {
+    float shift = -dot(d, axis) * reach;
+    return highest + std::max(shift, 0.0f) < 0 || lowest + std::min(shift, 0.0f) > length;
+}
+
 // A cast that starts overlapping: true when it does, with `blocked` when the motion goes in.
 bool FinishStart(float gap, const Vector3& normal, const Vector3& point, const Vector3& d, Hit& hit, bool& blocked) {
     if (gap >= 0) return false;
@@ -382,7 +394,11 @@ bool Cast(const Capsule& capsule, const Vector3& d, float maxDistance, const Tri
     float sa = dot(n, capsule.a - tri.v[0]), sb = dot(n, capsule.b - tri.v[0]);
     float nd = dot(n, d), reach = nd * maxDistance;
     if (std::min(sa, sb) + std::min(reach, 0.0f) > r || std::max(sa, sb) + std::max(reach, 0.0f) < -r) return false;
-    if (std::min(sa, sb) < r && std::max(sa, sb) > -r) {
+    Vector3 low = glm::min(tri.v[0], glm::min(tri.v[1], tri.v[2])) - Vector3(r);
+    Vector3 high = glm::max(tri.v[0], glm::max(tri.v[1], tri.v[2])) + Vector3(r);
+    if (std::min(sa, sb) < r && std::max(sa, sb) > -r &&
+        glm::all(glm::lessThanEqual(glm::min(capsule.a, capsule.b), high)) &&
+        glm::all(glm::greaterThanEqual(glm::max(capsule.a, capsule.b), low))) {
         Vector3 normal, point;
         bool blocked;
         if (FinishStart(TriangleGap(capsule, tri, normal, point), normal, point, d, hit, blocked)) return blocked;
@@ -411,8 +427,13 @@ bool Cast(const Capsule& capsule, const Vector3& d, float maxDistance, const Tri
         Vector3 f = capsule.b - capsule.a;
         float length = glm::length(f);
         Vector3 axis = f / length;
-        for (const auto& v : tri.v) CornerOnSide(v, capsule.a, axis, length, d, r, e);
-        for (int i = 0; i < 3; ++i) EdgeOnSide(tri.v[size_t(i)], tri.v[size_t((i + 1) % 3)], capsule.a, f, d, r, e);
+        float s0 = dot(tri.v[0] - capsule.a, axis), s1 = dot(tri.v[1] - capsule.a, axis),
+              s2 = dot(tri.v[2] - capsule.a, axis);
+        if (!BeyondAnEnd(std::min(s0, std::min(s1, s2)), std::max(s0, std::max(s1, s2)), length, axis, d, e.t)) {
+            for (const auto& v : tri.v) CornerOnSide(v, capsule.a, axis, length, d, r, e);
+            for (int i = 0; i < 3; ++i)
+                EdgeOnSide(tri.v[size_t(i)], tri.v[size_t((i + 1) % 3)], capsule.a, f, d, r, e);
+        }
     }
     if (!e.found) return false;
     hit = Hit{e.t, e.normal, e.point};
@@ -421,8 +442,9 @@ bool Cast(const Capsule& capsule, const Vector3& d, float maxDistance, const Tri
 
 bool Cast(const Capsule& capsule, const Vector3& direction, float maxDistance, const Box& box, Hit& hit) {
     Vector3 a = ToBox(box, capsule.a), b = ToBox(box, capsule.b), d = DirectionToBox(box, direction);
-    const Vector3& h = box.half;
-    float r = capsule.radius;
+    // A rounded box is its core grown by the rounding: the capsule grows by it instead.
+    Vector3 h = box.half - Vector3(box.rounding);
+    float r = capsule.radius + box.rounding;
     bool near = true;
     for (int i = 0; i < 3; ++i) {
         float reach = d[i] * maxDistance;
@@ -434,6 +456,7 @@ bool Cast(const Capsule& capsule, const Vector3& direction, float maxDistance, c
         Vector3 normal, point;
         bool blocked;
         float gap = BoxGapLocal(a, b, h, r, normal, point);
+        point += normal * box.rounding;
         if (FinishStart(gap, DirectionFromBox(box, normal), FromBox(box, point), direction, hit, blocked))
             return blocked;
     }
@@ -445,25 +468,29 @@ bool Cast(const Capsule& capsule, const Vector3& direction, float maxDistance, c
         Vector3 f = b - a;
         float length = glm::length(f);
         Vector3 axis = f / length;
-        for (int k = 0; k < 8; ++k) {
-            Vector3 v(k & 1 ? h.x : -h.x, k & 2 ? h.y : -h.y, k & 4 ? h.z : -h.z);
-            CornerOnSide(v, a, axis, length, d, r, e);
-        }
-        for (int k = 0; k < 3; ++k) {
-            int i = (k + 1) % 3, j = (k + 2) % 3;
-            for (int signs = 0; signs < 4; ++signs) {
-                Vector3 p(0);
-                p[i] = signs & 1 ? h[i] : -h[i];
-                p[j] = signs & 2 ? h[j] : -h[j];
-                Vector3 q = p;
-                p[k] = -h[k];
-                q[k] = h[k];
-                EdgeOnSide(p, q, a, f, d, r, e);
+        float middle = -dot(a, axis);
+        float spread = h.x * std::abs(axis.x) + h.y * std::abs(axis.y) + h.z * std::abs(axis.z);
+        if (!BeyondAnEnd(middle - spread, middle + spread, length, axis, d, e.t)) {
+            for (int k = 0; k < 8; ++k) {
+                Vector3 v(k & 1 ? h.x : -h.x, k & 2 ? h.y : -h.y, k & 4 ? h.z : -h.z);
+                CornerOnSide(v, a, axis, length, d, r, e);
+            }
+            for (int k = 0; k < 3; ++k) {
+                int i = (k + 1) % 3, j = (k + 2) % 3;
+                for (int signs = 0; signs < 4; ++signs) {
+                    Vector3 p(0);
+                    p[i] = signs & 1 ? h[i] : -h[i];
+                    p[j] = signs & 2 ? h[j] : -h[j];
+                    Vector3 q = p;
+                    p[k] = -h[k];
+                    q[k] = h[k];
+                    EdgeOnSide(p, q, a, f, d, r, e);
+                }
             }
         }
     }
     if (!e.found) return false;
-    hit = Hit{e.t, DirectionFromBox(box, e.normal), FromBox(box, e.point)};
+    hit = Hit{e.t, DirectionFromBox(box, e.normal), FromBox(box, e.point + e.normal * box.rounding)};
     return true;
 }
 
@@ -500,9 +527,10 @@ bool Cast(const Capsule& capsule, const Vector3& d, float maxDistance, const Cap
 
 float Gap(const Capsule& capsule, const Box& box, Vector3& normal, Vector3& point) {
     Vector3 local, onBox;
-    float gap = BoxGapLocal(ToBox(box, capsule.a), ToBox(box, capsule.b), box.half, capsule.radius, local, onBox);
+    float gap = BoxGapLocal(ToBox(box, capsule.a), ToBox(box, capsule.b), box.half - Vector3(box.rounding),
+                            capsule.radius + box.rounding, local, onBox);
     normal = DirectionFromBox(box, local);
-    point = FromBox(box, onBox);
+    point = FromBox(box, onBox + local * box.rounding);
     return gap;
 }
 
@@ -516,41 +544,6 @@ float Gap(const Capsule& capsule, const Capsule& other, Vector3& normal, Vector3
     normal = Unit(c1 - c2, Vector3(0, 1, 0));
     point = c2 + normal * other.radius;
     return distance - capsule.radius - other.radius;
-}
-
-bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const Box& box, float& distance,
-             Vector3& normal) {
-    Vector3 o = ToBox(box, origin), d = DirectionToBox(box, direction);
-    const Vector3& h = box.half;
-    float enter = -std::numeric_limits<float>::infinity(), exit = std::numeric_limits<float>::infinity();
-    int axis = -1;
-    for (int i = 0; i < 3; ++i) {
-        if (d[i] == 0) {
-            if (std::abs(o[i]) > h[i]) return false;
-            continue;
-        }
-        float nearer = (-std::copysign(h[i], d[i]) - o[i]) / d[i];
-        float farther = (std::copysign(h[i], d[i]) - o[i]) / d[i];
-        if (nearer > enter) enter = nearer, axis = i;
-        exit = std::min(exit, farther);
-    }
-    if (axis < 0 || enter < 0 || enter > exit || enter > maxDistance) return false;
-    Vector3 n(0);
-    n[axis] = -std::copysign(1.0f, d[axis]);
-    distance = enter;
-    normal = DirectionFromBox(box, n);
-    return true;
-}
-
-bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const Capsule& capsule,
-             float& distance, Vector3& normal) {
-    Vector3 c1, c2;
-    if (ClosestOnSegments(origin, origin, capsule.a, capsule.b, c1, c2) < capsule.radius * capsule.radius) return false;
-    Vector3 onAxis;
-    if (!RayCapsule(origin, direction, capsule.a, capsule.b, capsule.radius, maxDistance, distance, onAxis))
-        return false;
-    normal = Unit(origin + direction * distance - onAxis, -direction);
-    return true;
 }
 
 bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const Triangle& tri,

@@ -1,8 +1,8 @@
 // Exact casts of a capsule against boxes, triangles and other capsules, and the gap between them,
 // solved feature by feature (faces, edges, corners and the capsule's ends and side) in closed
-// form. A sphere is a capsule whose two ends are one point. The character controller casts
-// through these many times a move: an iterative solver over rounded shapes is both slower and
-// a little off on sharp edges.
+// form. A sphere is a capsule whose two ends are one point. The character controller casts many
+// times a move, and the game's sphere casts many times a frame: each costs a small part of an
+// iterative solver's, and none stops short on an edge.
 #pragma once
 
 #include "engine/math/Math.h"
@@ -17,11 +17,13 @@ struct Capsule {
     float radius = 0;
 };
 
-// `axes` are the box's unit axes, `half` its half extents along them.
+// `axes` are the box's unit axes, `half` its half extents along them; its edges and corners are
+// rounded by `rounding` (within `half`), as the world's boxes are for its sweeps.
 struct Box {
     Vector3 centre{0, 0, 0};
     std::array<Vector3, 3> axes{Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)};
     Vector3 half{0, 0, 0};
+    float rounding = 0;
 };
 
 // Two-sided; `normal` is the unit normal of its front (counter-clockwise) face. Build one with
@@ -53,13 +55,7 @@ float Gap(const Capsule& capsule, const Box& box, Vector3& normal, Vector3& poin
 float Gap(const Capsule& capsule, const Triangle& triangle, Vector3& normal, Vector3& point);
 float Gap(const Capsule& capsule, const Capsule& other, Vector3& normal, Vector3& point);
 
-// Where a ray enters the shape, with the surface's normal there. A ray that starts inside a box
-// or capsule does not hit it; a triangle is crossed from either side, its normal turned toward
-// the ray's origin.
-bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const Box& box, float& distance,
-             Vector3& normal);
-bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const Capsule& capsule,
-             float& distance, Vector3& normal);
+// Where a ray crosses the triangle from either side; `normal` faces the ray's origin.
 bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const Triangle& triangle,
              float& distance, Vector3& normal);
 

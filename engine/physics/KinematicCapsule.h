@@ -1,7 +1,8 @@
 // The character controller's motor: an upright capsule moved by sweeps through the collision
 // world. A move first pushes the capsule out of anything it overlaps, then goes up, sideways
 // (sliding along every surface met in the move, stepping onto low ledges) and down (stopping on
-// walkable ground, sliding down steep ground). It keeps a gap of the skin width to surfaces.
+// walkable ground, sliding down steep ground). It keeps a gap of the skin width to surfaces. Its
+// sweeps, rays and contact tests run over the pieces gathered around it once a move.
 #pragma once
 
 #include "engine/math/Math.h"

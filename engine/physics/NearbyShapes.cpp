@@ -1,7 +1,6 @@
 #include "engine/physics/NearbyShapes.h"
 
-#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
-#include <btBulletCollisionCommon.h>
+#include "engine/physics/BodyShapes.h"
 
 #include <algorithm>
 
@@ -13,9 +12,6 @@ namespace {
 constexpr float kSlack = 0.25f;
 // As the world's sweeps: a hit whose normal is this close to square with the motion is passed.
 constexpr float kGrazing = -1e-4f;
-
-Vector3 FromBt(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
-btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
 
 template <class B>
 bool Touches(const B& a, const B& b) {
@@ -62,53 +58,30 @@ void NearbyShapes::Gather(const CollisionWorld& w, const QueryFilter& f, const V
 }
 
 void NearbyShapes::AddBody(Body& body, const Bounds& within) {
-    const btTransform& pose = body.object->getWorldTransform();
-    const btMatrix3x3& basis = pose.getBasis();
-    Vector3 centre = FromBt(pose.getOrigin());
-    const Vector3& extents = body.shape->Extents();
     switch (body.shape->Kind()) {
     case ShapeKind::Box: {
-        exact::Box box{centre, {FromBt(basis.getColumn(0)), FromBt(basis.getColumn(1)), FromBt(basis.getColumn(2))},
-                       extents};
-        Vector3 reach = glm::abs(box.axes[0]) * extents.x + glm::abs(box.axes[1]) * extents.y +
-                        glm::abs(box.axes[2]) * extents.z;
-        boxes.push_back({box, {centre - reach, centre + reach}, &body});
+        exact::Box box = BoxOf(body);
+        Vector3 reach = glm::abs(box.axes[0]) * box.half.x + glm::abs(box.axes[1]) * box.half.y +
+                        glm::abs(box.axes[2]) * box.half.z;
+        boxes.push_back({box, {box.centre - reach, box.centre + reach}, &body});
         break;
     }
     case ShapeKind::Sphere:
     case ShapeKind::Capsule: {
-        Vector3 half = body.shape->Kind() == ShapeKind::Capsule ? FromBt(basis.getColumn(1)) * extents.y : Vector3(0);
-        exact::Capsule round{centre - half, centre + half, extents.x};
+        exact::Capsule round = RoundOf(body);
         rounds.push_back({round, Around<Bounds>(round), &body});
         break;
     }
     case ShapeKind::Mesh: {
-        // The gathering box in the mesh's own axes, for its tree of triangles.
-        Vector3 mid = (within.min + within.max) * 0.5f, half = (within.max - within.min) * 0.5f;
-        btTransform inverse = pose.inverse();
-        Vector3 localMid = FromBt(inverse(ToBt(mid)));
-        const btMatrix3x3& back = inverse.getBasis();
-        Vector3 localHalf(0);
-        for (int i = 0; i < 3; ++i)
-            localHalf[i] = float(std::abs(back[i].x()) * half.x + std::abs(back[i].y()) * half.y +
-                                 std::abs(back[i].z()) * half.z);
-        struct Collector : btTriangleCallback {
-            const btTransform& pose;
-            Body* body;
-            const Bounds& within;
+        struct Collector : TriangleVisitor {
             std::vector<Piece<exact::Triangle>>& out;
-            Collector(const btTransform& p, Body* b, const Bounds& w, std::vector<Piece<exact::Triangle>>& o)
-                : pose(p), body(b), within(w), out(o) {}
-            void processTriangle(btVector3* v, int, int) override {
-                Vector3 a = FromBt(pose(v[0])), b = FromBt(pose(v[1])), c = FromBt(pose(v[2]));
-                Bounds bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
-                exact::Triangle triangle;
-                if (Touches(bounds, within) && exact::MakeTriangle(a, b, c, triangle))
-                    out.push_back({triangle, bounds, body});
+            Body* body;
+            Collector(std::vector<Piece<exact::Triangle>>& o, Body* b) : out(o), body(b) {}
+            void Visit(const exact::Triangle& triangle, const Vector3& min, const Vector3& max) override {
+                out.push_back({triangle, {min, max}, body});
             }
-        } collector(pose, &body, within, triangles);
-        auto* mesh = static_cast<const btBvhTriangleMeshShape*>(body.shape->Native());
-        mesh->processAllTriangles(&collector, ToBt(localMid - localHalf), ToBt(localMid + localHalf));
+        } collector(triangles, &body);
+        TrianglesWithin(body, within.min, within.max, collector);
         break;
     }
     }
@@ -157,19 +130,20 @@ bool NearbyShapes::Raycast(const Vector3& origin, const Vector3& direction, floa
     Body* met = nullptr;
     Vector3 normal, bestNormal;
     float distance;
-    auto consider = [&](const auto& pieces) {
-        for (const auto& p : pieces) {
-            if (!Touches(p.bounds, reach) || !exact::Raycast(origin, direction, best, p.shape, distance, normal))
-                continue;
-            if (met && distance >= best) continue;
-            best = distance;
-            bestNormal = normal;
-            met = p.body;
-        }
+    auto take = [&](Body* body) {
+        if (met && distance >= best) return;
+        best = distance;
+        bestNormal = normal;
+        met = body;
     };
-    consider(boxes);
-    consider(triangles);
-    consider(rounds);
+    // Boxes, spheres and capsules as the world's rays see them: sharp, and not from inside.
+    for (const auto& p : boxes)
+        if (Touches(p.bounds, reach) && RayEntryOf(*p.body, origin, direction, best, distance, normal)) take(p.body);
+    for (const auto& p : rounds)
+        if (Touches(p.bounds, reach) && RayEntryOf(*p.body, origin, direction, best, distance, normal)) take(p.body);
+    for (const auto& p : triangles)
+        if (Touches(p.bounds, reach) && exact::Raycast(origin, direction, best, p.shape, distance, normal))
+            take(p.body);
     if (!met) return false;
     hit.point = origin + direction * best;
     hit.normal = bestNormal;

@@ -1,5 +1,6 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -12,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace engine {
@@ -25,6 +27,12 @@ Platform::~Platform() {
 }
 
 namespace {
+// The signal that asked a headless run to stop, or 0. A window hears SIGINT and SIGTERM through
+// SDL, as a quit event; a headless run has no SDL video, so it catches them itself.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void CatchStop(int signal) { stopSignal = signal; }
+
 // The UI lays itself out for its own copy of the screen size.
 void SetScreenSize(int width, int height) {
     Screen::SetSize(width, height);
@@ -129,12 +137,30 @@ int Platform::Run() { return settings.headless ? RunHeadless() : RunWindowed(); 
 int Platform::RunHeadless() {
     Application& app = Application::Instance();
     const bool picture = renderer && !settings.screenshot.empty();
-    for (int frame = 0; (settings.frames < 0 || frame < settings.frames) && !app.QuitRequested(); ++frame) {
+    stopSignal = 0;
+    struct sigaction stop {};
+    stop.sa_handler = CatchStop;
+    sigemptyset(&stop.sa_mask);
+    struct sigaction previousInt {}, previousTerm {};
+    sigaction(SIGINT, &stop, &previousInt);
+    sigaction(SIGTERM, &stop, &previousTerm);
+    for (int frame = 0; (settings.frames < 0 || frame < settings.frames) && !app.QuitRequested() && stopSignal == 0;
+         ++frame) {
         // Only the last frame is drawn: the picture is what it shows.
         const bool last = settings.frames >= 0 && frame == settings.frames - 1;
         if (picture && last) app.AddSystem(*renderer);
         app.Step(Input::NextReplayDeltaTime().value_or(settings.headlessDelta));
         if (picture && last) app.RemoveSystem(*renderer);
+        if (ContentFailed()) break;
+    }
+    sigaction(SIGINT, &previousInt, nullptr);
+    sigaction(SIGTERM, &previousTerm, nullptr);
+    if (Resources::FailedCount() > 0) return 1;
+    if (stopSignal != 0) {
+        // Ends as a run that reached its last frame does: saved values, recording and trace kept.
+        Log::Info(std::string("Platform: stopped by ") + (stopSignal == SIGINT ? "SIGINT" : "SIGTERM"));
+        app.Quit();
+        return 0;
     }
     const bool saved = FinishScreenshot();
     app.Quit();
@@ -169,6 +195,7 @@ int Platform::RunWindowed() {
         app.Step(Input::NextReplayDeltaTime().value_or(measured));
         window->SwapBuffers();
         ++frame;
+        if (ContentFailed()) return 1;
 
         // Vsync paces the frame; a lower target frame rate (or no vsync) waits out the rest.
         const int target = app.TargetFrameRate();
@@ -181,6 +208,15 @@ int Platform::RunWindowed() {
     const bool saved = FinishScreenshot();
     app.Quit();
     return saved ? 0 : 1;
+}
+
+bool Platform::ContentFailed() {
+    const size_t failed = Resources::FailedCount();
+    if (failed == 0) return false;
+    Log::Error("Content: " + std::to_string(failed) + (failed == 1 ? " file" : " files") +
+               " the game needs did not load (see above); stopping");
+    Application::Instance().Quit();
+    return true;
 }
 
 bool Platform::FinishScreenshot() {

@@ -56,6 +56,9 @@ public:
 
 private:
     int RunHeadless();
+    // True, after one log line and a quit, once a content file the game asked for did not load:
+    // the game then stops rather than play on without it.
+    bool ContentFailed();
     int RunWindowed();
     bool FinishScreenshot();
     void SyncSize();

@@ -2,12 +2,10 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/render/FontFace.h"
 
-#include <stb_truetype.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -73,31 +71,39 @@ std::shared_ptr<Texture> Font::FindAtlas(const Texture* texture) {
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& path, float pixelHeight, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read font file " + path;
+    std::string reason;
+    std::unique_ptr<FontFace> face = FontFace::Open(path, pixelHeight, reason);
+    if (!face) {
+        if (error) *error = reason;
         return nullptr;
     }
-    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    stbtt_fontinfo info;
-    if (data.size() < 12 || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
-        if (error) *error = "not a TrueType font: " + path;
-        return nullptr;
-    }
+    std::vector<FontFace::GlyphBitmap> bitmaps(CharCount);
+    for (uint32_t i = 0; i < CharCount; ++i) face->Render(face->GlyphIndex(FirstChar + i), bitmaps[i]);
     // The white block is aligned to its own size, so the smaller mip levels keep a white texel.
     constexpr int whiteSize = 8;
+    // A pixel between glyphs, so that filtering never reads a neighbour.
+    constexpr int padding = 1;
     // The smallest atlas the glyphs fit in, from 1024 x 512 up, doubling each side in turn.
     int atlasWidth = 1024, atlasHeight = 512, whiteRow = 0;
-    std::vector<unsigned char> coverage;
-    std::vector<stbtt_bakedchar> baked(CharCount);
+    std::vector<std::pair<int, int>> places(CharCount);
     for (;;) {
-        coverage.assign(static_cast<size_t>(atlasWidth) * static_cast<size_t>(atlasHeight), 0);
-        // The baker answers the first row it left free, or how many glyphs fitted (negative) when
-        // they did not all fit; then the rest of `baked` is unset.
-        const int freeRow = stbtt_BakeFontBitmap(data.data(), 0, pixelHeight, coverage.data(), atlasWidth, atlasHeight,
-                                                 static_cast<int>(FirstChar), static_cast<int>(CharCount), baked.data());
-        whiteRow = (std::max(freeRow, 0) + whiteSize - 1) / whiteSize * whiteSize;
-        if (freeRow > 0 && whiteRow + whiteSize <= atlasHeight) break;
+        // Rows of glyphs in codepoint order, each row as tall as its tallest glyph.
+        int x = padding, y = padding, rowHeight = 0;
+        bool fits = true;
+        for (uint32_t i = 0; i < CharCount && fits; ++i) {
+            const FontFace::GlyphBitmap& b = bitmaps[i];
+            if (x + b.width + padding > atlasWidth) {
+                x = padding;
+                y += rowHeight + padding;
+                rowHeight = 0;
+            }
+            fits = b.width + 2 * padding <= atlasWidth && y + b.height + padding <= atlasHeight;
+            places[i] = {x, y};
+            x += b.width + padding;
+            rowHeight = std::max(rowHeight, b.height);
+        }
+        whiteRow = (y + rowHeight + padding + whiteSize - 1) / whiteSize * whiteSize;
+        if (fits && whiteRow + whiteSize <= atlasHeight) break;
         if (atlasWidth >= MaxAtlasSide && atlasHeight >= MaxAtlasSide) {
             if (error) *error = "font atlas too small for " + path + " at " + std::to_string(pixelHeight) + " pixels";
             return nullptr;
@@ -105,27 +111,30 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float pixelHeight, std
         if (atlasHeight < atlasWidth) atlasHeight *= 2;
         else atlasWidth *= 2;
     }
+    // White texels with the glyph coverage as alpha, so text takes any vertex colour.
+    std::vector<uint8_t> rgba(static_cast<size_t>(atlasWidth) * static_cast<size_t>(atlasHeight) * 4, 255);
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 0;
+    auto texel = [&](int x, int y) { return (static_cast<size_t>(y) * static_cast<size_t>(atlasWidth) + static_cast<size_t>(x)) * 4 + 3; };
     for (int y = whiteRow; y < whiteRow + whiteSize; ++y)
-        std::fill_n(coverage.begin() + static_cast<std::ptrdiff_t>(y) * atlasWidth, whiteSize, static_cast<unsigned char>(255));
+        for (int x = 0; x < whiteSize; ++x) rgba[texel(x, y)] = 255;
     auto font = std::shared_ptr<Font>(new Font());
     font->pixelHeight = pixelHeight;
     const auto width = static_cast<float>(atlasWidth), height = static_cast<float>(atlasHeight);
     font->whiteUV = {whiteSize * 0.5f / width, (static_cast<float>(whiteRow) + whiteSize * 0.5f) / height};
-    int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-    const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
-    font->ascent = static_cast<float>(ascent) * scale;
-    font->lineHeight = static_cast<float>(ascent - descent + gap) * scale;
-    for (const stbtt_bakedchar& b : baked) {
-        font->glyphs.push_back({b.xoff, b.yoff, b.xoff + static_cast<float>(b.x1 - b.x0), b.yoff + static_cast<float>(b.y1 - b.y0),
-                                static_cast<float>(b.x0) / width, static_cast<float>(b.y0) / height,
-                                static_cast<float>(b.x1) / width, static_cast<float>(b.y1) / height, b.xadvance});
-    }
-    // White texels with the glyph coverage as alpha, so text takes any vertex colour.
-    std::vector<uint8_t> rgba(coverage.size() * 4);
-    for (size_t i = 0; i < coverage.size(); ++i) {
-        rgba[i * 4 + 0] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
-        rgba[i * 4 + 3] = coverage[i];
+    const FontFace::Metrics& metrics = face->VerticalMetrics();
+    font->ascent = metrics.ascent;
+    font->lineHeight = metrics.ascent - metrics.descent + metrics.lineGap;
+    for (uint32_t i = 0; i < CharCount; ++i) {
+        const FontFace::GlyphBitmap& b = bitmaps[i];
+        const auto [px, py] = places[i];
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x)
+                rgba[texel(px + x, py + y)] = b.coverage[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)];
+        const auto x0 = static_cast<float>(b.left), y0 = static_cast<float>(-b.top);
+        font->glyphs.push_back({x0, y0, x0 + static_cast<float>(b.width), y0 + static_cast<float>(b.height),
+                                static_cast<float>(px) / width, static_cast<float>(py) / height,
+                                static_cast<float>(px + b.width) / width, static_cast<float>(py + b.height) / height,
+                                b.advance});
     }
     font->atlas = Texture::Create2D(atlasWidth, atlasHeight, std::move(rgba), "Font " + path);
     font->atlas->SetWrap(WrapMode::Clamp);

@@ -1,5 +1,5 @@
-// A TrueType font baked at one pixel height into one texture atlas (Latin-1), with the layout of a
-// text as textured quads. Used by 3D text, the frame statistics overlay and any screen text. The
+// A font baked at one pixel height into one texture atlas (Latin-1), its glyphs rasterised by
+// `FontFace` (FreeType), with the layout of a text as textured quads. Used by 3D text, the frame statistics overlay and any screen text. The
 // atlas also holds a small block of opaque white, so plain-colour quads can share a draw call
 // with text. The game's font ships in its content and is baked at a few heights, so that text
 // of any size is drawn from a bake about as large as it is on screen.

@@ -1,14 +1,22 @@
 #include "engine/render/ImageFile.h"
 
-#include <stb_image.h>
+#include <png.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace engine {
 
 ImageFile::LoadResult ImageFile::Load(const std::string& path) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) return {nullptr, path + ": cannot open the file (missing or unreadable)"};
+    // A picture of MaxSide x MaxSide compresses to far less; more is not a picture of ours.
+    if (size > MaxFileBytes)
+        return {nullptr, path + ": the file is " + std::to_string(size >> 20) + " MB, larger than the " +
+                             std::to_string(MaxFileBytes >> 20) + " MB a picture may be"};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {nullptr, path + ": cannot open the file (missing or unreadable)"};
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -17,22 +25,29 @@ ImageFile::LoadResult ImageFile::Load(const std::string& path) {
 }
 
 ImageFile::LoadResult ImageFile::Decode(const std::vector<uint8_t>& bytes, const std::string& name) {
-    // stb takes an int length; anything that large is far beyond MaxSide anyway.
     if (bytes.empty()) return {nullptr, name + ": not an image (the file is empty)"};
-    if (bytes.size() > static_cast<size_t>(INT32_MAX)) return {nullptr, name + ": the file is too large"};
-    const int length = static_cast<int>(bytes.size());
-    int width = 0, height = 0, channels = 0;
+    // Only PNG is read, through libpng, which is made (and fuzzed) for files from anywhere.
+    static constexpr uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < sizeof Signature || std::memcmp(bytes.data(), Signature, sizeof Signature) != 0)
+        return {nullptr, name + ": not an image (not a PNG file; pictures are PNG files)"};
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
     // The header first, so that a huge picture is refused without allocating its pixels.
-    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels))
-        return {nullptr, name + ": not an image (" + std::string(stbi_failure_reason()) + ")"};
-    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
-        return {nullptr, name + ": the image is " + std::to_string(width) + "x" + std::to_string(height) +
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return {nullptr, name + ": not an image (" + std::string(image.message) + ")"};
+    const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
+    if (image.width == 0 || image.height == 0 || image.width > MaxSide || image.height > MaxSide) {
+        png_image_free(&image);
+        return {nullptr, name + ": the image is " + std::to_string(image.width) + "x" + std::to_string(image.height) +
                              " pixels, larger than " + std::to_string(MaxSide) + "x" + std::to_string(MaxSide)};
-    stbi_set_flip_vertically_on_load(0);
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
-    if (!pixels) return {nullptr, name + ": cannot decode the image (" + std::string(stbi_failure_reason()) + ")"};
-    std::vector<uint8_t> rgba(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    stbi_image_free(pixels);
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+        const std::string reason = image.message;
+        png_image_free(&image);
+        return {nullptr, name + ": cannot decode the image (" + reason + ")"};
+    }
     return {Texture::Create2D(width, height, std::move(rgba), name), {}};
 }
 

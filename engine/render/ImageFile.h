@@ -1,6 +1,5 @@
-// Reads pictures from files (PNG, JPEG, TGA, BMP, GIF's first frame) into RGBA8 textures, rows
-// from the top. A file that is missing, not a picture or too large comes back as a reason that
-// names the file.
+// Reads PNG pictures into RGBA8 textures, rows from the top, through libpng. A file that is
+// missing, not a PNG, damaged or too large comes back as a reason that names the file.
 #pragma once
 
 #include "engine/render/Texture.h"
@@ -15,7 +14,8 @@ namespace engine {
 class ImageFile {
 public:
     // Pictures wider or taller than this are refused before they are decoded.
-    static constexpr int MaxSide = 4096;
+    static constexpr unsigned MaxSide = 4096;
+    static constexpr size_t MaxFileBytes = 64u << 20;
 
     struct LoadResult {
         std::shared_ptr<Texture> texture; // none on failure

@@ -58,9 +58,9 @@ void ContentReader<TextureFile>::Read(TextureFile& out, ContentNode v, LoadConte
         return;
     }
     std::string error;
-    const std::string file = Resources::LocateFile(Resources::ContentFolder(), path, {".png", ".jpg", ".jpeg", ".tga"}, error);
+    const std::string file = Resources::LocateFile(Resources::ContentFolder(), path, {".png"}, error);
     if (!error.empty()) return c.Error(error);
-    if (file.empty()) return c.Error("missing picture '" + path + "' (no .png, .jpg, .jpeg or .tga file)");
+    if (file.empty()) return c.Error("missing picture '" + path + "' (no .png file)");
     ImageFile::LoadResult loaded = ImageFile::Load(file);
     if (!loaded.texture) return c.Error(loaded.error);
     loaded.texture->SetName(path);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/Font.h"
+#include "engine/render/QuadBuffer.h"
 #include "engine/render/RenderPass.h"
 
 #include <cstddef>
@@ -16,7 +17,6 @@ class LitShading;
 class RenderContext;
 class StaticBatcher;
 class Texture;
-struct QuadVertex;
 
 class TransparentPass : public RenderPass {
 public:

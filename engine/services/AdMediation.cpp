@@ -34,4 +34,9 @@ AdMediation& AdMediation::Current() {
 
 void AdMediation::Install(std::unique_ptr<AdMediation> service) { Slot() = std::move(service); }
 
+AdMediation& AdMediation::ForSdkKey(const std::string& sdkKey) {
+    if (sdkKey.empty() && Current().NeedsSdkKey()) Install(std::make_unique<LocalAdNetwork>());
+    return Current();
+}
+
 } // namespace engine

@@ -2,7 +2,9 @@
 // and show for interstitial, rewarded and app-open adverts by ad unit identifier; a banner that
 // is created, coloured, shown and hidden; and per-format notifications. Every notification is
 // raised on the main thread, during the frame in which the service learnt of it.
-// The installed back end is the local ad network unless a test installs its own.
+// The default back end is the local house-advert network, which needs no SDK key, so adverts
+// work on a fresh install; a port that links a real network's SDK installs it, and the SDK key
+// setting then selects it.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -70,9 +72,14 @@ public:
     static AdMediation& Current();
     // Makes `service` the current one (the engine reset goes back to the local ad network).
     static void Install(std::unique_ptr<AdMediation> service);
+    // The service to run with `sdkKey`: the installed one, unless it needs a key and none is
+    // given, in which case the local ad network is installed in its place.
+    static AdMediation& ForSdkKey(const std::string& sdkKey);
 
+    // A real network's SDK starts only with its key; the local ad network needs none.
+    virtual bool NeedsSdkKey() const { return true; }
     virtual void SetSdkKey(const std::string& key) = 0;
-    // `done` runs once the service is ready; never with no SDK key.
+    // `done` runs once the service is ready; a service that needs a key never runs it without one.
     virtual void Initialize(std::function<void(const SdkConfiguration&)> done) = 0;
     virtual bool IsInitialized() const = 0;
 

@@ -61,7 +61,7 @@ void EventFileAnalytics::Upload() {
     request.url = ServiceSettings::Get().analyticsUrl;
     request.headers = {"Content-Type: application/x-ndjson"};
     request.timeoutSeconds = ServiceSettings::Get().httpTimeoutSeconds;
-    request.maxBodyBytes = 64 * 1024;
+    request.discardBody = true;
     for (size_t i = 0; i < count; ++i) request.body += unsent[i] + "\n";
     uploading = true;
     std::weak_ptr<int> alive = life;
@@ -74,6 +74,7 @@ void EventFileAnalytics::Upload() {
             nextUpload = Time::UnscaledTimeAsDouble() + BatchSeconds;
             return;
         }
+        // A redirect too: a moved endpoint must not lose the batches sent to it.
         if (failedUploads == 0) Log::Warning("Analytics: upload failed (" + response.error + "); trying again later");
         failedUploads += 1;
         nextUpload = Time::UnscaledTimeAsDouble() + std::pow(2.0, std::min(6, failedUploads));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/services/ControllerRumble.h"
 #include "engine/services/VibrationMotor.h"
 
@@ -80,6 +81,11 @@ void Haptics::Play(HapticTypes type, bool /*defaultToRegularVibrate*/, bool also
             coroutineSupport->StartCoroutine(RumbleRest(pulses, controllerID));
     }
     const bool vibrated = !pulses.empty() && VibrationMotor::Vibrate(MotorPattern(pulses));
+    const char* name = "?";
+    for (const auto& [text, value] : EnumNames(type))
+        if (value == type) name = text;
+    Log::Info(std::string("[Haptics] ") + name + (vibrated ? ": vibrated the device" : ": no vibration motor") +
+              (!alsoRumble ? "" : rumbled ? ", rumbled the game controller" : ", no game controller to rumble"));
     h.history.push_back({type, rumbled, vibrated});
     if (h.history.size() > 64) h.history.erase(h.history.begin());
 }

@@ -1,10 +1,13 @@
 // Haptic feedback: short patterns played on the device's vibration motor where it has one (a
-// phone's browser) and as game-controller rumble where a controller is connected. Every request is also kept in a short
-// history that tests and the frame statistics can read.
+// phone's browser) and as game-controller rumble where a controller is connected. Every pattern
+// writes one log line ("[Haptics] HeavyImpact: no vibration motor, rumbled the game controller"),
+// so a developer with neither sees it too, and is kept in a short history that tests read.
 #pragma once
 
 #include "engine/core/FrameSystem.h"
 
+#include <array>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -12,6 +15,13 @@ namespace engine {
 class Component;
 
 enum class HapticTypes { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact };
+inline auto EnumNames(HapticTypes) {
+    using H = HapticTypes;
+    return std::array<std::pair<const char*, H>, 9>{{{"Selection", H::Selection}, {"Success", H::Success},
+        {"Warning", H::Warning}, {"Failure", H::Failure}, {"LightImpact", H::LightImpact},
+        {"MediumImpact", H::MediumImpact}, {"HeavyImpact", H::HeavyImpact}, {"RigidImpact", H::RigidImpact},
+        {"SoftImpact", H::SoftImpact}}};
+}
 
 class Haptics : public FrameSystem {
 public:

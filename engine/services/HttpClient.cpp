@@ -61,11 +61,13 @@ struct HttpClient::Worker {
     struct Sink {
         std::string* body;
         size_t limit;
+        bool discard;
         bool overflow = false;
     };
     static size_t Write(char* data, size_t size, size_t count, void* user) {
         auto* sink = static_cast<Sink*>(user);
         const size_t bytes = size * count;
+        if (sink->discard) return bytes;
         if (sink->body->size() + bytes > sink->limit) {
             sink->overflow = true;
             return 0; // stops the transfer
@@ -81,7 +83,7 @@ struct HttpClient::Worker {
             response.error = "the HTTP library did not start";
             return response;
         }
-        Sink sink{&response.body, request.maxBodyBytes};
+        Sink sink{&response.body, request.maxBodyBytes, request.discardBody};
         curl_slist* headers = nullptr;
         for (const std::string& header : request.headers) headers = curl_slist_append(headers, header.c_str());
         curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
@@ -110,9 +112,14 @@ struct HttpClient::Worker {
         } else if (code != CURLE_OK) {
             response.result = HttpResult::ConnectionError;
             response.error = curl_easy_strerror(code);
-        } else if (response.status >= 400) {
+        } else if (response.status >= 400 || response.status < 200) {
             response.result = HttpResult::ProtocolError;
             response.error = "HTTP " + std::to_string(response.status);
+        } else if (response.status >= 300) {
+            response.result = HttpResult::Redirected;
+            response.error = "the server redirected the request (HTTP " + std::to_string(response.status) +
+                             "), and redirects are not followed";
+            response.body.clear();
         } else {
             response.result = HttpResult::Success;
         }

@@ -1,6 +1,6 @@
 // HTTP requests on worker threads, with answers delivered on the main thread at the start of a
 // frame: `Send` never blocks. Every request has a time-out and a cap on the body it accepts;
-// only http and https are spoken, redirects are not followed. Used by remote configuration,
+// only http and https are spoken, redirects are not followed (an answer that redirects fails). Used by remote configuration,
 // analytics uploads and other web reads.
 #pragma once
 
@@ -21,9 +21,13 @@ struct HttpRequest {
     std::vector<std::string> headers; // "Name: value"
     float timeoutSeconds = 5;
     size_t maxBodyBytes = 1 << 20;
+    // The answer's body is not wanted (an upload, a probe): it is read and dropped, whatever its size.
+    bool discardBody = false;
 };
 
-enum class HttpResult { Success = 0, ConnectionError, ProtocolError, TimedOut, TooLarge };
+// Only a 2xx answer is a success; a 3xx is `Redirected` (redirects are not followed), a 4xx or
+// 5xx is `ProtocolError`.
+enum class HttpResult { Success = 0, ConnectionError, ProtocolError, TimedOut, TooLarge, Redirected };
 
 struct HttpResponse {
     HttpResult result = HttpResult::ConnectionError;

@@ -59,10 +59,6 @@ AdInfo LocalAdNetwork::Info(AdFormat format, const std::string& unit) {
 }
 
 void LocalAdNetwork::Initialize(std::function<void(const SdkConfiguration&)> done) {
-    if (sdkKey.empty()) {
-        Report("no SDK key: the network stays off");
-        return;
-    }
     initDone = std::move(done);
     initPending = true;
     initDue = Now() + Settings().initLatency;

@@ -1,7 +1,7 @@
 // The ad network that ships with the game and works offline: it "loads" adverts after the
 // latency of its settings, fills them at the settings' rate, shows house adverts for the game's
 // own worlds and skins as full-screen screens of our UI, draws the banner as a strip at its
-// position and pays each impression the settings' revenue. Settings come from "Services/AdNetwork"
+// position and pays each impression the settings' revenue. It needs no SDK key. Settings come from "Services/AdNetwork"
 // and are read at each load and show, so a developer can change them while the game runs.
 // A full-screen advert takes the player out of the game the way a phone's advert does: the
 // application is paused while it is up and resumed when it closes.
@@ -26,7 +26,8 @@ public:
     LocalAdNetwork();
     ~LocalAdNetwork() override;
 
-    void SetSdkKey(const std::string& key) override { sdkKey = key; }
+    bool NeedsSdkKey() const override { return false; }
+    void SetSdkKey(const std::string&) override {}
     void Initialize(std::function<void(const SdkConfiguration&)> done) override;
     bool IsInitialized() const override { return initialized; }
     void Load(AdFormat format, const std::string& adUnit) override;
@@ -61,7 +62,6 @@ private:
     void PlaceBanner();
     bool Chance(float rate);
 
-    std::string sdkKey;
     bool initialized = false;
     bool initPending = false;
     double initDue = 0;

@@ -65,6 +65,8 @@ public:
             .field("screen", &LocalAdNetworkSettings::screen)
             .field("bannerStrip", &LocalAdNetworkSettings::bannerStrip);
     }
+    // The network needs adverts to show and both templates to show them in.
+    void Validate(LoadContext& context) const override;
 };
 ENGINE_SERIALIZABLE(LocalAdNetworkSettings);
 

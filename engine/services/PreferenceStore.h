@@ -20,7 +20,8 @@ public:
 
     virtual ~PreferenceStore();
 
-    // A missing key, or one that holds another kind of value, reads as `defaultValue`.
+    // A missing key, or one that holds another kind of value, reads as `defaultValue`; a key of
+    // another kind is named in one warning the first time it is read so.
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -41,6 +42,9 @@ public:
 
     // Where the values live, for log lines ("memory", or the file's path).
     virtual std::string Location() const = 0;
+    // False when changes cannot reach the device (a store that could not be opened or written):
+    // the game then tells the player that progress is not being saved.
+    virtual bool KeepsProgress() const { return true; }
 
 protected:
     struct StringHash {
@@ -62,14 +66,22 @@ protected:
     virtual bool Persist(const Changes& changes, std::string& error) = 0;
     // Replaces the values in memory with what the backend holds, with nothing pending.
     void LoadValues(KeyMap<Value> stored);
+    // Hands over the values in memory (a backend moving them into a new file), leaving none.
+    KeyMap<Value> TakeValues();
+    // Replaces the values in memory with `kept`, every one of them pending, so that the next
+    // commit writes them all.
+    void RestoreAsPending(KeyMap<Value> kept);
 
 private:
     void Write(std::string_view key, Value value);
+    // Says once per key that it holds a value of another kind than `wanted` asks for.
+    void ReportOtherKind(std::string_view key, const Value& stored, const char* wanted) const;
 
     KeyMap<Value> values;
     KeyMap<std::optional<Value>> pending;
     bool clearPending = false;
     int failedCommits = 0;
+    mutable KeyMap<bool> reportedOtherKind;
 };
 
 } // namespace engine

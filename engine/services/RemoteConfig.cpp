@@ -1,6 +1,7 @@
 #include "engine/services/RemoteConfig.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/services/HttpClient.h"
@@ -98,18 +99,26 @@ void RemoteConfig::Finish(bool success, const std::string& body, const std::stri
 }
 
 std::optional<std::map<std::string, std::string>> RemoteConfig::ParseDocument(const std::string& text, std::string& error) {
+    if (std::string bad = JsonLimits::Remote.Check(text); !bad.empty()) {
+        error = "the answer is " + bad;
+        return std::nullopt;
+    }
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         error = "the answer is not a JSON object";
         return std::nullopt;
     }
     std::map<std::string, std::string> values;
+    std::string refused;
     for (const auto& [key, value] : json.items()) {
         if (value.is_string()) values[key] = value.get<std::string>();
         else if (value.is_boolean()) values[key] = value.get<bool>() ? "true" : "false";
         else if (value.is_number()) values[key] = value.dump();
-        else values[key] = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        // A value is text, a number or a boolean; a record travels as its JSON text in a string.
+        else refused += (refused.empty() ? "\"" : ", \"") + key.substr(0, 64) + "\"";
     }
+    if (!refused.empty())
+        Log::Warning("Remote config: left out the values that are not text, numbers or booleans: " + refused);
     return values;
 }
 

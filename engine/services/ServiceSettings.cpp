@@ -1,5 +1,7 @@
 #include "engine/services/ServiceSettings.h"
 
+#include "engine/core/JsonLimits.h"
+
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 
@@ -46,7 +48,12 @@ bool ServiceSettings::LoadFile(const std::string& path, std::string& error) {
     std::stringstream text;
     text << in.rdbuf();
     // The parse error's message may quote the file, which holds secrets: report the place only.
-    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    const std::string content = std::move(text).str();
+    if (const std::string bad = JsonLimits::Remote.Check(content); !bad.empty()) {
+        error = path + ": " + bad;
+        return false;
+    }
+    const nlohmann::json json = nlohmann::json::parse(content, nullptr, false);
     if (!json.is_object()) {
         error = path + ": not a JSON object";
         return false;

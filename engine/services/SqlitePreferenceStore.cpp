@@ -83,8 +83,8 @@ std::string TimeStamp() {
     return text;
 }
 
-// A row's value when it is of its stated kind: integers within 32 bits, floats (or the text
-// "NaN", as a NaN is saved), strings.
+// A row's value when it is of its stated kind: integers within 32 bits, floats within a float's
+// range (or the text "NaN", as a NaN is saved), strings.
 std::optional<PreferenceStore::Value> ReadValue(sqlite3_stmt* select) {
     const int kind = sqlite3_column_int(select, 1);
     const int type = sqlite3_column_type(select, 2);
@@ -93,8 +93,12 @@ std::optional<PreferenceStore::Value> ReadValue(sqlite3_stmt* select) {
         if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
         return static_cast<int32_t>(value);
     }
-    if (kind == FloatKind && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
-        return static_cast<float>(sqlite3_column_double(select, 2));
+    if (kind == FloatKind && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        // A float keeps infinities; a finite number past its range (1e300) is no saved float.
+        const double value = sqlite3_column_double(select, 2);
+        if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+        return static_cast<float>(value);
+    }
     if (kind == FloatKind && type == SQLITE_TEXT &&
         std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)), "NaN") == 0)
         return std::numeric_limits<float>::quiet_NaN();
@@ -156,20 +160,29 @@ fs::path SqlitePreferenceStore::DefaultDirectory() {
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& directory) {
     const bool defaultPlace = directory.empty();
-    const fs::path dir = defaultPlace ? DefaultDirectory() : directory;
-    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(dir / FileName));
+    fs::path dir = defaultPlace ? DefaultDirectory() : directory;
     std::string reason;
     if (dir.empty()) {
         Log::Error("Preference store: no data folder (neither XDG_DATA_HOME nor HOME is set); progress is not saved");
-        return store;
+        return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(fs::path(FileName)));
     }
     if (!MakeFolders(dir, reason)) {
-        Log::Error("Preference store " + store->Location() + " cannot be used (" + reason + "); progress is not saved");
-        return store;
+        Log::Error("Preference store " + (dir / FileName).string() + " cannot be used (" + reason +
+                   "); progress is not saved");
+        return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(dir / FileName));
     }
     if (defaultPlace) ::chmod(dir.c_str(), 0700);
+    // SQLite refuses a path with a link anywhere in it once links are refused for the file; a
+    // home or data folder reached through a link is common, so the folder is resolved first.
+    std::error_code ec;
+    if (fs::path real = fs::canonical(dir, ec); !ec) dir = std::move(real);
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(dir / FileName));
 
     OpenResult result = store->TryOpen(reason);
+    if (result == OpenResult::Unwritable) {
+        store->MoveIntoNewFile(reason);
+        return store;
+    }
     if (result == OpenResult::Unreadable) {
         store->Close();
         store->MoveAside();
@@ -196,6 +209,28 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
     return store;
 }
 
+void SqlitePreferenceStore::MoveIntoNewFile(const std::string& why) {
+    KeyMap<Value> kept = TakeValues();
+    const size_t count = kept.size();
+    Close();
+    MoveAside();
+    std::string reason;
+    if (movedAside.empty() || TryOpen(reason) != OpenResult::Ok) {
+        Close();
+        RestoreAsPending(std::move(kept));
+        Log::Error("Preference store " + Location() + " cannot be written (" + why + ") nor replaced" +
+                   (reason.empty() ? std::string() : " (" + reason + ")") +
+                   "; playing with its progress, but progress is not saved");
+        return;
+    }
+    RestoreAsPending(std::move(kept));
+    const bool saved = Commit();
+    Log::Warning("Preference store " + Location() + " could not be written (" + why + "); moved it to " +
+                 movedAside.string() + " and " + (saved ? "copied" : "is copying") + " its " + std::to_string(count) +
+                 " values into a new store");
+    StartCheckpointer();
+}
+
 void SqlitePreferenceStore::StartCheckpointer() {
     std::string reason;
     checkpointer = StoreCheckpointer::Start(path, reason);
@@ -216,6 +251,8 @@ bool SqlitePreferenceStore::WaitUntilDurable() { return checkpointer != nullptr 
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path path) : path(std::move(path)) {}
 
+bool SqlitePreferenceStore::KeepsProgress() const { return db != nullptr && !readOnly; }
+
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     Commit();
     Close();
@@ -229,14 +266,49 @@ bool SqlitePreferenceStore::Prepare(sqlite3_stmt*& statement, const char* sql, s
 }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& reason) {
+    std::string whyReadOnly;
+    if (const OpenResult file = OpenFile(reason, whyReadOnly); file != OpenResult::Ok) return file;
+    if (Connect(path.string(), readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, reason) != SQLITE_OK)
+        return OpenResult::Unavailable;
+    bool fresh = false;
+    if (const OpenResult checked = CheckStoreIsOurs(reason, fresh); checked != OpenResult::Ok) return checked;
+    if (readOnly) {
+        const OpenResult loaded = LoadRows(reason, fresh);
+        if (loaded == OpenResult::Ok) reason = whyReadOnly;
+        return loaded;
+    }
+    // A file we may write that SQLite will not (a header that asks for a newer SQLite to write
+    // it): its values are read, and the caller moves them into a new file.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        const OpenResult loaded = LoadRows(reason, fresh);
+        if (loaded != OpenResult::Ok) return loaded;
+        reason = "SQLite will not write this file";
+        return OpenResult::Unwritable;
+    }
+    if (const OpenResult journal = UseWal(reason); journal != OpenResult::Ok) return journal;
+    if (fresh)
+        if (const OpenResult created = CreateSchema(reason); created != OpenResult::Ok) return created;
+    if (const OpenResult loaded = LoadRows(reason, false); loaded != OpenResult::Ok) return loaded;
+    return PrepareStatements(reason);
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenFile(std::string& reason, std::string& whyReadOnly) {
+    // SQLite would follow a journal left as a link to another file; only the folder may be
+    // reached through links (it was resolved at open).
+    for (const char* suffix : {"-wal", "-shm"}) {
+        struct stat info {};
+        if (::lstat(WithSuffix(path, suffix).c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+            reason = WithSuffix(path, suffix).filename().string() + " is a link";
+            return OpenResult::Unavailable;
+        }
+    }
     // Created here rather than by SQLite so that the file (and the journal files SQLite gives the
     // same mode) is private from the first byte.
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     readOnly = false;
-    std::string whyReadOnly;
     if (fd < 0) {
         const int error = errno;
-        reason = std::strerror(error);
+        reason = error == ELOOP ? "the store file is a link" : std::strerror(error);
         whyReadOnly = reason;
         // A store the player may not write (its mode, a read-only file system) is still played.
         if (error == EACCES || error == EPERM || error == EROFS)
@@ -252,66 +324,64 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
         reason = "not a regular file";
         return OpenResult::Unavailable;
     }
+    return OpenResult::Ok;
+}
 
-    auto openDatabase = [&](const std::string& name, int flags) {
-        const int code = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
-        if (code != SQLITE_OK) reason = ErrorText(db, code);
-        // The file comes from outside: triggers or views someone put in it never run with our
-        // statements, which then do exactly what they say.
-        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-        sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-        sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, BusyTimeoutMs);
-        return code;
-    };
-    int rc = openDatabase(path.string(), readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
-    if (rc != SQLITE_OK) return OpenResult::Unavailable;
+int SqlitePreferenceStore::Connect(const std::string& name, int flags, std::string& reason) {
+    const int code = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (code != SQLITE_OK) reason = ErrorText(db, code);
+    // The file comes from outside: triggers or views someone put in it never run with our
+    // statements, which then do exactly what they say.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    return code;
+}
 
-    // Runs one statement of constant text; `firstColumn` receives the first row's first column.
-    auto run = [&](const char* sql, std::string* firstColumn) -> int {
-        sqlite3_stmt* statement = nullptr;
-        int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-        if (code == SQLITE_OK) {
-            code = sqlite3_step(statement);
-            if (code == SQLITE_ROW && firstColumn != nullptr) {
-                const unsigned char* text = sqlite3_column_text(statement, 0);
-                *firstColumn = text != nullptr ? reinterpret_cast<const char*>(text) : "";
-            }
-            if (code == SQLITE_ROW || code == SQLITE_DONE) code = SQLITE_OK;
+int SqlitePreferenceStore::Run(const char* sql, std::string* firstColumn, std::string& reason) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(statement);
+        if (code == SQLITE_ROW && firstColumn != nullptr) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            *firstColumn = text != nullptr ? reinterpret_cast<const char*>(text) : "";
         }
-        if (code != SQLITE_OK) reason = ErrorText(db, code);
-        sqlite3_finalize(statement);
-        return code;
-    };
-    auto failed = [&](int code) { return IsContentError(code) ? OpenResult::Unreadable : OpenResult::Unavailable; };
+        if (code == SQLITE_ROW || code == SQLITE_DONE) code = SQLITE_OK;
+    }
+    if (code != SQLITE_OK) reason = ErrorText(db, code);
+    sqlite3_finalize(statement);
+    return code;
+}
 
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::CheckStoreIsOurs(std::string& reason, bool& fresh) {
     // Only reads until the file is known to be ours: a file moved aside stays as it was found.
     std::string answer;
-    rc = run("PRAGMA integrity_check", &answer);
+    int rc = Run("PRAGMA integrity_check", &answer, reason);
     // In a folder the player may not write either, SQLite cannot make the WAL's index; a store
     // that was closed properly has no WAL, and the file alone holds everything.
     if (readOnly && ((rc & 0xFF) == SQLITE_CANTOPEN || (rc & 0xFF) == SQLITE_READONLY) &&
         !fs::exists(WithSuffix(path, "-wal"))) {
         sqlite3_close_v2(db);
         db = nullptr;
-        if (openDatabase(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) != SQLITE_OK)
+        if (Connect(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, reason) != SQLITE_OK)
             return OpenResult::Unavailable;
-        rc = run("PRAGMA integrity_check", &answer);
+        rc = Run("PRAGMA integrity_check", &answer, reason);
     }
-    if (rc != SQLITE_OK) return failed(rc);
+    if (rc != SQLITE_OK) return Failed(rc);
     if (answer != "ok") {
         reason = "integrity check failed: " + answer;
         return OpenResult::Unreadable;
     }
     std::string applicationId, version, objects;
-    if ((rc = run("PRAGMA application_id", &applicationId)) != SQLITE_OK ||
-        (rc = run("PRAGMA user_version", &version)) != SQLITE_OK ||
-        (rc = run("SELECT count(*) FROM sqlite_schema", &objects)) != SQLITE_OK)
-        return failed(rc);
-
-    const bool fresh = applicationId == "0" && version == "0" && objects == "0";
+    if ((rc = Run("PRAGMA application_id", &applicationId, reason)) != SQLITE_OK ||
+        (rc = Run("PRAGMA user_version", &version, reason)) != SQLITE_OK ||
+        (rc = Run("SELECT count(*) FROM sqlite_schema", &objects, reason)) != SQLITE_OK)
+        return Failed(rc);
+    fresh = applicationId == "0" && version == "0" && objects == "0";
     if (!fresh && applicationId != std::to_string(ApplicationId)) {
         reason = "not a Skyclimb preference store";
         return OpenResult::Unreadable;
@@ -320,49 +390,52 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& re
         reason = "unknown store version " + version;
         return OpenResult::Unreadable;
     }
-    if (readOnly) {
-        const OpenResult loaded = LoadRows(reason, fresh);
-        if (loaded == OpenResult::Ok) reason = whyReadOnly;
-        return loaded;
-    }
-    if ((rc = run("PRAGMA journal_mode=WAL", &answer)) != SQLITE_OK) return failed(rc);
+    return OpenResult::Ok;
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::UseWal(std::string& reason) {
+    std::string answer;
+    if (const int rc = Run("PRAGMA journal_mode=WAL", &answer, reason); rc != SQLITE_OK) return Failed(rc);
     if (answer != "wal") {
         reason = "cannot use a WAL journal (journal mode " + answer + ")";
         return OpenResult::Unavailable;
     }
     // With WAL, NORMAL keeps every commit through a crash of the game; only a power cut can lose
     // the last commits, and it never corrupts the store.
-    if ((rc = run("PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK) return failed(rc);
+    if (const int rc = Run("PRAGMA synchronous=NORMAL", nullptr, reason); rc != SQLITE_OK) return Failed(rc);
+    return OpenResult::Ok;
+}
 
-    if (fresh) {
-        // A new store. The pragmas take constant values: nothing from outside reaches this SQL.
-        const char* create =
-            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL CHECK(kind BETWEEN 0 AND 2), "
-            "value ANY NOT NULL) STRICT, WITHOUT ROWID";
-        char* message = nullptr;
-        std::string script = std::string("BEGIN IMMEDIATE; ") + create + "; PRAGMA application_id=" +
-                             std::to_string(ApplicationId) + "; PRAGMA user_version=" + std::to_string(SchemaVersion) +
-                             "; COMMIT;";
-        rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &message);
-        if (rc != SQLITE_OK) {
-            reason = message != nullptr ? message : sqlite3_errstr(rc);
-            sqlite3_free(message);
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            return failed(rc);
-        }
-    }
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::CreateSchema(std::string& reason) {
+    // The pragmas take constant values: nothing from outside reaches this SQL.
+    const char* create =
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL CHECK(kind BETWEEN 0 AND 2), "
+        "value ANY NOT NULL) STRICT, WITHOUT ROWID";
+    char* message = nullptr;
+    const std::string script = std::string("BEGIN IMMEDIATE; ") + create + "; PRAGMA application_id=" +
+                               std::to_string(ApplicationId) + "; PRAGMA user_version=" +
+                               std::to_string(SchemaVersion) + "; COMMIT;";
+    const int rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &message);
+    if (rc == SQLITE_OK) return OpenResult::Ok;
+    reason = message != nullptr ? message : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return Failed(rc);
+}
 
-    if (const OpenResult loaded = LoadRows(reason, false); loaded != OpenResult::Ok) return loaded;
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::PrepareStatements(std::string& reason) {
     if (!Prepare(begin, "BEGIN IMMEDIATE", reason) || !Prepare(commit, "COMMIT", reason) ||
         !Prepare(rollback, "ROLLBACK", reason) ||
-        !Prepare(upsert,
-                 "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)",
-                 reason) ||
+        !Prepare(upsert, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", reason) ||
         !Prepare(upsertBatch, UpsertBatchSql().c_str(), reason) ||
         !Prepare(remove, "DELETE FROM prefs WHERE key = ?1", reason) ||
         !Prepare(removeAll, "DELETE FROM prefs", reason))
         return OpenResult::Unreadable;
     return OpenResult::Ok;
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Failed(int rc) {
+    return IsContentError(rc) ? OpenResult::Unreadable : OpenResult::Unavailable;
 }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::LoadRows(std::string& reason, bool empty) {

@@ -37,6 +37,7 @@ public:
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
     std::string Location() const override { return path.string(); }
+    bool KeepsProgress() const override;
     const std::filesystem::path& Path() const { return path; }
     // False when the file could not be used and values are kept in memory only.
     bool IsOpen() const { return db != nullptr; }
@@ -54,8 +55,21 @@ protected:
 
 private:
     explicit SqlitePreferenceStore(std::filesystem::path path);
-    enum class OpenResult { Ok, Unreadable, Unavailable };
+    // Unwritable: ours and read, but SQLite will not write it.
+    enum class OpenResult { Ok, Unreadable, Unwritable, Unavailable };
+    // The steps of opening the file, in order; each gives the reason when it fails.
     OpenResult TryOpen(std::string& reason);
+    OpenResult OpenFile(std::string& reason, std::string& whyReadOnly);
+    int Connect(const std::string& name, int flags, std::string& reason);
+    OpenResult CheckStoreIsOurs(std::string& reason, bool& fresh);
+    OpenResult UseWal(std::string& reason);
+    OpenResult CreateSchema(std::string& reason);
+    OpenResult PrepareStatements(std::string& reason);
+    // Runs one statement of constant text; `firstColumn` receives the first row's first column.
+    int Run(const char* sql, std::string* firstColumn, std::string& reason);
+    static OpenResult Failed(int rc);
+    // Moves an unwritable file aside and its values, all of them, into a new file.
+    void MoveIntoNewFile(const std::string& why);
     // Reads every row into memory (none when the file is `empty`).
     OpenResult LoadRows(std::string& reason, bool empty);
     void StartCheckpointer();

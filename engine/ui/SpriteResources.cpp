@@ -32,10 +32,10 @@ std::shared_ptr<Sprite> SpriteResources::LoadSprite(std::string_view path) {
 std::shared_ptr<Sprite> SpriteResources::TryLoadSprite(std::string_view path, std::string& error) {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    const std::string file = Resources::LocateFile(Resources::ContentFolder(), path, {".png", ".jpg", ".jpeg", ".tga"}, error);
+    const std::string file = Resources::LocateFile(Resources::ContentFolder(), path, {".png"}, error);
     if (!error.empty()) return nullptr;
     if (file.empty()) {
-        error = "missing picture '" + std::string(path) + "' (no .png, .jpg, .jpeg or .tga file)";
+        error = "missing picture '" + std::string(path) + "' (no .png file)";
         return nullptr;
     }
     ImageFile::LoadResult loaded = ImageFile::Load(file);

@@ -1,5 +1,4 @@
-// Sprites by resource path: "Textures/UI/StarOn" is <content>/Textures/UI/StarOn.png (or .jpg,
-// .jpeg, .tga). The whole picture is the sprite, its native size the picture's size in pixels.
+// Sprites by resource path: "Textures/UI/StarOn" is <content>/Textures/UI/StarOn.png. The whole picture is the sprite, its native size the picture's size in pixels.
 // Each path is read once and the same sprite is handed out until the engine resets.
 #pragma once
 

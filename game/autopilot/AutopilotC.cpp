@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/services/HouseAdvertScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -34,6 +35,7 @@ namespace math = engine::math;
 namespace {
 
 constexpr float WalkingSpeed = 5; // m/s, the shipped walking speed the time limits are made of
+constexpr float OfferPatience = 12; // seconds of tapping an offer's get button before closing it
 
 float Horizontal(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -53,19 +55,35 @@ LandManagerC* Lands() { return LandManagerC::Ins(); }
 
 PlayerC* ThePlayer() { return GameplayManagerC::Ins() ? GameplayManagerC::Ins()->Player() : nullptr; }
 
-// The button a player would press to get a pop-up out of the way, on the top-most screen.
-engine::Button* PopupButton(std::string& screen) {
+// The button a player would press to get a pop-up out of the way, on the top-most screen: its
+// get button first when taking offers (a gift's rewarded advert). While a full-screen advert is
+// up nothing under it can be touched: its close button, once it shows, is the only one, and
+// until then `waiting` is set.
+engine::Button* PopupButton(std::string& screen, bool takeOffer, bool& waiting) {
+    waiting = false;
     engine::Button* best = nullptr;
     int bestOrder = 0;
-    // Canvases by their type, not by a cast of every component of every object.
+    // Canvases and adverts by their type, not by a cast of every component of every object.
     const engine::ComponentType& canvasType = engine::ComponentTypeOf<engine::Canvas>();
+    const engine::ComponentType& advertType = engine::ComponentTypeOf<engine::HouseAdvertScreen>();
     for (const auto& object : engine::Scene::Active().Objects()) {
         if (!object->ActiveInHierarchy()) continue;
         engine::Canvas* canvas = nullptr;
-        for (const auto& c : object->Components())
-            if (&c->Type() == &canvasType && !c->IsDestroyQueued()) canvas = static_cast<engine::Canvas*>(c.get());
+        engine::HouseAdvertScreen* advert = nullptr;
+        for (const auto& c : object->Components()) {
+            if (c->IsDestroyQueued()) continue;
+            if (&c->Type() == &canvasType) canvas = static_cast<engine::Canvas*>(c.get());
+            else if (&c->Type() == &advertType) advert = static_cast<engine::HouseAdvertScreen*>(c.get());
+        }
+        if (advert) {
+            engine::Button* close = advert->closeButton.Get();
+            waiting = !(close && close->gameObject().ActiveInHierarchy() && close->IsInteractable());
+            screen = object->Name();
+            return waiting ? nullptr : close;
+        }
         if (!canvas || (best && canvas->sortingOrder <= bestOrder)) continue;
-        for (const char* name : {"Continue", "Close", "Ok"}) {
+        for (const char* name : {"Get", "Continue", "Close", "Ok"}) {
+            if (!takeOffer && std::string(name) == "Get") continue;
             engine::Transform* found = object->transform().FindInDescendants(name);
             auto* button = found ? found->gameObject().GetComponent<engine::Button>() : nullptr;
             if (button && found->gameObject().ActiveInHierarchy() && button->IsInteractable()) {
@@ -175,18 +193,21 @@ bool AutopilotC::HandlePopups() {
     if (!popupSeen && popupScanWait > 0) return false;
     popupScanWait = kPopupScanInterval;
     std::string screen;
-    engine::Button* button = PopupButton(screen);
-    popupSeen = button != nullptr;
-    if (!button) {
+    bool waiting = false;
+    // An offer whose advert does not come is given up after a while, as a player would.
+    engine::Button* button = PopupButton(screen, takeOffers && popupTime < OfferPatience, waiting);
+    popupSeen = button != nullptr || waiting;
+    if (!popupSeen) {
         popupTime = 0;
         return false;
     }
+    thumbs.Steer({0, 0});
+    thumbs.Drag({0, 0});
+    if (waiting) return true;
     popupTime += Time::UnscaledDeltaTime();
     if (popupTime > 15 && popupTime - Time::UnscaledDeltaTime() <= 15)
         engine::Log::Warning("autopilot: " + button->gameObject().Name() + " of " + screen +
                              " has not closed the screen in 15 s of tapping");
-    thumbs.Steer({0, 0});
-    thumbs.Drag({0, 0});
     if (popupCooldown <= 0 && !thumbs.Tapping()) {
         engine::Log::Debug("autopilot: tapping " + button->gameObject().Name() + " of " + screen);
         thumbs.Tap(engine::RectOf(button->gameObject()).PivotScreenPosition());

@@ -39,6 +39,9 @@ public:
     float patience = 6;
     // Falls and stalls retried on one land before giving up.
     int maxRetries = 8;
+    // Take the game's offers as a keen player does: a gift's get button (a rewarded advert)
+    // before its close button.
+    bool takeOffers = false;
 
     State CurrentState() const { return state; }
     // Lands whose route was followed to its end, in order, by `ID`.

@@ -9,6 +9,7 @@
 #include "game/data/ListWorldDataC.h"
 #include "game/data/SaveKeysC.h"
 #include "game/data/SkinDataC.h"
+#include "game/flow/DevelopmentKeys.h"
 
 using engine::PlayerPrefs;
 
@@ -55,12 +56,36 @@ void DataManagerC::SetSensitiveSeting(float value) {
 }
 
 std::string DataManagerC::StandingLandID() const {
-    return PlayerPrefs::GetString(SaveKeysC::STANDING_LAND_ID, FirstLandID());
+    std::string id = PlayerPrefs::GetString(SaveKeysC::STANDING_LAND_ID, FirstLandID());
+    if (!unknownLandLogged && catalogues.Worlds && !IsLandOfTheCourse(id)) {
+        unknownLandLogged = true;
+        // A damaged save may hold any text: the line shows its start and its length only.
+        constexpr size_t Shown = 40;
+        const std::string shown = id.size() > Shown ? id.substr(0, Shown) + "... (" + std::to_string(id.size()) + " bytes)" : id;
+        engine::Log::Warning("DataManagerC: the saved standing land \"" + shown +
+                             "\" is no land of the course; the player starts on the first land");
+    }
+    return id;
+}
+
+bool DataManagerC::IsLandOfTheCourse(std::string_view id) const {
+    for (WorldDatasC* world : catalogues.Worlds->Datas)
+        if (world && world->Has(id)) return true;
+    return false;
 }
 
 void DataManagerC::SetStandingLandID(std::string_view id) { PlayerPrefs::SetString(SaveKeysC::STANDING_LAND_ID, id); }
 
-int DataManagerC::LandUnlockCount() const { return PlayerPrefs::GetInt(SaveKeysC::LAND_UNLOCK_COUNT, 0); }
+int DataManagerC::LandUnlockCount() const {
+    const int count = PlayerPrefs::GetInt(SaveKeysC::LAND_UNLOCK_COUNT, 0);
+    if (count >= 0) return count;
+    if (!negativeUnlockCountLogged) {
+        negativeUnlockCountLogged = true;
+        engine::Log::Warning("DataManagerC: the saved land unlock count " + std::to_string(count) +
+                             " is negative; it counts as 0");
+    }
+    return 0;
+}
 
 void DataManagerC::SetLandUnlockCount(int value) { PlayerPrefs::SetInt(SaveKeysC::LAND_UNLOCK_COUNT, value); }
 
@@ -91,7 +116,8 @@ bool DataManagerC::IsReachFirstLand() const {
 }
 
 void DataManagerC::Update() {
-    HandleDevelopmentKeys(engine::Input::GetKeyDown(engine::Key::G), engine::Input::GetKeyDown(engine::Key::R));
+    if (DevelopmentKeys::Enabled())
+        HandleDevelopmentKeys(engine::Input::GetKeyDown(engine::Key::G), engine::Input::GetKeyDown(engine::Key::R));
 }
 
 void DataManagerC::HandleDevelopmentKeys(bool coinKeyDown, bool resetKeyDown) {

@@ -79,8 +79,12 @@ private:
     // Raises `OnChangeUsingSkin` / `OnChangeUsingHat` when the skin or hat list changes its item in use.
     void RelayChangeUsing(const std::string& listId, ShopDataC* item);
 
+    bool IsLandOfTheCourse(std::string_view id) const;
+
     bool isLoaded = false;
     mutable bool negativeCoinLogged = false;
+    mutable bool negativeUnlockCountLogged = false;
+    mutable bool unknownLandLogged = false;
     Catalogues catalogues;
     engine::EventToken relayToken;
 };

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include "engine/core/JsonLimits.h"
+
 #include <string_view>
 #include <vector>
 
@@ -15,6 +17,10 @@ public:
     // Empty, with one log line, when the text is not an array of `T`.
     template <class T>
     static std::vector<T> getJsonArray(std::string_view json) {
+        if (const std::string bad = engine::JsonLimits::Saved.Check(json); !bad.empty()) {
+            engine::Log::Warning("JSON array cannot be read (" + bad + ")");
+            return {};
+        }
         try {
             const nlohmann::json wrapper = nlohmann::json::parse("{\"array\":" + std::string(json) + "}");
             std::vector<T> items;

@@ -16,6 +16,7 @@ public:
     engine::ResourcePath SkyboxTexture;   // the sky while the player stands here
     engine::Vector3 ScenePosition{0, 0, 0};
     engine::Vector3 SceneEulerAngles{0, 0, 0};  // degrees
+    int CoinReward = 1;                   // coins the land's new-land screen gives
 
     static void Describe(engine::FieldList& f) {
         LockedFeatureData::Describe(f);
@@ -24,7 +25,8 @@ public:
             .field("SceneName", &LandDataC::SceneName)
             .field("SkyboxTexture", &LandDataC::SkyboxTexture)
             .field("ScenePosition", &LandDataC::ScenePosition).Range(-engine::math::WorldExtent, engine::math::WorldExtent)
-            .field("SceneEulerAngles", &LandDataC::SceneEulerAngles).Range(-3600, 3600);
+            .field("SceneEulerAngles", &LandDataC::SceneEulerAngles).Range(-3600, 3600)
+            .field("CoinReward", &LandDataC::CoinReward).Range(0, 1000000);
     }
 };
 ENGINE_SERIALIZABLE(LandDataC);

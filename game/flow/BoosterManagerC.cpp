@@ -12,6 +12,7 @@
 #include "game/data/DataManagerC.h"
 #include "game/data/ListShopDataC.h"
 #include "game/data/ShopDataC.h"
+#include "game/flow/DevelopmentKeys.h"
 #include "game/flow/GameplayManagerC.h"
 #include "game/player/CharacterGraphicC.h"
 #include "game/player/PlayerC.h"
@@ -70,7 +71,7 @@ void BoosterManagerC::OnPlayerMove() {
 }
 
 void BoosterManagerC::Update() {
-    if (engine::Input::GetKey(engine::Key::B)) {
+    if (engine::Input::GetKey(engine::Key::B) && DevelopmentKeys::Enabled()) {
         if (engine::Input::GetKeyDown(engine::Key::Alpha1) && !boosters.empty()) UseBooster(boosters[0]);
         if (engine::Input::GetKeyDown(engine::Key::Alpha2) && boosters.size() > 1) UseBooster(boosters[1]);
     }

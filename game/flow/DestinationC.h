@@ -1,10 +1,13 @@
 // A goal marker: the first time the player reaches it, it plays its effect and sound and hides
-// its guide; it records nothing and opens no screen.
+// its guide. The goal on the course's last land ends the course: it logs "course_complete" and,
+// once the screens that the arrival opened (the last land's reward) are closed, shows the
+// end-of-course screen with the climb's time and height.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioClipField.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -27,5 +30,10 @@ public:
             .field("reachParticle", &DestinationC::reachParticle)
             .field("reachSound", &DestinationC::reachSound);
     }
+
+private:
+    // Whether this goal stands on the last land of the last world of the catalogue.
+    bool EndsTheCourse() const;
+    engine::Routine IECompleteCourse(float seconds, float height);
 };
 ENGINE_SERIALIZABLE(DestinationC);

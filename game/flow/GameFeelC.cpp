@@ -4,6 +4,7 @@
 #include "engine/camera/CameraShake.h"
 #include "engine/core/Time.h"
 #include "extension/PoolObjects.h"
+#include "extension/Vibrator.h"
 #include "extension/audio/AudioManager.h"
 #include "game/player/AnimationEventTrigger.h"
 #include "game/player/CharacterGraphicC.h"
@@ -40,6 +41,7 @@ void GameFeelC::Cue(FeelCue cue, const Vector3& position) {
         camera->Shake(s.shake, s.shakeTime);
         camera->KickFieldOfView(s.fieldOfViewKick, s.fieldOfViewKickTime);
     }
+    if (s.haptic) KeloExtension::Vibrator::VibrateIfAllowed(*s.haptic);
     const bool playerCue = cue == FeelCue::Jump || cue == FeelCue::Land || cue == FeelCue::HardLanding;
     if (playerCue && s.squash != Vector3(1, 1, 1) && s.squashTime > 0) {
         squashPeak = s.squash;

@@ -1,7 +1,8 @@
 // What makes play feel physical: at each moment of play (a jump, a landing, a footstep of the
 // walk cycle, a piece in use) it shows a pooled effect, plays a sound, shakes the camera or kicks
-// its field of view, and squashes or stretches the character; and it keeps a wind loop whose
-// volume grows with the player's height. Its tuning is `GameFeelConfigsC`.
+// its field of view, squashes or stretches the character and vibrates (when the player allows);
+// and it keeps a wind loop whose volume grows with the player's height. Its tuning is
+// `GameFeelConfigsC`.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"

@@ -11,7 +11,8 @@ void FeelCueSettings::Describe(engine::FieldList& f) {
         .field("fieldOfViewKick", &S::fieldOfViewKick).Range(-60, 60)
         .field("fieldOfViewKickTime", &S::fieldOfViewKickTime).Range(0, 10)
         .field("squash", &S::squash).Range(0.1, 3)
-        .field("squashTime", &S::squashTime).Range(0, 10);
+        .field("squashTime", &S::squashTime).Range(0, 10)
+        .field("haptic", &S::haptic);
 }
 
 const FeelCueSettings& GameFeelConfigsC::Of(FeelCue cue) const {

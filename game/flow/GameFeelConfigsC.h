@@ -1,15 +1,17 @@
 // The tuning of the game's feel, a data asset ("Datas/Configs/GameFeel"): for each moment of play
 // (a jump, a landing, a footstep, each piece's use) the pooled effect shown, the sounds played,
-// the camera's shake and field-of-view kick, and the squash or stretch of the character; and the
-// wind that grows with height.
+// the camera's shake and field-of-view kick, the squash or stretch of the character and the
+// vibration; and the wind that grows with height.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Math.h"
+#include "engine/services/Haptics.h"
 #include "extension/RecylableObject.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 enum class FeelCue { Jump, Land, HardLanding, Footstep, Spring, Bomb, Coin, Glass, Checkpoint, Portal, Lift, Ship };
@@ -23,6 +25,7 @@ struct FeelCueSettings {
     float fieldOfViewKickTime = 0.5f;      // seconds, real time
     engine::Vector3 squash{1, 1, 1};       // the character's scale at the peak (player cues only)
     float squashTime = 0.25f;              // seconds until the scale has settled back
+    std::optional<engine::HapticTypes> haptic; // felt in the hand, when the player allows vibration
 
     static void Describe(engine::FieldList& f);
 };

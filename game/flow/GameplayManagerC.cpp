@@ -8,6 +8,7 @@
 #include "game/data/DataManagerC.h"
 #include "game/data/ListWorldDataC.h"
 #include "game/data/VehicleDataC.h"
+#include "game/flow/DevelopmentKeys.h"
 #include "game/flow/LandManagerC.h"
 #include "game/player/CameraControllerC.h"
 #include "game/player/CharacterGraphicC.h"
@@ -74,7 +75,7 @@ void GameplayManagerC::Update() {
 }
 
 void GameplayManagerC::CheckDevelopmentKeys() {
-    if (!Input::AnyKey()) return;
+    if (!Input::AnyKey() || !DevelopmentKeys::Enabled()) return;
     CharacterGraphicC* graphic = Player() ? Player()->Graphic() : nullptr;
     auto vehicle = [&](size_t index) {
         if (index < vehicles.size() && graphic) graphic->SetVehicle(vehicles[index]);

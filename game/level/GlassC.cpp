@@ -1,5 +1,6 @@
 #include "game/level/GlassC.h"
 
+#include "engine/audio/AudioClipField.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
@@ -10,6 +11,14 @@
 #include "game/level/RenderUltilities.h"
 
 namespace tween = engine::tween;
+
+void GlassC::Describe(engine::FieldList& f) {
+    f.field("_renderer", &GlassC::_renderer)
+        .field("brokenGlass", &GlassC::brokenGlass)
+        .field("timeRegen", &GlassC::timeRegen).Range(0, engine::MaxContentSeconds)
+        .field("timeFade", &GlassC::timeFade).Range(0, engine::MaxContentSeconds)
+        .field("breakSound", &GlassC::breakSound);
+}
 
 void GlassC::Start() {
     ResetRender();

@@ -36,13 +36,7 @@ public:
     // Hidden, with the sound and the shards; comes back after `timeRegen`.
     void Break();
 
-    // `breakSound` is set in code: content has no way to name a sound clip yet.
-    static void Describe(engine::FieldList& f) {
-        f.field("_renderer", &GlassC::_renderer)
-            .field("brokenGlass", &GlassC::brokenGlass)
-            .field("timeRegen", &GlassC::timeRegen).Range(0, engine::MaxContentSeconds)
-            .field("timeFade", &GlassC::timeFade).Range(0, engine::MaxContentSeconds);
-    }
+    static void Describe(engine::FieldList& f);
 
 private:
     engine::tween::Tween fadeTween;

@@ -2,6 +2,9 @@
 
 #include "api/ads/AdManager.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/data/DataManagerC.h"
+
+#include <algorithm>
 
 void WatchAdsTriggerC::Start() { ResetButton(); }
 
@@ -20,7 +23,10 @@ void WatchAdsTriggerC::OnTriggerEnter(engine::Collider& other) {
         if (!self) return;
         if (auto* ads = API::Ads::AdManager::Ins())
             ads->ShowRewardedVideo("get_" + self->id, [self](bool watched) {
-                if (watched && self) self->OnWatchSucess.Invoke();
+                if (!watched || !self) return;
+                if (DataManagerC* data = DataManagerC::Ins(); data && self->coinReward > 0)
+                    data->GetCoin(self->coinReward, std::clamp(self->coinReward / 10, 1, 5));
+                self->OnWatchSucess.Invoke();
             });
     });
 }

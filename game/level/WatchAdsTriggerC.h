@@ -1,6 +1,6 @@
 // A watch-ad pad: stepping on it presses its button down, and a full press plays a rewarded
-// advert ("get_" and the pad's ID). Stepping off lets the button back up and cancels a press
-// that has not finished.
+// advert ("get_" and the pad's ID) whose reward is the pad's coins. Stepping off lets the button
+// back up and cancels a press that has not finished.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
@@ -17,6 +17,7 @@ public:
     engine::Vector3 startPos{0, 0, 0}; // the button's local position at rest
     engine::Vector3 clickPos{0, 0, 0}; // and pressed
     float timeDo = 0.3f;               // seconds of each move
+    int coinReward = 0;                // coins given for a fully watched advert
     // Raised after a fully watched advert.
     engine::Event<> OnWatchSucess;
 
@@ -34,6 +35,7 @@ public:
             .field("startPos", &WatchAdsTriggerC::startPos)
             .field("clickPos", &WatchAdsTriggerC::clickPos)
             .field("timeDo", &WatchAdsTriggerC::timeDo)
+            .field("coinReward", &WatchAdsTriggerC::coinReward).Range(0, 1000000)
             .property("ID", &WatchAdsTriggerC::ID, &WatchAdsTriggerC::SetID);
     }
 

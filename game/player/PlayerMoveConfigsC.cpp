@@ -1,5 +1,7 @@
 #include "game/player/PlayerMoveConfigsC.h"
 
+#include "engine/assets/LoadContext.h"
+
 void ClimbConfig::Describe(engine::FieldList& f) {
     f.field("Layer", &ClimbConfig::Layer)
         .field("RaycastHeight", &ClimbConfig::RaycastHeight).Range(0, engine::math::WorldExtent)
@@ -42,4 +44,12 @@ void PlayerMoveConfigsC::Describe(engine::FieldList& f) {
         .field("FlyVelocity", &P::FlyVelocity).Range(-engine::math::WorldExtent, engine::math::WorldExtent)
         .field("FlyVelocityUpdateSpeed", &P::FlyVelocityUpdateSpeed).Range(0, engine::math::WorldExtent)
         .field("FlyReduceSpeed", &P::FlyReduceSpeed).Range(0, engine::math::WorldExtent);
+}
+
+void PlayerMoveConfigsC::Validate(engine::LoadContext& context) const {
+    std::string zero;
+    for (const auto& [name, value] : {std::pair{"BaseMoveSpeed", BaseMoveSpeed}, std::pair{"Gravity", Gravity},
+                                      std::pair{"NormalJumpForce", NormalJumpForce}, std::pair{"SpeedChange", SpeedChange}})
+        if (!(value > 0)) zero += std::string(zero.empty() ? "" : ", ") + name;
+    if (!zero.empty()) context.Error("the player cannot climb: " + zero + " must be above 0");
 }

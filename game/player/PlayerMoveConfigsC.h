@@ -54,6 +54,8 @@ public:
     float FlyReduceSpeed = 2.0f;
 
     static void Describe(engine::FieldList& f);
+    // A player who cannot walk, fall or jump cannot climb: those speeds must be above 0.
+    void Validate(engine::LoadContext& context) const override;
 };
 ENGINE_SERIALIZABLE(PlayerMoveConfigsC);
 

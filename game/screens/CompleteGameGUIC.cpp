@@ -1,9 +1,13 @@
 #include "game/screens/CompleteGameGUIC.h"
 
+#include "engine/math/Saturating.h"
+#include "extension/DateTimeExtension.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/LandDataC.h"
 #include "game/data/ListWorldDataC.h"
 #include "game/flow/LandManagerC.h"
+
+#include <string>
 
 void CompleteGameGUIC::SetUp() {
     BasePauseGUI::SetUp();
@@ -12,6 +16,11 @@ void CompleteGameGUIC::SetUp() {
         replayButton->onClick.Subscribe([self] {
             if (self) self->OnClickReplay();
         });
+}
+
+void CompleteGameGUIC::SetClimb(float seconds, float height) {
+    if (timeText) timeText->SetText("Total time: " + KeloExtension::DateTimeExtension::ToMinuteFormat(seconds));
+    if (heightText) heightText->SetText("Height: " + std::to_string(engine::math::TruncateToInt32(height)) + "m");
 }
 
 void CompleteGameGUIC::OnClickReplay() {

@@ -2,6 +2,7 @@
 
 #include "api/ads/AdManager.h"
 #include "api/logevent/DataAnalytics.h"
+#include "api/remoteconfig/AppRemoteDatas.h"
 #include "api/remoteconfig/RemoteDefaults.h"
 #include "extension/GameExtensions.h"
 #include "extension/DateTimeExtension.h"
@@ -9,7 +10,11 @@
 #include "game/data/LandDataC.h"
 #include "game/data/ListWorldDataC.h"
 #include "game/flow/GameplayManagerC.h"
+#include "engine/math/Saturating.h"
 #include "engine/ui/SpriteResources.h"
+
+#include <algorithm>
+#include <string>
 
 void NewLandGUIC::SetLand(LandDataC* land) {
     data = land;
@@ -17,19 +22,24 @@ void NewLandGUIC::SetLand(LandDataC* land) {
     if (avatarImage && land && !land->Avatar.IsEmpty()) avatarImage->sprite = engine::SpriteResources::LoadSprite(land->Avatar.path);
     const float playTime = GameplayManagerC::Ins() ? GameplayManagerC::Ins()->PlayTime() : 0.0f;
     if (timeText) timeText->SetText("Total time: " + KeloExtension::DateTimeExtension::ToMinuteFormat(playTime));
-    if (DataManagerC* manager = DataManagerC::Ins()) manager->SetLandUnlockCount(manager->LandUnlockCount() + 1);
+    if (rewardText) rewardText->SetText("+" + std::to_string(land ? land->CoinReward : 0));
+    if (DataManagerC* manager = DataManagerC::Ins())
+        manager->SetLandUnlockCount(engine::math::AddSaturated(manager->LandUnlockCount(), 1));
 }
 
 void NewLandGUIC::OnOpened() {
     BasePauseGUI::OnOpened();
-    if (DataManagerC* manager = DataManagerC::Ins()) manager->GetCoin(1, 1);
+    // One coin picture per ten coins, up to five, fly into the coin bar.
+    const int coins = data ? data->CoinReward : 0;
+    if (DataManagerC* manager = DataManagerC::Ins(); manager && coins > 0) manager->GetCoin(coins, std::clamp(coins / 10, 1, 5));
 }
 
 void NewLandGUIC::OnClosed() {
     BasePauseGUI::OnClosed();
     DataManagerC* manager = DataManagerC::Ins();
-    if (manager && manager->LandUnlockCount() > 1 && API::RemoteConfig::RemoteDefaults::UseRate)
-        KeloExtension::GameExtensions::RateApp();
+    const auto* remote = API::RemoteConfig::AppRemoteDatas::Ins();
+    const bool useRate = remote ? remote->UseRate : API::RemoteConfig::RemoteDefaults::UseRate;
+    if (manager && manager->LandUnlockCount() > 1 && useRate) KeloExtension::GameExtensions::RateApp();
 }
 
 void NewLandGUIC::Close() {

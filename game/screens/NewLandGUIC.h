@@ -1,5 +1,5 @@
-// The reward screen of a newly reached land: its name and the play time so far, and a coin.
-// Closing it unlocks the land. Pauses the game while open.
+// The reward screen of a newly reached land: its name, the play time so far and the land's coin
+// reward. Closing it unlocks the land. Pauses the game while open.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
@@ -14,6 +14,7 @@ public:
     engine::Ref<engine::Image> avatarImage;
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Text> timeText;
+    engine::Ref<engine::Text> rewardText; // "+" and the coins the land gives
     LandDataC* data = nullptr;
 
     void SetLand(LandDataC* land);
@@ -25,7 +26,8 @@ public:
 
     static void Describe(engine::FieldList& f) {
         BasePopupGUI::Describe(f);
-        f.field("avatarImage", &NewLandGUIC::avatarImage).field("nameText", &NewLandGUIC::nameText).field("timeText", &NewLandGUIC::timeText);
+        f.field("avatarImage", &NewLandGUIC::avatarImage).field("nameText", &NewLandGUIC::nameText).field("timeText", &NewLandGUIC::timeText)
+            .field("rewardText", &NewLandGUIC::rewardText);
     }
 };
 ENGINE_SERIALIZABLE(NewLandGUIC);

@@ -2,6 +2,7 @@
 // and how it exits.
 #include "engine/input/InputRecording.h"
 #include "engine/input/Key.h"
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,45 +17,9 @@
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output; // stdout and stderr together, through a pipe (not a terminal)
-
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> lines;
-        size_t start = 0;
-        while (start < output.size()) {
-            size_t end = output.find('\n', start);
-            if (end == std::string::npos) end = output.size();
-            lines.push_back(output.substr(start, end - start));
-            start = end + 1;
-        }
-        return lines;
-    }
-    // What the last line says after "player at ", or "" when it names no position.
-    std::string PlayerPosition() const {
-        const size_t at = output.rfind("player at ");
-        return at == std::string::npos ? "" : output.substr(at, output.find('\n', at) - at);
-    }
-};
-
-GameRun Shell(const std::string& command) {
-    GameRun run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    return run;
-}
-
-std::string Quoted(const std::filesystem::path& path) {
-    std::string quoted = "'"; // appended: GCC 12 wrongly warns (-Wrestrict) on "'" + path.string()
-    quoted += path.string();
-    quoted += "'";
-    return quoted;
-}
+using testsupport::GameRun;
+using testsupport::Quoted;
+using testsupport::Shell;
 
 GameRun Skyclimb(const std::string& arguments) { return Shell(Quoted(SKYCLIMB_BINARY) + " " + arguments); }
 
@@ -100,20 +65,23 @@ TEST(CommandLineTest, AHeadlessRunEndsWellAndItsLogCarriesNoColourTags) {
 
 TEST(CommandLineTest, ARecordedSessionReplaysToTheSamePlace) {
     testsupport::TempDir dir;
-    // The player's hands on the keys: walk forward, turn, jump, at uneven frame times.
+    // The player's hands on the keys, once the first start's loading screen (about 8 s of these
+    // frames) has gone: walk forward, turn, jump, at uneven frame times.
+    constexpr int LoadingFrames = 300;
     engine::InputRecording hands;
     const float frameTimes[] = {1.0f / 30, 1.0f / 144, 1.0f / 60, 0.045f};
-    for (int frame = 0; frame < 90; ++frame) {
+    for (int frame = 0; frame < LoadingFrames + 90; ++frame) {
         engine::InputRecording::Frame f{frameTimes[frame % 4], {}};
         auto key = [&](engine::Key k, bool down) {
             f.events.push_back({engine::InputEvent::Kind::Key, static_cast<int>(k), down ? 1 : 0});
         };
-        if (frame == 2) key(engine::Key::W, true);
-        if (frame == 30) key(engine::Key::D, true);
-        if (frame == 45) key(engine::Key::Space, true);
-        if (frame == 47) key(engine::Key::Space, false);
-        if (frame == 60) key(engine::Key::D, false);
-        if (frame == 80) key(engine::Key::W, false);
+        const int played = frame - LoadingFrames;
+        if (played == 2) key(engine::Key::W, true);
+        if (played == 30) key(engine::Key::D, true);
+        if (played == 45) key(engine::Key::Space, true);
+        if (played == 47) key(engine::Key::Space, false);
+        if (played == 60) key(engine::Key::D, false);
+        if (played == 80) key(engine::Key::W, false);
         hands.frames.push_back(std::move(f));
     }
     const std::filesystem::path handsPath = dir.Path() / "hands.rec", session = dir.Path() / "session.rec";
@@ -131,7 +99,7 @@ TEST(CommandLineTest, ARecordedSessionReplaysToTheSamePlace) {
 
     const GameRun replayed = Skyclimb("--replay " + Quoted(session) + fresh + Quoted(dir.Path() / "b"));
     ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
-    const GameRun standing = Skyclimb("--frames 90" + fresh + Quoted(dir.Path() / "c"));
+    const GameRun standing = Skyclimb("--frames " + std::to_string(hands.frames.size()) + fresh + Quoted(dir.Path() / "c"));
     ASSERT_NE(recorded.PlayerPosition(), "") << recorded.output;
     EXPECT_EQ(replayed.PlayerPosition(), recorded.PlayerPosition());
     EXPECT_NE(standing.PlayerPosition(), recorded.PlayerPosition()) << "the recorded keys moved the player";

@@ -61,10 +61,14 @@ inline TestLandScene LoadTestLand() {
     scene.camera = copies[1]->gameObject().GetComponent<CameraBrain>();
 
     GameObject* placed = Instantiate(*land);
-    scene.ledge = &placed->transform().Find("Ledge")->gameObject();
-    scene.spring = &placed->transform().Find("Spring")->gameObject();
-    scene.wind = &placed->transform().Find("Wind")->gameObject();
-    scene.shuttle = &placed->transform().Find("Shuttle")->gameObject();
+    auto piece = [placed](const char* name) -> GameObject* {
+        Transform* found = placed->transform().Find(name);
+        return found ? &found->gameObject() : nullptr;
+    };
+    scene.ledge = piece("Ledge");
+    scene.spring = piece("Spring");
+    scene.wind = piece("Wind");
+    scene.shuttle = piece("Shuttle");
     copies[0]->SetPosition(placed->GetComponent<LandC>()->PlayerStartPosition().Position());
     gameplayObject->SetActive(true);
     scene.player->SetIsActivated(true);

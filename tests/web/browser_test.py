@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """The browser build's test: serves build/web, opens it in headless Chromium as a phone in
 portrait, waits for the first frames, takes a screenshot, drags the joystick and taps the jump
-button with touch events, reads the player's position through the page's status hook, then reloads
-and checks that the saved progress came back from IndexedDB."""
+button with touch events, reads the player's position through the page's status hook; checks that
+the page is installable and keeps an offline copy, stops the server, reloads and checks that the
+saved progress came back from IndexedDB and that the game plays; then serves a newer build and
+checks that it replaces the offline copy."""
 import argparse
 import base64
 import json
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -131,6 +134,15 @@ class Page:
             self.touch('touchMove', [(rest[0] + (to[0] - rest[0]) * step / steps, rest[1] + (to[1] - rest[1]) * step / steps)])
             time.sleep(0.03)
 
+    def close_advert(self, timeout=10):
+        """A full-screen house advert (the app-open one of a later start) is closed with the back
+        key, as on a phone, when one is up."""
+        until = time.time() + timeout
+        while time.time() < until and self.css_point('Countdown'):
+            for kind in ('keyDown', 'keyUp'):
+                self.b.send('Input.dispatchKeyEvent', type=kind, key='Escape', code='Escape', windowsVirtualKeyCode=27)
+            self.wait_frames(3, 10)
+
     def close_hint(self):
         ok = self.css_point('Ok')
         if ok:
@@ -154,6 +166,34 @@ class Page:
         return self.b.wait_for(f'(Module.skyclimbDataSynced || 0) > {before}', timeout)
 
 
+class Server:
+    """The page's static server (scripts/web-server.py), which the test stops and starts again on
+    the same port: the page's origin, and so its saved data and offline copy, stay the same."""
+
+    def __init__(self, folder, port=0):
+        self.process = subprocess.Popen([sys.executable, os.path.join(ROOT, 'scripts', 'web-server.py'), folder,
+                                         '--port', str(port)], stdout=subprocess.PIPE, text=True)
+        self.url = self.process.stdout.readline().split()[-1]
+        self.port = int(self.url.split(':')[2].split('/')[0])
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(10)
+
+
+def download_bytes(browser):
+    """What the page has fetched over the network so far, compressed as it came (0 from the cache)."""
+    return browser.evaluate("performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))"
+                            ".reduce((sum, e) => sum + (e.transferSize || 0), 0)")
+
+
+def offline_copy(browser):
+    """The page's offline caches and the addresses each one holds."""
+    return browser.evaluate("caches.keys().then(keys => Promise.all(keys.map(k => caches.open(k)"
+                            ".then(c => c.keys()).then(r => [k, r.map(q => new URL(q.url).pathname)]))))")
+
+
 def open_game(browser, url, checks, label):
     started = time.time()
     browser.send('Page.navigate', url=url)
@@ -164,15 +204,25 @@ def open_game(browser, url, checks, label):
         print('\n'.join(browser.console[-30:]))
         return None
     page = Page(browser)
-    # The play screen is up once its jump button is.
-    hud = browser.wait_for("Module.ccall('SkyclimbScreenRect', 'string', ['string'], ['Jump']) !== 'null'", 60)
+    # The play screen is up once its jump button is. An app-open advert of a later start holds
+    # the game (and the world's loading) until the player closes it, as on a phone.
+    hud = False
+    until = time.time() + 60
+    while not hud and time.time() < until:
+        hud = bool(browser.evaluate("Module.ccall('SkyclimbScreenRect', 'string', ['string'], ['Jump']) !== 'null'"))
+        if not hud:
+            page.close_advert(timeout=1)
+            time.sleep(0.1)
     checks.check(f'{label}: the play screen is up', bool(hud), f'{time.time() - started:.1f} s after navigating')
     page.wait_frames(30, 60)
+    page.close_advert()
     return page
 
 
-def run(url, out, checks):
+def run(page_folder, out, checks):
     browser = cdp.Browser()
+    server = Server(page_folder)
+    url = server.url
     try:
         browser.send('Runtime.enable')
         browser.send('Page.enable')
@@ -181,6 +231,10 @@ def run(url, out, checks):
         page = open_game(browser, url, checks, 'first load')
         if not page:
             return
+
+        downloaded = download_bytes(browser)
+        checks.check('the whole download is at most 3 MB', 0 < downloaded <= 3_000_000,
+                     f'{downloaded / 1e6:.2f} MB as it came over the network')
 
         shot = page.screenshot(os.path.join(out, 'first-frames.png'))
         width, height, channels, rows = png_pixels(shot)
@@ -270,11 +324,15 @@ def run(url, out, checks):
                                 " blocks: Module.skyclimbAudio.blocks, loudest: Module.skyclimbAudio.loudest} : null")
         checks.check('the game plays sound through the page', bool(audio) and audio['state'] == 'running' and
                      audio['blocks'] > 0 and audio['loudest'] > 0.001, f'{audio}')
+        # The master bus's limiter keeps every sample under full scale: nothing clips.
+        checks.check('the game\'s sound never reaches full scale', bool(audio) and audio['loudest'] < 0.9, f'{audio}')
 
         # Walking on into the world gate ahead takes the player up to that world's first land.
         page.wait_frames(5, 10)
         page.drag_stick((x, y), stick)
-        gate_until = time.time() + 12
+        # The gate's world loads behind a loading screen; a loaded machine's software WebGL can
+        # take many seconds of wall time for what is a few seconds of game time.
+        gate_until = time.time() + 60
         while time.time() < gate_until and page.status()['player'][1] < start[1] + 50:
             page.touch('touchMove', [stick])
             time.sleep(0.1)
@@ -294,7 +352,26 @@ def run(url, out, checks):
         checks.check('the game saved its progress in the page\'s data folder', 'coin' in saved or 'standing_land_id' in saved,
                      f'{len(saved)} values; coin {coins}, standing land {land}')
         checks.check('the saved data reached IndexedDB', bool(page.wait_synced()))
-        page = open_game(browser, url, checks, 'after reload')
+
+        # The page is installable: Chromium finds its manifest, icons and service worker good
+        # enough to offer it for the home screen, and the service worker keeps every file offline.
+        manifest = browser.send('Page.getAppManifest')
+        checks.check('the web app manifest loads', manifest.get('url', '').endswith('manifest.webmanifest') and
+                     not manifest.get('errors') and '"portrait"' in manifest.get('data', ''),
+                     f'{manifest.get("url")}, errors {manifest.get("errors")}')
+        ready = browser.wait_for("navigator.serviceWorker.getRegistration().then(r => !!(r && r.active && "
+                                 "r.active.state === 'activated'))", 30)
+        copies = offline_copy(browser) if ready else []
+        wanted = {'/', '/skyclimb.html', '/skyclimb.js', '/skyclimb.wasm', '/skyclimb.data', '/manifest.webmanifest'}
+        checks.check('the service worker keeps the whole game offline', len(copies) == 1 and wanted <= set(copies[0][1]),
+                     f'{copies}')
+        installable = browser.send('Page.getInstallabilityErrors').get('installabilityErrors')
+        checks.check('the browser can install the page', installable == [], f'{installable}')
+
+        # With the server gone, the page comes back from its offline copy, with its saved progress,
+        # and plays.
+        server.stop()
+        page = open_game(browser, url, checks, 'offline reload')
         if not page:
             return
         again = page.saved_file()
@@ -304,9 +381,40 @@ def run(url, out, checks):
         checks.check('the coins and the standing land survived the reload',
                      page.preference('coin') == coins and page.preference('standing_land_id') == land,
                      f'coin {page.preference("coin")}, standing land {page.preference("standing_land_id")}')
+        checks.check('nothing came over the network offline', download_bytes(browser) == 0)
+        page.close_hint()
+        jx, jy = page.css_point('Jump')
+        before, track = page.status()['player'][1], []
+        for _ in range(3):
+            page.tap((jx, jy), track)
+            page.follow(12, track)
+            if max(p[1] for p in track) > before + 0.3:
+                break
+        checks.check('the offline game plays: a tap jumps', max(p[1] for p in track) > before + 0.3,
+                     f'height {before:.2f} m rose to {max(p[1] for p in track):.2f} m')
         status = page.status()
         print(f'frame work in the browser: {status["averageFrameWorkMs"]:.2f} ms per frame (software WebGL)')
+
+        # A new build served on the same address replaces the offline copy: its service worker
+        # installs its own cache and removes the old one.
+        old_copy = copies[0][0] if copies else ''
+        newer = os.path.join(out, 'newer-build')
+        shutil.rmtree(newer, ignore_errors=True)
+        shutil.copytree(page_folder, newer)
+        worker = os.path.join(newer, 'service-worker.js')
+        with open(worker) as f:
+            text = f.read()
+        with open(worker, 'w') as f:
+            f.write(text.replace(f"const VERSION = '{old_copy[len('skyclimb-'):]}'", "const VERSION = 'newer-build'"))
+        server = Server(newer, server.port)
+        page = open_game(browser, url, checks, 'reload of a newer build')
+        if not page:
+            return
+        updated = browser.wait_for("caches.keys().then(k => k.length === 1 && k[0] === 'skyclimb-newer-build')", 30)
+        checks.check('a newer build replaces the offline copy', bool(updated) and old_copy != '',
+                     f'{old_copy} became {[c[0] for c in offline_copy(browser)]}')
     finally:
+        server.stop()
         errors = [line for line in browser.console if line.startswith('exception') or '[error]' in line]
         if errors:
             print('page errors:\n  ' + '\n  '.join(errors[-20:]))
@@ -319,15 +427,8 @@ def main():
     parser.add_argument('--out', default=os.path.join(ROOT, 'build', 'web-test'), help='where the screenshots go')
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    server = subprocess.Popen([sys.executable, os.path.join(ROOT, 'scripts', 'web-server.py'), args.page, '--port', '0'],
-                              stdout=subprocess.PIPE, text=True)
     checks = Checks()
-    try:
-        address = server.stdout.readline().split()[-1]
-        run(address, args.out, checks)
-    finally:
-        server.terminate()
-        server.wait(10)
+    run(args.page, args.out, checks)
     print(f'{checks.passed} passed, {checks.failed} failed')
     return 0 if checks.failed == 0 and checks.passed > 0 else 1
 

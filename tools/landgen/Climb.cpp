@@ -109,7 +109,12 @@ void PlaceExtras(LandBuilder& b, const Json& extras, double outer) {
         if (p.kind == "coins") continue;
         if (p.kind == "skin") { auto [at, yaw] = balcony("Skin"); SkinStand(b, at, yaw, "Datas/Skins/" + arg); }
         else if (p.kind == "vehicle") { auto [at, yaw] = balcony("Vehicle"); VehicleStand(b, at, yaw, "Datas/Vehicles/" + arg); }
-        else if (p.kind == "ad") { auto [at, yaw] = balcony("Ad"); AdPad(b, at, yaw, arg); }
+        else if (p.kind == "ad") { // "ad:<ID>" or "ad:<ID>:<coins>"
+            const size_t colon = arg.find(':');
+            const int coins = colon == std::string::npos ? 0 : std::stoi(arg.substr(colon + 1));
+            auto [at, yaw] = balcony("Ad");
+            AdPad(b, at, yaw, arg.substr(0, colon), coins);
+        }
         else if (p.kind == "hole") {
             const Rest& r = b.rests[0];
             const V3 at = r.centre + Right(r.yaw) * (outer * (r.half + 1.6));

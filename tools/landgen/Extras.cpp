@@ -28,12 +28,14 @@ void VehicleStand(LandBuilder& b, const V3& at, double yaw, const std::string& v
                                                                                       Marker("Model", Up(0.6))})}}})}});
 }
 
-void AdPad(LandBuilder& b, const V3& at, double yaw, const std::string& id) {
+void AdPad(LandBuilder& b, const V3& at, double yaw, const std::string& id, int coins) {
+    Json pad{{"type", "WatchAdsTriggerC"}, {"button", "./Button"}, {"startPos", Arr({0, 0.15, 0})}, {"clickPos", Arr({0, 0.03, 0})},
+             {"timeDo", 0.4}, {"ID", id}};
+    if (coins > 0) pad["coinReward"] = coins;
     b.objects.push_back(Json{{"name", b.Name("AdPad")},
                              {"transform", Transform(at, yaw)},
                              {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", Arr({0, 0.6, 0})}, {"size", Arr({1.4, 1.2, 1.4})}},
-                                                         Json{{"type", "WatchAdsTriggerC"}, {"button", "./Button"}, {"startPos", Arr({0, 0.15, 0})}, {"clickPos", Arr({0, 0.03, 0})},
-                                                              {"timeDo", 0.4}, {"ID", id}}})},
+                                                         pad})},
                              {"children", Json::array({Shape("Base", "Cylinder", b.style.trim, Up(0.04), {1.5, 0.04, 1.5}),
                                                        Shape("Button", "Cylinder", "Materials/Course/Glow", Up(0.15), {1.1, 0.06, 1.1})})}});
 }

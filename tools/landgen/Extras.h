@@ -12,7 +12,7 @@ namespace landgen {
 void SkinStand(LandBuilder& b, const V3& at, double yaw, const std::string& skin);
 void VehicleStand(LandBuilder& b, const V3& at, double yaw, const std::string& vehicle);
 // A pad whose full press plays the rewarded advert `id`.
-void AdPad(LandBuilder& b, const V3& at, double yaw, const std::string& id);
+void AdPad(LandBuilder& b, const V3& at, double yaw, const std::string& id, int coins);
 // A hole whose fall sends the player back to the start of the world; `at` is on the deck's top.
 void Hole(LandBuilder& b, const V3& at);
 // A platform that shuttles along a curved route, sampled from its Bézier control points, with a

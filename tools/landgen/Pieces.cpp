@@ -15,6 +15,13 @@ namespace {
 // sides would flicker against its own where the two overlapped at one width.
 constexpr double RiserWidth = 3.5;
 
+// The rest a piece ends on, its top centred on `centre`, on a column `height` tall under its deck.
+Rest RestOnRiser(LandBuilder& b, const V3& centre, double yaw, double height) {
+    Rest rest = b.AddRest(centre, yaw);
+    b.Block(b.Name("Riser"), centre - Up(0.6), {RiserWidth, height, RiserWidth}, yaw, b.style.beam);
+    return rest;
+}
+
 } // namespace
 
 Rest Stairs(LandBuilder& b, const Rest& from, int count, double spacing) {
@@ -28,8 +35,7 @@ Rest Stairs(LandBuilder& b, const Rest& from, int count, double spacing) {
         b.Climb(centre);
     }
     const V3 centre = edge + Forward(yaw) * (depth * (count - 1) + 1.75) + Up(rise * count);
-    Rest rest = b.AddRest(centre, yaw);
-    b.Block(b.Name("Riser"), centre - Up(0.6), {RiserWidth, rise - 0.1, RiserWidth}, yaw, b.style.beam);
+    Rest rest = RestOnRiser(b, centre, yaw, rise - 0.1);
     b.Climb(centre);
     return rest;
 }
@@ -85,8 +91,7 @@ Rest Launcher(LandBuilder& b, const Rest& from, bool bomb) {
     b.objects.push_back(piece);
     b.Walk(edge + Forward(yaw) * 0.3); // on the pad, short of the spring: the ride steps on
     const V3 centre = edge + Forward(yaw) * (2.55 + 1.75) + Up(rise);
-    Rest rest = b.AddRest(centre, yaw);
-    b.Block(b.Name("Riser"), centre - Up(0.6), {RiserWidth, rise - 0.6, RiserWidth}, yaw, b.style.beam);
+    Rest rest = RestOnRiser(b, centre, yaw, rise - 0.6);
     b.Ride(centre);
     return rest;
 }
@@ -118,8 +123,7 @@ Rest Lift(LandBuilder& b, const Rest& from, double railSide) {
     b.Walk(edge - Forward(yaw) * 0.5); // the ride starts by stepping on
     b.Ride(top + Up(0.05));
     const V3 centre = top + Forward(yaw) * (1.5 + 0.1 + 1.75);
-    Rest rest = b.AddRest(centre, yaw);
-    b.Block(b.Name("Riser"), centre - Up(0.6), {RiserWidth, rise - 0.6, RiserWidth}, yaw, b.style.beam);
+    Rest rest = RestOnRiser(b, centre, yaw, rise - 0.6);
     b.Walk(centre);
     return rest;
 }
@@ -165,8 +169,7 @@ Rest Ship(LandBuilder& b, const Rest& from) {
     b.Walk(edge - Forward(yaw) * 0.5);
     b.Ride(p2 + Forward(yaw) * 0.9 + Up(0.05)); // pressed against the bow
     const V3 centre = p2 + Forward(yaw) * (1.6 + 0.1 + 1.75);
-    Rest rest = b.AddRest(centre, yaw);
-    b.Block(b.Name("Riser"), centre - Up(0.6), {RiserWidth, std::max(rise, 1.0), RiserWidth}, yaw, b.style.beam);
+    Rest rest = RestOnRiser(b, centre, yaw, std::max(rise, 1.0));
     b.Jump(centre - Forward(yaw) * 0.5);
     b.Walk(centre);
     return rest;
@@ -203,8 +206,7 @@ Rest Spiral(LandBuilder& b, const Rest& from, int count) {
     b.objects.back()["transform"]["position"] = Arr(axis + Up(stepHeight * (count - 1) / 2 - 1));
     const double endYaw = yaw + 180;
     const V3 centre = last + Forward(endYaw) * (1.1 + 1.75) + Up(stepHeight);
-    Rest rest = b.AddRest(centre, endYaw);
-    b.Block(b.Name("Riser"), centre - Up(0.6), {RiserWidth, stepHeight - 0.1, RiserWidth}, endYaw, b.style.beam);
+    Rest rest = RestOnRiser(b, centre, endYaw, stepHeight - 0.1);
     b.Climb(centre);
     return rest;
 }
@@ -220,7 +222,7 @@ Rest Glass(LandBuilder& b, const Rest& from, int count) {
                                  {"transform", Transform(at, yaw)},
                                  {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", Arr({0, 0.3, 0})}, {"size", Arr({1.9, 0.6, paneDepth})}},
                                                              Json{{"type", "GlassC"}, {"_renderer", "./Pane"}, {"brokenGlass", "Prefabs/Effects/GlassShards"},
-                                                                  {"timeFade", Num(fade)}, {"timeRegen", Num(regen)}}})},
+                                                                  {"timeFade", Num(fade)}, {"timeRegen", Num(regen)}, {"breakSound", "Sounds/glass"}}})},
                                  {"children", Json::array({pane})}});
         b.Solid(at - Up(0.08), {1.9, 0.16, paneDepth}, yaw);
     }
@@ -256,8 +258,7 @@ Rest Updraft(LandBuilder& b, const Rest& from) {
     b.objects.push_back(Shape(name + "Ring", "Cylinder", "Materials/Course/Glow", base + Up(0.03), {2.2, 0.03, 2.2}));
     b.Walk(edge - Forward(yaw) * 0.3); // the ride steps into the air
     const V3 centre = edge + Forward(yaw) * (2.6 + 0.15 + 1.75) + Up(rise - 0.4);
-    Rest rest = b.AddRest(centre, yaw);
-    b.Block(b.Name("Riser"), centre - Up(0.6), {RiserWidth, rise - 1.0, RiserWidth}, yaw, b.style.beam);
+    Rest rest = RestOnRiser(b, centre, yaw, rise - 1.0);
     b.Ride(centre);
     return rest;
 }

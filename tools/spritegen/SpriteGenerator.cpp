@@ -1,5 +1,6 @@
 // Paints the game's basic UI sprites and writes them as PNG files:
 //   skyclimb_spritegen content/Textures/UI
+// and the browser build's home-screen icons: skyclimb_spritegen --app-icons web/icons
 // Every shape is drawn from its signed distance (negative inside, in pixels), so edges are
 // anti-aliased at any size. The output is the same on every run.
 #include <stb_image_write.h>
@@ -533,15 +534,75 @@ Picture PaintBadge(int size, unsigned top, unsigned bottom, const Glyph& glyph) 
     return p;
 }
 
+// The game's icon on a phone's home screen: a climber on top of a stair of ledges against the sky.
+// `fullBleed` paints the whole square (a launcher's mask, or iOS, rounds it) and keeps the picture
+// inside the middle 80 %, where every mask shape leaves it; otherwise the square has rounded corners.
+Picture PaintAppIcon(int size, bool fullBleed) {
+    Picture p(size, size);
+    const float s = static_cast<float>(size), c = s / 2;
+    const Distance square = fullBleed ? RoundedBox(c, c, s, s, 0) : RoundedBox(c, c, s * 0.46f, s * 0.46f, s * 0.1f);
+    if (!fullBleed) Shadow(p, square, s * 0.01f, s * 0.03f, 0.3f);
+    p.Fill(square, Vertical(Hex(0x7CC4FF), Hex(0x2B6CD4), 0, s));
+    // The scene is laid out on a unit square, shrunk about the centre to fit the safe part.
+    const float k = fullBleed ? 0.8f : 0.92f;
+    auto at = [&](float u) { return c + (u - 0.5f) * s * k; };
+    auto len = [&](float u) { return u * s * k; };
+    const Paint cloud = Flat(Hex(0xFFFFFF, 0.85f));
+    p.Fill(Intersect(square, Union(Circle(at(0.2f), at(0.24f), len(0.08f)),
+                                   Union(Circle(at(0.3f), at(0.2f), len(0.1f)), Circle(at(0.4f), at(0.25f), len(0.07f))))), cloud);
+    p.Fill(Intersect(square, Union(Circle(at(0.78f), at(0.1f), len(0.05f)), Circle(at(0.86f), at(0.12f), len(0.06f)))), cloud);
+    // Three ledges rising to the right, each a lit top over a shaded front.
+    const float ledges[3][3] = {{0.2f, 0.86f, 0.26f}, {0.46f, 0.69f, 0.25f}, {0.72f, 0.52f, 0.24f}};
+    for (const auto& l : ledges) {
+        const float x = at(l[0]), y = at(l[1]), hw = len(l[2] / 2), hh = len(0.075f);
+        const Distance block = RoundedBox(x, y, hw, hh, len(0.025f));
+        Shadow(p, block, len(0.02f), len(0.03f), 0.25f);
+        p.Fill(block, Vertical(Hex(0xD9A55B), Hex(0xA8733A), y - hh, y + hh));
+        p.Fill(Intersect(block, RoundedBox(x, y - hh, hw, len(0.03f), len(0.02f))), Flat(Hex(0x7ED957)));
+    }
+    // The climber on the highest ledge, arms up.
+    const float gx = at(0.72f), top = at(0.52f) - len(0.075f);
+    const float h = len(0.36f);
+    const Distance climber = Union(
+        Union(Circle(gx, top - h * 0.8f, h * 0.13f), RoundedBox(gx, top - h * 0.42f, h * 0.15f, h * 0.2f, h * 0.07f)),
+        Union(Union(Segment(gx - h * 0.12f, top - h * 0.55f, gx - h * 0.3f, top - h * 0.95f, h * 0.055f),
+                    Segment(gx + h * 0.12f, top - h * 0.55f, gx + h * 0.3f, top - h * 0.95f, h * 0.055f)),
+              Union(RoundedBox(gx - h * 0.08f, top - h * 0.12f, h * 0.055f, h * 0.12f, h * 0.05f),
+                    RoundedBox(gx + h * 0.08f, top - h * 0.12f, h * 0.055f, h * 0.12f, h * 0.05f))));
+    p.Fill(Moved(Offset(climber, s * 0.006f), 0, s * 0.012f), Flat(Hex(0x000000, 0.3f)), s * 0.02f);
+    p.Fill(Offset(climber, s * 0.008f), Flat(Hex(0x0D1B2A)));
+    p.Fill(climber, Vertical(Hex(0xFFD84A), Hex(0xF39A1E), top - h, top));
+    return p;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: skyclimb_spritegen <output folder>\n");
+    const bool appIcons = argc == 3 && std::string(argv[1]) == "--app-icons";
+    if (argc != 2 && !appIcons) {
+        std::fprintf(stderr, "usage: skyclimb_spritegen <output folder>\n"
+                             "       skyclimb_spritegen --app-icons <output folder>  (the browser build's home-screen icons)\n");
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
+    const std::filesystem::path folder = argv[appIcons ? 2 : 1];
     std::filesystem::create_directories(folder);
+    auto save = [&](const std::vector<std::pair<std::string, Picture>>& pictures) {
+        int failures = 0;
+        for (const auto& [name, picture] : pictures) {
+            const auto file = folder / (name + ".png");
+            if (!picture.Save(file)) {
+                std::fprintf(stderr, "skyclimb_spritegen: cannot write %s\n", file.string().c_str());
+                ++failures;
+            }
+        }
+        return failures == 0 ? 0 : 1;
+    };
+    // The sizes phones ask for: 192 and 512 for Android's launchers and install prompts, 180 for iOS.
+    if (appIcons)
+        return save({{"icon-192", PaintAppIcon(192, false)},
+                     {"icon-512", PaintAppIcon(512, false)},
+                     {"icon-maskable-512", PaintAppIcon(512, true)},
+                     {"apple-touch-icon", PaintAppIcon(180, true)}});
     const StarLook lit{0xE07800, 0xFFE45C, 0xFFA800, 0.3f};
     const StarLook unlit{0xAEB5C0, 0xE6E9EE, 0xCCD2DA, 0.0f};
     const std::vector<std::pair<std::string, Picture>> sprites = {
@@ -585,13 +646,5 @@ int main(int argc, char** argv) {
         {"ShopBadge", PaintBadge(208, 0xFF8FC8, 0xE0468F, ShirtGlyph)},
         {"MapBadge", PaintBadge(208, 0x7EE08A, 0x2FA24A, MapGlyph)},
     };
-    int failures = 0;
-    for (const auto& [name, picture] : sprites) {
-        const auto file = folder / (name + ".png");
-        if (!picture.Save(file)) {
-            std::fprintf(stderr, "skyclimb_spritegen: cannot write %s\n", file.string().c_str());
-            ++failures;
-        }
-    }
-    return failures == 0 ? 0 : 1;
+    return save(sprites);
 }

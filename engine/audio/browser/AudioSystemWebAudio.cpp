@@ -80,7 +80,7 @@ bool AudioSystem::OpenDevice() {
         return false;
     }
     std::lock_guard lock(mutex);
-    outputRate = rate;
+    SetOutputRateLocked(rate);
     device = 1;
     return true;
 }

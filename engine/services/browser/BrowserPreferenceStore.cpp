@@ -1,5 +1,7 @@
 #include "engine/services/browser/BrowserPreferenceStore.h"
 
+#include "engine/core/JsonLimits.h"
+
 #include "engine/core/Log.h"
 
 #include <emscripten/emscripten.h>
@@ -52,7 +54,12 @@ bool BrowserPreferenceStore::Load(std::string& reason) {
     std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();
-    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
+    const std::string content = std::move(text).str();
+    if (const std::string bad = JsonLimits::Saved.Check(content); !bad.empty()) {
+        reason = "the file is " + bad;
+        return false;
+    }
+    const nlohmann::json document = nlohmann::json::parse(content, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
         reason = "not a JSON object";
         return false;

@@ -30,7 +30,7 @@ struct HttpClient::Worker {
         auto* job = static_cast<Job*>(fetch->userData);
         HttpResponse& response = job->response;
         response.status = fetch->status;
-        if (succeeded && fetch->numBytes > job->request.maxBodyBytes) {
+        if (succeeded && !job->request.discardBody && fetch->numBytes > job->request.maxBodyBytes) {
             response.result = HttpResult::TooLarge;
             response.error = "the answer is larger than " + std::to_string(job->request.maxBodyBytes) + " bytes";
         } else if (fetch->status == 0) {
@@ -38,12 +38,15 @@ struct HttpClient::Worker {
             const bool timedOut = elapsed >= job->request.timeoutSeconds * 0.95;
             response.result = timedOut ? HttpResult::TimedOut : HttpResult::ConnectionError;
             response.error = timedOut ? "no answer within the time-out" : "the browser could not reach the address";
-        } else if (fetch->status >= 400) {
+        } else if (fetch->status >= 400 || fetch->status < 200) {
             response.result = HttpResult::ProtocolError;
             response.error = "HTTP " + std::to_string(fetch->status);
+        } else if (fetch->status >= 300) {
+            response.result = HttpResult::Redirected;
+            response.error = "the server redirected the request (HTTP " + std::to_string(fetch->status) + ")";
         } else {
             response.result = HttpResult::Success;
-            response.body.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
+            if (!job->request.discardBody) response.body.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
         }
         emscripten_fetch_close(fetch);
         Worker* worker = HttpClient::Get().worker;

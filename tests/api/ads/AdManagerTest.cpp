@@ -1,11 +1,13 @@
 #include "api/ads/AdSavedSettings.h"
 #include "api/remoteconfig/RemoteConfigManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/input/Input.h"
 #include "engine/services/Attribution.h"
 #include "engine/services/DateTime.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/RemoteConfig.h"
+#include "support/InstantAdNetwork.h"
 #include "tests/api/ads/AdsFixture.h"
 
 #include <cmath>
@@ -26,7 +28,7 @@ protected:
         EXPECT_NE(ads, nullptr);
         EXPECT_EQ(ads->Configs().Mediation.InterID, "house-interstitial") << "the scene's configuration";
         EXPECT_TRUE(RunUntil([&] {
-            return ads->IsAdsInited() && ads->IsAOAShowed() && !Network().Showing() &&
+            return ads->IsAdsInited() && StartUpAdvertDecided(*ads) && !Network().Showing() &&
                    (!loaded || (ads->IsInterReady() && ads->IsRewardedReady()));
         }));
         return *ads;
@@ -41,30 +43,32 @@ protected:
     }
 };
 
-// The interstitial interval counts from start-up, from the last interstitial and from any
-// rewarded advert; inside it no advert shows and the callback runs one frame later.
+// The interstitial interval (the shipped one) counts from start-up, from the last interstitial
+// and from any rewarded advert; inside it no advert shows and the callback runs one frame later.
 TEST_F(AdManagerTest, InterstitialsKeepTheirDistanceFromStartUpAndFromEveryOtherAdvert) {
     struct Case {
         const char* story;
         const char* before; // "", "interstitial" or "rewarded": the advert watched first
-        float wait;         // seconds after it (or after start-up) before asking
+        float wait;         // share of the interval after it (or after start-up) before asking
         bool shown;
     };
     const Case cases[] = {
-        {"right after start-up", "", 5, false},
-        {"a full interval after start-up", "", 20.5f, true},
-        {"soon after an interstitial", "interstitial", 10, false},
-        {"an interval after an interstitial", "interstitial", 21, true},
-        {"soon after a rewarded advert", "rewarded", 10, false},
-        {"an interval after a rewarded advert", "rewarded", 21, true},
+        {"right after start-up", "", 0.1f, false},
+        {"a full interval after start-up", "", 1.02f, true},
+        {"soon after an interstitial", "interstitial", 0.5f, false},
+        {"an interval after an interstitial", "interstitial", 1.05f, true},
+        {"soon after a rewarded advert", "rewarded", 0.5f, false},
+        {"an interval after a rewarded advert", "rewarded", 1.05f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.story);
         ResetEngine();
         SetUp();
         AdManager& ads = Ready();
+        const float interval = static_cast<float>(ads.RemoteSettings.TimeBetweenShowFull);
+        ASSERT_GT(interval, 10.0f);
         if (std::string(c.before) == "interstitial") {
-            RunSeconds(20);
+            RunSeconds(interval);
             ads.ShowFull("new_land", nullptr);
             WatchToTheEnd();
         } else if (std::string(c.before) == "rewarded") {
@@ -72,10 +76,10 @@ TEST_F(AdManagerTest, InterstitialsKeepTheirDistanceFromStartUpAndFromEveryOther
             WatchToTheEnd();
         }
         ASSERT_TRUE(RunUntil([&] { return ads.IsInterReady(); }));
-        RunSeconds(c.wait - (std::string(c.before).empty() ? Time::UnscaledTime() : 0));
+        RunSeconds(c.wait * interval - (std::string(c.before).empty() ? Time::UnscaledTime() : 0));
         int closed = 0;
         ads.ShowFull("no_go_back", [&] { ++closed; });
-        EXPECT_EQ(Network().Showing() != nullptr, c.shown);
+        ASSERT_EQ(Network().Showing() != nullptr, c.shown);
         Step();
         EXPECT_EQ(closed, c.shown ? 0 : 1) << "with no advert the callback runs one frame later";
         if (c.shown) {
@@ -98,6 +102,27 @@ TEST_F(AdManagerTest, ANewerInterstitialRequestReplacesTheCallbackStillWaiting) 
     ads.ShowFull("b", [&] { ran.push_back(2); });
     Run(3);
     EXPECT_EQ(ran, std::vector<int>{2});
+}
+
+// A full-screen advert covers the game as the phone's own advert screen would: the game's clock
+// stands still under it (no fixed step, no game-time wait), while the advert itself counts down.
+TEST_F(AdManagerTest, TheGameStandsStillUnderAFullScreenAdvert) {
+    AdManager& ads = Ready();
+    const double gameTime = Time::ScaledTimeAsDouble();
+    bool waited = false;
+    ads.ShowRewardedVideo("get_x", nullptr);
+    ASSERT_NE(Network().Showing(), nullptr);
+    ads.StartCoroutine([](bool& done) -> Routine {
+        co_await WaitForSeconds(0.5f);
+        done = true;
+    }(waited));
+    for (int i = 0; i < 40; ++i) Step(0.05f);
+    EXPECT_EQ(Time::ScaledTimeAsDouble(), gameTime);
+    EXPECT_FALSE(waited) << "a game-time wait does not run on under the advert";
+    WatchToTheEnd();
+    RunSeconds(0.6f);
+    EXPECT_GT(Time::ScaledTimeAsDouble(), gameTime + 0.5);
+    EXPECT_TRUE(waited);
 }
 
 TEST_F(AdManagerTest, RewardedAdvertsGrantOnlyWhenWatchedToTheEnd) {
@@ -219,10 +244,11 @@ TEST_F(AdManagerTest, TheThirdBannerClickHidesTheBannerForTheRun) {
 
 // Cheat mode shows no interstitial, banner or app-open advert.
 TEST_F(AdManagerTest, CheatModeShowsNoInterstitialBannerOrAppOpenAdvert) {
+    API::Ads::AdSavedSettings::SetIsSkippedAOA(true); // not the first start, which would skip it anyway
     AdManager* ads = StartAds([](AdManager& m) { m.IsCheating = true; });
     ASSERT_TRUE(RunUntil([&] { return ads->IsAdsInited() && ads->IsInterReady(); }));
     EXPECT_TRUE(ads->IsAOAShowed()) << "the first app-open advert that loads is refused";
-    RunSeconds(25);
+    RunSeconds(ads->RemoteSettings.TimeBetweenShowFull + 1.0f);
     EXPECT_FALSE(ads->CanShowFull());
     int closed = 0;
     ads->ShowFull("ad_break", [&] { ++closed; });
@@ -245,13 +271,13 @@ TEST_F(AdManagerTest, TheStartUpAppOpenDecision) {
         bool skippedBefore;
         float loadLatency;
         bool shown;
-        float decidedAt; // seconds after start when IsAOAShowed turns true; 0: never
+        float decidedAt; // seconds after start when IsAOAShowed turns true; 0: never; -1: the window's end
     };
     const Case cases[] = {
         {"loads in time", false, false, 1.5f, true, 5},
         {"first start of an installation, skip asked for", true, false, 1.5f, false, 0},
         {"second start, skip asked for", true, true, 1.5f, true, 5},
-        {"loads after the start window", false, false, 12, false, 10},
+        {"loads after the start window", false, false, 12, false, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.story);
@@ -268,7 +294,8 @@ TEST_F(AdManagerTest, TheStartUpAppOpenDecision) {
             PlayerStep();
         }
         EXPECT_EQ(everShown, c.shown);
-        EXPECT_NEAR(decidedAt, c.decidedAt, 0.25f);
+        ASSERT_LT(ads->RemoteSettings.MaxTimeLoadAOAInStart, 12.0f);
+        EXPECT_NEAR(decidedAt, c.decidedAt < 0 ? ads->RemoteSettings.MaxTimeLoadAOAInStart : c.decidedAt, 0.25f);
         EXPECT_EQ(API::Ads::AdSavedSettings::IsSkippedAOA(), c.skipFirstLogin);
         EXPECT_TRUE(Network().IsReady(AdFormat::AppOpen, ads->Configs().Mediation.AppOpenAdsID) || c.shown)
             << "an advert that came too late waits for the next return";
@@ -283,7 +310,7 @@ TEST_F(AdManagerTest, ReturningFromAnAdvertShowsNoAppOpenAdvertButALaterReturnDo
     network->appOpen.loadLatency = 30; // keeps the first app-open advert out of the start
     AdManager& ads = Ready();
     ASSERT_TRUE(RunUntil([&] { return Network().IsReady(AdFormat::AppOpen, ads.Configs().Mediation.AppOpenAdsID); }));
-    RunSeconds(20);
+    RunSeconds(ads.RemoteSettings.TimeBetweenShowFull + 1.0f);
     ads.ShowFull("ad_break", nullptr); // leaves the game while the advert is up
     WatchToTheEnd();
     EXPECT_EQ(Network().Showing(), nullptr) << "back from the advert: nothing";
@@ -310,34 +337,39 @@ TEST_F(AdManagerTest, TheRemotePacingDocumentIsAppliedCachedAndValidated) {
     struct Case {
         const char* story;
         const char* document;
-        int timeBetweenShowFull; // in force afterwards
+        int timeBetweenShowFull; // in force afterwards; 0: the shipped value stays
     };
     const Case cases[] = {
         {"a document", "{\"TimeBetweenShowFull\": 45,\r\n \"MaxClickBanner\": 5}", 45},
-        {"an empty value", "", 20},
-        {"truncated JSON", "{\"TimeBetweenShowFull\": 4", 20},
-        {"a wrong kind of value", "{\"TimeBetweenShowFull\": \"soon\"}", 20},
-        {"a value out of range", "{\"MaxTimeLoadAOAInStart\": 1e30}", 20},
-        {"not an object", "[1, 2]", 20},
+        {"an empty value", "", 0},
+        {"truncated JSON", "{\"TimeBetweenShowFull\": 4", 0},
+        {"a wrong kind of value", "{\"TimeBetweenShowFull\": \"soon\"}", 0},
+        {"a value out of range", "{\"MaxTimeLoadAOAInStart\": 1e30}", 0},
+        {"not an object", "[1, 2]", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.story);
         ResetEngine();
         SetUp();
         AdManager* ads = StartAds();
+        const API::Ads::AdsRemoteSetting shipped = ads->RemoteSettings;
+        const int expected = c.timeBetweenShowFull ? c.timeBetweenShowFull : shipped.TimeBetweenShowFull;
+        ASSERT_NE(shipped.TimeBetweenShowFull, 45);
         RemoteConfig::Get().SetFetched({{"test_android", c.document}});
         RemoteConfig::Get().Activate();
         API::RemoteConfig::RemoteConfigManager::OnFetchComplete.Invoke();
         EXPECT_TRUE(ads->SettingComplete());
-        EXPECT_EQ(ads->RemoteSettings.TimeBetweenShowFull, c.timeBetweenShowFull);
-        EXPECT_EQ(ads->RemoteSettings.MaxTimeLoadAOAInStart, 10.0f);
+        EXPECT_EQ(ads->RemoteSettings.TimeBetweenShowFull, expected);
+        // A document replaces the whole record; the values it leaves out are a new record's.
+        EXPECT_EQ(ads->RemoteSettings.MaxTimeLoadAOAInStart,
+                  c.timeBetweenShowFull ? API::Ads::AdsRemoteSetting{}.MaxTimeLoadAOAInStart : shipped.MaxTimeLoadAOAInStart);
 
         // The next start reads the cache before any remote value arrives.
         const std::string cached = PlayerPrefs::GetString("Settings");
         ResetEngine();
         SetUp();
         if (!cached.empty()) PlayerPrefs::SetString("Settings", cached);
-        EXPECT_EQ(StartAds()->RemoteSettings.TimeBetweenShowFull, c.timeBetweenShowFull);
+        EXPECT_EQ(StartAds()->RemoteSettings.TimeBetweenShowFull, expected);
     }
 }
 
@@ -352,7 +384,7 @@ TEST_F(AdManagerTest, EveryPaidImpressionIsReported) {
     });
     const int trackedBefore = Attribution::Get().Tracked();
     ads.ShowBanner();
-    RunSeconds(20);
+    RunSeconds(ads.RemoteSettings.TimeBetweenShowFull + 1.0f);
     ads.ShowFull("ad_break", nullptr);
     WatchToTheEnd();
     ads.ShowRewardedVideo("x", nullptr);
@@ -367,7 +399,7 @@ TEST_F(AdManagerTest, TheSdkKeyNeverReachesTheLog) {
     LogCapture log;
     Log::SetLevel(LogLevel::Debug);
     AdManager& ads = Ready();
-    RunSeconds(25);
+    RunSeconds(ads.RemoteSettings.TimeBetweenShowFull + 1.0f);
     ads.ShowFull("ad_break", nullptr);
     WatchToTheEnd();
     ASSERT_FALSE(log.Lines().empty());
@@ -377,22 +409,39 @@ TEST_F(AdManagerTest, TheSdkKeyNeverReachesTheLog) {
     }
 }
 
-// With no SDK key the service is never started: interstitial callbacks still run a frame later
-// and the start-up decision ends on its time limit.
-TEST_F(AdManagerTest, WithoutAnSdkKeyAdvertsStayOffAndCallersStillGetTheirAnswers) {
-    ServiceSettings::Mutable().adSdkKey.clear();
-    AdManager& ads = *StartAds();
-    EXPECT_TRUE(ads.IsAOAShowed()) << "no app-open advert can come, so the start-up does not wait for one";
-    RunSeconds(30);
-    EXPECT_FALSE(ads.IsAdsInited());
-    EXPECT_FALSE(ads.CanShowFull());
-    int closed = 0;
-    ads.ShowFull("ad_break", [&] { ++closed; });
-    Step();
-    EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(ads.IsAOAShowed());
-    ads.HideBanner();
-    EXPECT_TRUE(ads.IsHideBanner);
+// The local ad network needs no key: with no setting at all the house adverts load and a watched
+// rewarded advert grants. A real network that a port installs needs its key: given the key it is
+// the one used; without one the local network takes its place.
+TEST_F(AdManagerTest, AFreshInstallPlaysHouseAdvertsAndAKeySelectsTheInstalledNetwork) {
+    struct Case {
+        const char* story;
+        bool keySet;
+        bool realNetworkInstalled;
+        bool localNetworkUsed;
+    };
+    const Case cases[] = {
+        {"fresh install", false, false, true},
+        {"a real network but no key", false, true, true},
+        {"a real network and its key", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        ResetEngine();
+        SetUp();
+        if (!c.keySet) ServiceSettings::Mutable().adSdkKey.clear();
+        if (c.realNetworkInstalled) AdMediation::Install(std::make_unique<testsupport::InstantAdNetwork>());
+        AdManager& ads = *StartAds();
+        auto* local = dynamic_cast<LocalAdNetwork*>(&AdMediation::Current());
+        EXPECT_EQ(local != nullptr, c.localNetworkUsed);
+        ASSERT_TRUE(RunUntil([&] {
+            return ads.IsAdsInited() && StartUpAdvertDecided(ads) && ads.IsRewardedReady() && !(local && local->Showing());
+        }));
+        std::vector<bool> answers;
+        ads.ShowRewardedVideo("get_coins", [&](bool earned) { answers.push_back(earned); });
+        if (local) WatchToTheEnd();
+        Run(2);
+        EXPECT_EQ(answers, std::vector<bool>{true});
+    }
 }
 
 } // namespace

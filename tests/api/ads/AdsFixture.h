@@ -4,6 +4,7 @@
 #pragma once
 
 #include "api/ads/AdManager.h"
+#include "api/ads/AdSavedSettings.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -52,11 +53,17 @@ protected:
     static API::Ads::AdManager* StartAds() {
         return StartAds([](API::Ads::AdManager&) {});
     }
+    // The start-up app-open decision is over: the advert was shown and closed, refused or timed
+    // out, or, on the first start of an installation, skipped.
+    static bool StartUpAdvertDecided(const API::Ads::AdManager& ads) {
+        return ads.IsAOAShowed() || API::Ads::AdSavedSettings::IsSkippedAOA();
+    }
     static engine::LocalAdNetwork& Network() { return static_cast<engine::LocalAdNetwork&>(engine::AdMediation::Current()); }
     // One frame of 0.05 s of a player who closes every advert as soon as its close button shows.
     static void PlayerStep() {
-        if (engine::HouseAdvertScreen* shown = Network().Showing())
-            if (shown->CountdownOver()) shown->closeButton->Press();
+        if (auto* local = dynamic_cast<engine::LocalAdNetwork*>(&engine::AdMediation::Current()))
+            if (engine::HouseAdvertScreen* shown = local->Showing())
+                if (shown->CountdownOver()) shown->closeButton->Press();
         Step(0.05f);
     }
     static void RunSeconds(float seconds) {

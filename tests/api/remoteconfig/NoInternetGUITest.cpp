@@ -54,7 +54,8 @@ TEST_F(NoInternetGUITest, NothingIsProbedInTheFirstFiveAndAHalfSeconds) {
     EXPECT_TRUE(gui->isRequesting);
 }
 
-// Only an unreachable server means offline; the popup follows each probe's result.
+// Only an unreachable server, or one that redirects (a captive portal), means offline; the popup
+// follows each probe's result.
 TEST_F(NoInternetGUITest, ThePopupFollowsEachProbe) {
     Run(6 * 60);
     struct Case {
@@ -65,6 +66,7 @@ TEST_F(NoInternetGUITest, ThePopupFollowsEachProbe) {
     const Case cases[] = {
         {"Unreachable", 0, true}, {"Online", 200, false}, {"NoAnswerInTime", -1, true},
         {"NotFoundIsOnline", 404, false}, {"ServerErrorIsOnline", 500, false},
+        {"ACaptivePortalsRedirectIsOffline", 302, true}, {"OnlineAgain", 200, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

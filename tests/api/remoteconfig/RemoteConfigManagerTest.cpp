@@ -86,10 +86,13 @@ TEST_F(RemoteConfigManagerTest, AServerAnswerIsAppliedAndSavedAndABadOneChangesN
     const Case cases[] = {
         {"a normal answer", {200, good}, 45},
         {"HTTP 500", {500, good}, 12},
+        {"a redirect", {302, good}, 12},
         {"truncated JSON", {200, good, false, true}, 12},
         {"not JSON", {200, "<html>maintenance</html>"}, 12},
         {"no answer within the time-out", {200, good, true}, 12},
         {"a 10 MB body", {200, std::string(10 << 20, ' ') + good}, 12},
+        {"an answer nested 100,000 deep",
+         {200, R"({"time_delay_show_fly_vehicle": "45", "x": )" + std::string(100000, '[') + std::string(100000, ']') + "}"}, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.story);
@@ -116,6 +119,21 @@ TEST_F(RemoteConfigManagerTest, AServerAnswerIsAppliedAndSavedAndABadOneChangesN
             EXPECT_EQ(failures, 1) << "one log line";
         }
     }
+}
+
+// A value is text, a number or a boolean; anything else is left out, named in one warning, and
+// never saved, while the rest of the answer applies.
+TEST_F(RemoteConfigManagerTest, AValueThatIsARecordOrAListIsLeftOutAndNamed) {
+    std::ofstream(data.Path() / "remote_config.json")
+        << R"({"time_delay_show_fly_vehicle": 45, "deep": )" << std::string(30, '[') << std::string(30, ']')
+        << R"(, "record": {"a": 1}})";
+    LogCapture log;
+    AppRemoteDatas& values = Start();
+    ASSERT_TRUE(RunUntilFetched());
+    EXPECT_EQ(values.TimeDelayShowFlyVehicle, 45);
+    EXPECT_FALSE(PlayerPrefs::HasKey("deep_remote_string"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("record_remote_string"));
+    EXPECT_TRUE(log.Contains("left out the values that are not text, numbers or booleans: \"deep\", \"record\""));
 }
 
 // The next start has the fetched value before any fetch.

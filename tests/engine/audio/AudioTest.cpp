@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/WavFile.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -14,8 +15,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 using namespace engine;
 
@@ -29,6 +33,11 @@ std::shared_ptr<AudioClip> Level(float seconds, float level = 0.5f, int channels
 
 class AudioTest : public testsupport::EngineFixture {
 protected:
+    // What reaches the master bus is heard as it is.
+    void SetUp() override {
+        EngineFixture::SetUp();
+        AudioSystem::Get().SetMasterBus(MasterBusSettings::Transparent());
+    }
     AudioSource* NewSource(std::shared_ptr<AudioClip> clip = nullptr) {
         auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
         source->SetClip(std::move(clip));
@@ -316,6 +325,49 @@ TEST(AudioClipTest, LoadsWavAndNamesTheFileWhenItCannot) {
         EXPECT_FALSE(failed.clip);
         EXPECT_EQ(failed.error.rfind(path + ": " + c.reason, 0), 0u) << failed.error;
     }
+    std::filesystem::remove_all(dir);
+}
+
+// Header fields that lie about the file are refused by name, before anything is allocated for
+// them; a good file of the same shape reads.
+TEST(AudioClipTest, AWavWhoseHeadersLieIsRefusedBeforeItsSamplesAreRead) {
+    const auto dir = std::filesystem::temp_directory_path() / "skyclimb_wav_header_test";
+    std::filesystem::create_directories(dir);
+    const std::string wav = (dir / "tone.wav").string();
+    WriteWav(wav, std::vector<int16_t>(800, 1000), 1, 8000);
+    std::ifstream in(wav, std::ios::binary);
+    const std::vector<uint8_t> good((std::istreambuf_iterator<char>(in)), {});
+    auto put32 = [](std::vector<uint8_t>& b, size_t at, uint32_t v) { std::memcpy(b.data() + at, &v, 4); };
+    auto put16 = [](std::vector<uint8_t>& b, size_t at, uint16_t v) { std::memcpy(b.data() + at, &v, 2); };
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> spoil;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a data chunk that claims 3.37 GB", [&](auto& b) { put32(b, 40, 3370000000u); },
+         "the 'data' chunk claims 3370000000 bytes, but the file holds 1600 more"},
+        {"a data chunk one byte longer than the file", [&](auto& b) { put32(b, 40, 1601); }, "claims 1601 bytes"},
+        {"a format chunk that runs past the end", [&](auto& b) { put32(b, 16, 0xFFFFFFF0u); }, "the 'fmt ' chunk claims"},
+        {"a format chunk too short", [&](auto& b) { put32(b, 16, 4); }, "shorter than 16"},
+        {"no channels", [&](auto& b) { put16(b, 22, 0); }, "0 channels"},
+        {"a block size that does not match", [&](auto& b) { put16(b, 32, 9); }, "the block size 9 does not match"},
+        {"no data chunk", [&](auto& b) { b.resize(36); }, "no 'data' chunk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> bytes = good;
+        c.spoil(bytes);
+        WavFile::Samples samples;
+        std::string reason;
+        EXPECT_FALSE(WavFile::Decode(bytes, samples, reason));
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+        EXPECT_TRUE(samples.samples.empty());
+    }
+    WavFile::Samples samples;
+    std::string reason;
+    ASSERT_TRUE(WavFile::Decode(good, samples, reason)) << reason;
+    EXPECT_EQ(samples.samples.size(), 800u);
     std::filesystem::remove_all(dir);
 }
 

@@ -41,7 +41,8 @@ float CastDistance(const Capsule& c, const Vector3& d, float reach, const Shape&
 // Distance from a point to each shape, the plain way, for checking the gaps.
 float PointDistance(const Vector3& p, const Box& box) {
     Vector3 r = p - box.centre, local(glm::dot(r, box.axes[0]), glm::dot(r, box.axes[1]), glm::dot(r, box.axes[2]));
-    return glm::length(local - glm::clamp(local, -box.half, box.half));
+    Vector3 core = box.half - Vector3(box.rounding);
+    return glm::length(local - glm::clamp(local, -core, core)) - box.rounding;
 }
 float SegmentDistance(const Vector3& p, const Vector3& a, const Vector3& b) {
     Vector3 ab = b - a;
@@ -122,6 +123,14 @@ TEST(ExactCasts, MeetFacesEdgesAndCornersWhereTheyAre) {
         EXPECT_NEAR(glm::dot(hit.normal, math::Normalized(c.normal)), 1.0f, 1e-4f);
         EXPECT_NEAR(PointDistance(hit.point, box), 0.0f, 1e-4f) << "the touch is on the box";
     }
+    // A box whose edges are rounded by 1 cm is met on the rounding, a little inside its outline.
+    box.rounding = 0.01f;
+    Hit hit;
+    ASSERT_TRUE(Cast(Capsule{{-1.05f, 3, 0}, {-1.05f, 3, 0}, 0.1f}, {0, -1, 0}, 5, box, hit));
+    float above = std::sqrt(0.11f * 0.11f - 0.06f * 0.06f);
+    EXPECT_NEAR(hit.distance, 3 - 0.99f - above, 1e-5f);
+    EXPECT_NEAR(hit.point.x, -0.99f - 0.01f * 0.06f / 0.11f, 1e-5f);
+    EXPECT_NEAR(hit.point.y, 0.99f + 0.01f * above / 0.11f, 1e-5f);
 }
 
 TEST(ExactCasts, AStartInsideBlocksOnlyMotionGoingIn) {
@@ -140,26 +149,16 @@ TEST(ExactCasts, AStartInsideBlocksOnlyMotionGoingIn) {
     Box slab = MakeBox({0, 0, 0}, {10, 0.05f, 10});
     EXPECT_NEAR(Gap(Upright({0, 0.3f, 0}, 0.4f, 0.5f), slab, normal, point), -(0.05f + 0.2f + 0.4f), 1e-5f);
     EXPECT_NEAR(normal.y, 1, 1e-5f);
+    EXPECT_NEAR(point.y, 0.05f, 1e-5f) << "where it comes out, on the slab's top";
     Triangle tri = MakeTri({-5, 0, -5}, {0, 0, 5}, {5, 0, -5});
     EXPECT_NEAR(Gap(Upright({0, 0.3f, 0}, 0.4f, 0.5f), tri, normal, point), -(0.2f + 0.4f), 1e-5f);
     EXPECT_NEAR(normal.y, 1, 1e-5f);
+    EXPECT_NEAR(point.y, 0, 1e-5f);
 }
 
-TEST(ExactCasts, RaysEnterFromOutsideAndCrossTrianglesEitherWay) {
-    Box box = MakeBox({0, 1, 0}, {1, 1, 1}, math::Euler(0, 30, 0));
+TEST(ExactCasts, RaysCrossTrianglesEitherWay) {
     float distance;
     Vector3 normal;
-    ASSERT_TRUE(Raycast({0, 5, 0}, {0, -1, 0}, 10, box, distance, normal));
-    EXPECT_NEAR(distance, 3, 1e-5f);
-    EXPECT_NEAR(normal.y, 1, 1e-5f);
-    EXPECT_FALSE(Raycast({0, 1, 0}, {0, -1, 0}, 10, box, distance, normal)) << "from inside";
-    EXPECT_FALSE(Raycast({0, 5, 0}, {0, -1, 0}, 2, box, distance, normal)) << "short";
-
-    Capsule pole = Upright({0, 0, 0}, 0.5f, 1);
-    ASSERT_TRUE(Raycast({-3, 1.25f, 0}, {1, 0, 0}, 10, pole, distance, normal));
-    EXPECT_NEAR(distance, 3 - std::sqrt(0.25f - 0.0625f), 1e-5f);
-    EXPECT_FALSE(Raycast({0, 0, 0}, {1, 0, 0}, 10, pole, distance, normal)) << "from inside";
-
     Triangle tri = MakeTri({-1, 0, -1}, {0, 0, 1}, {1, 0, -1});
     ASSERT_TRUE(Raycast({0, 2, 0}, {0, -1, 0}, 10, tri, distance, normal));
     EXPECT_NEAR(distance, 2, 1e-6f);
@@ -211,8 +210,10 @@ TEST(ExactCasts, AgreeWithTheGapsOnRandomShapesAndMotions) {
         Vector3 centre = vec(2.5f);
         Capsule c{centre - axis * half, centre + axis * half, 0.05f + positive(random) * 0.5f};
         Vector3 d = glm::normalize(-centre + vec(1.0f));
-        check(c, d, MakeBox(vec(0.3f), Vector3(0.05f) + Vector3(positive(random), positive(random), positive(random)),
-                            i % 3 ? rotation() : math::Identity()));
+        Box box = MakeBox(vec(0.3f), Vector3(0.05f) + Vector3(positive(random), positive(random), positive(random)),
+                          i % 3 ? rotation() : math::Identity());
+        box.rounding = i % 2 ? 0.0f : 0.04f;
+        check(c, d, box);
         Triangle tri;
         if (MakeTriangle(vec(1.5f), vec(1.5f), vec(1.5f), tri)) check(c, d, tri);
         Vector3 otherAxis = rotation() * Vector3(0, 1, 0) * positive(random) * (i % 5 ? 1.0f : 0.0f);

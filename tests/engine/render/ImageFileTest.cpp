@@ -31,11 +31,31 @@ TEST(ImageFileTest, APngDecodesToRgbaRowsFromTheTop) {
     EXPECT_LT(middle.b, 0.4f) << "golden";
 }
 
+// One PNG chunk: length, type, data and the CRC-32 over type and data, as the format asks.
+void AddChunk(std::vector<uint8_t>& bytes, const char* type, const std::vector<uint8_t>& data) {
+    const size_t start = bytes.size();
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<uint8_t>(data.size() >> shift));
+    bytes.insert(bytes.end(), type, type + 4);
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = start + 4; i < bytes.size(); ++i) {
+        crc ^= bytes[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc = ~crc;
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<uint8_t>(crc >> shift));
+}
+
+// A PNG that says it is an RGBA picture of the given size and holds no pixels.
 std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height) {
-    std::vector<uint8_t> bytes = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    std::vector<uint8_t> bytes = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    std::vector<uint8_t> header;
     for (uint32_t v : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<uint8_t>(v >> shift));
-    for (uint8_t b : {8, 6, 0, 0, 0, 0, 0, 0, 0}) bytes.push_back(b); // RGBA8, then a CRC stb does not check
+        for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<uint8_t>(v >> shift));
+    for (uint8_t b : {8, 6, 0, 0, 0}) header.push_back(b); // RGBA8
+    AddChunk(bytes, "IHDR", header);
+    AddChunk(bytes, "IDAT", {});
+    AddChunk(bytes, "IEND", {});
     return bytes;
 }
 
@@ -56,6 +76,9 @@ TEST(ImageFileTest, BadFilesComeBackWithAReasonNamingTheFile) {
         {"text.png", {text.begin(), text.end()}, true, "not an image"},
         {"cut.png", {star.begin(), star.begin() + static_cast<std::ptrdiff_t>(star.size() / 2)}, true, "cannot decode the image"},
         {"huge.png", PngHeader(5000, 64), true, "5000x64 pixels, larger than 4096x4096"},
+        {"no pixels.png", PngHeader(64, 64), true, "cannot decode the image"},
+        {"grey 16-bit PGM.png", {'P', '5', ' ', '1', ' ', '1', ' ', '6', '5', '5', '3', '5', '\n', 0xFF, 0xFF, 0, 0, 0}, true,
+         "not a PNG file"},
     };
     for (const Case& c : cases) {
         const std::string path = (dir.Path() / c.file).string();

@@ -1,3 +1,5 @@
+#include "engine/core/EngineReset.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/EventFileAnalytics.h"
 #include "engine/services/ServiceSettings.h"
@@ -70,6 +72,41 @@ TEST_F(EventFileAnalyticsTest, AFailingServerKeepsTheEventsForALaterUpload) {
     ServiceSettings::Mutable().analyticsUrl = working.Url("/events");
     ASSERT_TRUE(RunUntil([&] { return analytics->Unsent() == 0; }, 0.5f));
     EXPECT_EQ(Lines(working.LastBody()), 20);
+}
+
+// Only a 2xx answer delivers a batch, whatever its body; a redirect (an endpoint moved from http to
+// https) keeps the batch for a later upload and says so once.
+TEST_F(EventFileAnalyticsTest, OnlyATwoHundredAnswerDeliversABatch) {
+    struct Case {
+        const char* what;
+        testsupport::LoopbackHttpServer::Answer answer;
+        bool delivered;
+    };
+    const Case cases[] = {
+        {"200", {200, "{}"}, true},
+        {"204", {204, ""}, true},
+        {"200 with a 100 KB body", {200, std::string(100 * 1024, 'x')}, true},
+        {"301", {301, ""}, false},
+        {"302", {302, "moved"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetEngine();
+        testsupport::TempDir folder;
+        testsupport::LoopbackHttpServer server(c.answer);
+        ServiceSettings::Mutable().analyticsUrl = server.Url("/events");
+        LogCapture log;
+        EventFileAnalytics analytics((folder.Path() / EventFileAnalytics::FileName).string());
+        for (int i = 0; i < 20; ++i) analytics.LogEvent("show_map", {});
+        ASSERT_TRUE(RunUntil([&] { return server.Requests() == 2 || analytics.Unsent() == 0; }, 0.25f));
+        EXPECT_EQ(analytics.Unsent(), c.delivered ? 0u : 20u);
+        int warnings = 0;
+        for (const std::string& line : log.Lines()) warnings += line.find("upload failed") != std::string::npos;
+        EXPECT_EQ(warnings, c.delivered ? 0 : 1);
+        if (!c.delivered) {
+            EXPECT_TRUE(log.Contains("redirect"));
+        }
+    }
 }
 
 } // namespace

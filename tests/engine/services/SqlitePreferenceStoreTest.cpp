@@ -247,6 +247,7 @@ TEST(SqlitePreferenceStoreTest, AValueOfTheWrongKindReadsAsItsDefaultAndTheRestL
         {"coin", "UPDATE prefs SET kind = 2 WHERE key = 'coin'", "2|integer"},
         {"coin", "UPDATE prefs SET value = x'00ff' WHERE key = 'coin'", "0|blob"},
         {"fov_seting", "UPDATE prefs SET value = 'wide' WHERE key = 'fov_seting'", "1|text"},
+        {"fov_seting", "UPDATE prefs SET value = 1e300 WHERE key = 'fov_seting'", "1|real"},
         {"standing_land_id", "UPDATE prefs SET value = 7 WHERE key = 'standing_land_id'", "2|integer"},
     };
     for (const Case& c : cases) {
@@ -492,4 +493,90 @@ TEST(SqlitePreferenceStoreTest, TriggersPutInTheFileNeverRunWithTheStoresWrites)
     auto store = SqlitePreferenceStore::Open(dir.Path());
     EXPECT_EQ(store->GetInt("coin", 0), 60);
     EXPECT_EQ(store->GetString("standing_land_id"), "L5");
+}
+
+TEST(SqlitePreferenceStoreTest, AFolderReachedThroughALinkKeepsProgress) {
+    testsupport::TempDir dir;
+    fs::create_directories(dir.Path() / "real" / "home");
+    fs::create_directory_symlink(dir.Path() / "real" / "home", dir.Path() / "home");
+    const fs::path data = dir.Path() / "home" / ".local" / "skyclimb";
+    {
+        engine::LogCapture log;
+        auto store = SqlitePreferenceStore::Open(data);
+        EXPECT_TRUE(store->IsOpen());
+        EXPECT_TRUE(store->KeepsProgress());
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0];
+        store->SetInt("coin", 21);
+        EXPECT_TRUE(store->Commit());
+    }
+    EXPECT_EQ(SqlitePreferenceStore::Open(data)->GetInt("coin", 0), 21);
+    EXPECT_TRUE(fs::is_regular_file(dir.Path() / "real" / "home" / ".local" / "skyclimb" / SqlitePreferenceStore::FileName));
+}
+
+TEST(SqlitePreferenceStoreTest, AStoreFileOrJournalThatIsALinkIsNeverFollowed) {
+    for (const char* linked : {"", "-wal", "-shm"}) {
+        SCOPED_TRACE(std::string("prefs.db") + linked);
+        testsupport::TempDir dir;
+        const fs::path elsewhere = dir.Path() / "elsewhere";
+        std::ofstream(elsewhere) << "someone else's file";
+        fs::create_directory(dir.Path() / "data");
+        fs::create_symlink(elsewhere, dir.Path() / "data" / (std::string(SqlitePreferenceStore::FileName) + linked));
+        {
+            engine::LogCapture log;
+            auto store = SqlitePreferenceStore::Open(dir.Path() / "data");
+            EXPECT_FALSE(store->KeepsProgress());
+            EXPECT_TRUE(log.Contains("link")) << (log.Lines().empty() ? "" : log.Lines()[0]);
+            store->SetInt("coin", 5);
+            store->Commit();
+        }
+        EXPECT_EQ(Bytes(elsewhere), "someone else's file");
+    }
+}
+
+TEST(SqlitePreferenceStoreTest, AStoreSQLiteWillNotWriteIsCopiedIntoANewOneWithEveryValue) {
+    testsupport::TempDir dir;
+    {
+        auto store = SqlitePreferenceStore::Open(dir.Path());
+        store->SetInt("coin", 640);
+        store->SetString("standing_land_id", "city_3");
+        ASSERT_TRUE(store->Commit());
+    }
+    {
+        // The file's write version: above 2 only a newer SQLite may write it.
+        std::fstream io(StoreFile(dir), std::ios::in | std::ios::out | std::ios::binary);
+        io.seekp(18);
+        io.put('\x03');
+    }
+    const std::string before = Bytes(StoreFile(dir));
+    {
+        engine::LogCapture log;
+        auto store = SqlitePreferenceStore::Open(dir.Path());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("could not be written")) << log.Lines()[0];
+        EXPECT_TRUE(store->KeepsProgress());
+        EXPECT_EQ(store->GetInt("coin", 0), 640);
+        store->SetInt("coin", 641);
+        EXPECT_TRUE(store->Commit());
+        EXPECT_EQ(log.Lines().size(), 1u);
+        const auto aside = AsideFiles(dir.Path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(Bytes(aside[0]) == before) << "the old file changed";
+    }
+    auto reopened = SqlitePreferenceStore::Open(dir.Path());
+    EXPECT_EQ(reopened->GetInt("coin", 0), 641);
+    EXPECT_EQ(reopened->GetString("standing_land_id"), "city_3");
+}
+
+TEST(SqlitePreferenceStoreTest, AValueReadAsAnotherKindIsNamedInOneWarning) {
+    testsupport::TempDir dir;
+    auto store = SqlitePreferenceStore::Open(dir.Path());
+    store->SetString("coin", "999999");
+    store->SetInt("standing_land_id", 4);
+    engine::LogCapture log;
+    EXPECT_EQ(store->GetInt("coin", 0), 0);
+    EXPECT_EQ(store->GetInt("coin", 0), 0);
+    EXPECT_EQ(store->GetString("standing_land_id", "hub"), "hub");
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_TRUE(log.Contains("\"coin\" is a text, not an integer")) << log.Lines()[0];
+    EXPECT_TRUE(log.Contains("\"standing_land_id\" is an integer, not a text")) << log.Lines()[1];
 }

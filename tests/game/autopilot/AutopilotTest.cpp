@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, EveryLandTest, ::testing::ValuesIn(ShippedWorl
 });
 
 // A whole world climbed from its first land saves where the player got to: the last land is the
-// standing land and unlocked with every other, each newly reached land paid its coin, and a new
+// standing land and unlocked with every other, each newly reached land paid its coins, and a new
 // start from the same data folder puts the player back on the last land. The world is the first
 // of the catalogue with lands to unlock.
 TEST_F(AutopilotTest, ClimbingAWorldIsSavedAndResumedOnItsLastLand) {
@@ -136,8 +136,8 @@ TEST_F(AutopilotTest, ClimbingAWorldIsSavedAndResumedOnItsLastLand) {
     for (int i = 0; i < 600 && !(Lands()->currentWorld == world && Player()->IsActivated()); ++i) Step();
     ASSERT_EQ(Lands()->currentWorld, world);
     const int startCoins = DataManagerC::Ins()->Coin();
-    int newLands = 0;
-    for (LandDataC* land : world->Datas) newLands += land->IsUnlocked() ? 0 : 1;
+    int newLandRewards = 0;
+    for (LandDataC* land : world->Datas) newLandRewards += land->IsUnlocked() ? 0 : land->CoinReward;
 
     AutopilotC* pilot = NewPilot();
     pilot->onlyThisWorld = true;
@@ -151,13 +151,10 @@ TEST_F(AutopilotTest, ClimbingAWorldIsSavedAndResumedOnItsLastLand) {
     EXPECT_EQ(Lands()->StandingLand()->ID, last);
     for (LandDataC* land : world->Datas) EXPECT_TRUE(land->IsUnlocked()) << land->ID;
     const int coins = DataManagerC::Ins()->Coin();
-    EXPECT_EQ(coins, startCoins + newLands);
+    EXPECT_EQ(coins, startCoins + newLandRewards);
 
     const std::string worldPath = world->path();
-    engine::ResetEngine();
-    Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
-    PlayerPrefs::Install(SqlitePreferenceStore::Open(data.Path()));
-    StartGame();
+    RestartOn(data.Path());
     ASSERT_TRUE(RunUntilInitialised());
     Run(30);
     EXPECT_EQ(Lands()->StandingLand()->ID, last);

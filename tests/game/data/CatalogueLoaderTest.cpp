@@ -65,3 +65,22 @@ TEST_F(CatalogueLoaderTest, FixtureCatalogueIsCleanContent) {
 }
 
 } // namespace
+
+namespace {
+
+// The fixture points the content folder at the small catalogue; the tests after it, in the same
+// process, find the shipped content again.
+TEST(CatalogueFixtureTest, LeavesTheContentFolderAsItFoundIt) {
+    struct OneTest : testsupport::CatalogueFixture {
+        void TestBody() override {}
+        using CatalogueFixture::SetUp;
+        using CatalogueFixture::TearDown;
+    } test;
+    const std::string before = engine::Resources::ContentFolder();
+    test.SetUp();
+    EXPECT_NE(engine::Resources::ContentFolder(), before);
+    test.TearDown();
+    EXPECT_EQ(engine::Resources::ContentFolder(), before);
+}
+
+} // namespace

@@ -1,6 +1,8 @@
 #include "CatalogueFixture.h"
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/services/PlayerPrefs.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/HatDataC.h"
@@ -8,6 +10,8 @@
 #include "game/data/SkinDataC.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -46,6 +50,44 @@ TEST_F(DataManagerCCataloguesTest, AStandingLandSavedAsAnotherKindReadsAsTheFirs
     LoadAll();
     EXPECT_EQ(manager->StandingLandID(), "land_A1");
     EXPECT_EQ(manager->StandingWorld()->name(), "A");
+}
+
+TEST_F(DataManagerCCataloguesTest, ABadSavedValueIsNamedInOneWarningAndReadsAsItsDefault) {
+    struct Case {
+        const char* what;
+        std::function<void()> save;
+        std::function<bool()> readsAsDefault;
+        const char* named;
+    };
+    const std::string huge(10 * 1024 * 1024, 'x');
+    const Case cases[] = {
+        {"a standing land saved as an integer", [] { engine::PlayerPrefs::SetInt("standing_land_id", 7); },
+         [&] { return manager->StandingWorld()->name() == "A"; }, "\"standing_land_id\" is an integer"},
+        {"an unknown standing land", [] { engine::PlayerPrefs::SetString("standing_land_id", "land_Z9"); },
+         [&] { return manager->StandingWorld()->name() == "A"; }, "\"land_Z9\" is no land of the course"},
+        {"10 MB of text as the standing land", [&] { engine::PlayerPrefs::SetString("standing_land_id", huge); },
+         [&] { return manager->StandingWorld()->name() == "A"; }, "(10485760 bytes)\" is no land"},
+        {"coins saved as text", [] { engine::PlayerPrefs::SetString("coin", "999999"); },
+         [&] { return manager->Coin() == 0; }, "\"coin\" is a text, not an integer"},
+        {"coins saved as a huge float", [] { engine::PlayerPrefs::SetFloat("coin", 1e30f); },
+         [&] { return manager->Coin() == 0; }, "\"coin\" is a number, not an integer"},
+        {"a negative land unlock count", [] { engine::PlayerPrefs::SetInt("land_unlock_count", -1); },
+         [&] { return manager->LandUnlockCount() == 0; }, "land unlock count -1 is negative"},
+    };
+    LoadAll();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::ResetEngine();
+        manager = engine::GameObject::Create("DataManager")->AddComponent<DataManagerC>();
+        c.save();
+        LoadAll();
+        engine::LogCapture log;
+        EXPECT_TRUE(c.readsAsDefault());
+        EXPECT_TRUE(c.readsAsDefault());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains(c.named)) << log.Lines()[0];
+        EXPECT_LT(log.Lines()[0].size(), 400u);
+    }
 }
 
 TEST_F(DataManagerCCataloguesTest, ReachingTheFirstLandFollowsThePresentedOrder) {

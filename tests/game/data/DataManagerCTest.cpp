@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/SqlitePreferenceStore.h"
+#include "game/flow/DevelopmentKeys.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -80,6 +81,7 @@ TEST_F(DataManagerCTest, StandingLandAndUnlockCountAreSaved) {
 }
 
 TEST_F(DataManagerCTest, DevelopmentKeysEarnAndEmptyTheWallet) {
+    DevelopmentKeys::SetAllowed(true); // --cheats
     Step();
     engine::Input::InjectKey(engine::Key::G, true);
     Step();

@@ -6,6 +6,7 @@
 #include "game/data/DataManagerC.h"
 #include "game/data/IntBooster.h"
 #include "game/data/InventoryData.h"
+#include "game/screens/NewLandGUIC.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,12 @@ TEST_F(SavedArithmeticTest, CountsAndAmountsSaturateAtTheEndsOfTheRange) {
          [&] { gems.AddQuantity(-5); return gems.Quantity(); }, INT_MIN},
         {"consuming a negative quantity", "INVENTORY_QUANTITIESgems", INT_MAX,
          [&] { EXPECT_TRUE(gems.TryConsume(-1)); return gems.Quantity(); }, INT_MAX},
+        {"a new land at the largest unlock count", "land_unlock_count", INT_MAX,
+         [&] {
+             engine::GameObject::Create("NewLand")->AddComponent<NewLandGUIC>()->SetLand(nullptr);
+             return manager->LandUnlockCount();
+         },
+         INT_MAX},
         {"a booster at a high level", nullptr, 0, [] { return IntBooster{10, 1000}.GetBoostValue(INT_MAX); }, INT_MAX},
         {"a booster that falls with its level", nullptr, 0, [] { return IntBooster{-10, -1000}.GetBoostValue(INT_MAX); }, INT_MIN},
         {"a booster past the largest base", nullptr, 0, [] { return IntBooster{INT_MAX, 1}.GetBoostValue(1); }, INT_MAX},

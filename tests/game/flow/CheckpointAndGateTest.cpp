@@ -1,8 +1,12 @@
 #include "api/logevent/DataAnalytics.h"
 #include "engine/core/EngineReset.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/services/RemoteConfig.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/SqlitePreferenceStore.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "extension/DateTimeExtension.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/WorldDatasC.h"
 #include "game/flow/CheckPointC.h"
@@ -10,9 +14,12 @@
 #include "game/flow/GameSceneFixture.h"
 #include "game/flow/PortalGateC.h"
 #include "game/flow/SelectWorldGateC.h"
+#include "game/screens/CompleteGameGUIC.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 
 using namespace engine;
 
@@ -99,11 +106,8 @@ TEST_F(CheckpointAndGateTest, ALandIsUnlockedOnlyWhenItsNewLandScreenCloses) {
         EXPECT_FALSE(Lands()->StandingLand()->IsUnlocked());
         Run(2);
     }
-    engine::ResetEngine();
-    Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
-    PlayerPrefs::Install(SqlitePreferenceStore::Open(data.Path()));
+    RestartOn(data.Path());
     Subscribe();
-    StartGame();
     ASSERT_TRUE(RunUntilInitialised());
     Run(70);
     ASSERT_EQ(Lands()->StandingLand()->ID, second);
@@ -114,7 +118,7 @@ TEST_F(CheckpointAndGateTest, ALandIsUnlockedOnlyWhenItsNewLandScreenCloses) {
     PlaceAt(checkpoint.transform());
     Run(30);
     ASSERT_TRUE(IsOpen("NewLandGUIC"));
-    EXPECT_EQ(DataManagerC::Ins()->Coin(), coins + 1);
+    EXPECT_EQ(DataManagerC::Ins()->Coin(), coins + Lands()->StandingLand()->CoinReward) << "the land's reward";
     events.clear();
     KeloExtension::GUI::GUIController::Ins()->Close("NewLandGUIC");
     Step(); // the interstitial asked for on closing answers a frame later when none is shown
@@ -189,6 +193,48 @@ TEST_F(CheckpointAndGateTest, TheGoalPlaysOnceAndHidesItsGuide) {
     EXPECT_FALSE(goal._collider->Enabled());
 }
 
+// Reaching the top of the course, at the last land's checkpoint and goal beside it, logs
+// "course_complete" with the climb's time and the number of worlds; once the last land's reward
+// is closed the end-of-course screen shows the time and height, and its replay button takes the
+// player back to the very first land.
+TEST_F(CheckpointAndGateTest, TheTopOfTheCourseEndsItAndReplayStartsItOver) {
+    Begin();
+    const size_t top = Worlds().Datas.size() - 1;
+    const std::string last = LandID(top, World(top).Datas.size() - 1);
+    GoTo(last);
+    events.clear();
+    PlaceAt(On<CheckPointC>(last, "CheckPoint").transform());
+    Run(30);
+    ASSERT_TRUE(IsOpen("NewLandGUIC")) << "the last land's reward comes first";
+    EXPECT_FALSE(IsOpen("CompleteGameGUIC"));
+    const auto logged = std::find_if(events.begin(), events.end(),
+                                     [](const std::string& e) { return e.rfind("course_complete:", 0) == 0; });
+    ASSERT_NE(logged, events.end()) << "reaching the checkpoint reaches the goal beside it";
+    const float playTime = GameplayManagerC::Ins()->PlayTime();
+    int seconds = -1, worlds = -1;
+    ASSERT_EQ(std::sscanf(logged->c_str(), "course_complete:seconds=%d:world_count=%d", &seconds, &worlds), 2) << *logged;
+    EXPECT_NEAR(seconds, playTime, 1.0f);
+    EXPECT_EQ(worlds, static_cast<int>(Worlds().Datas.size()));
+
+    KeloExtension::GUI::GUIController::Ins()->Close("NewLandGUIC");
+    Run(60);
+    ASSERT_TRUE(IsOpen("CompleteGameGUIC"));
+    auto* complete = static_cast<CompleteGameGUIC*>(KeloExtension::GUI::GUIController::Ins()->instantiatedGUIs["CompleteGameGUIC"].Get());
+    EXPECT_EQ(complete->timeText->text(), "Total time: " + KeloExtension::DateTimeExtension::ToMinuteFormat(playTime));
+    const int height = static_cast<int>(Player()->transform().Position().y);
+    EXPECT_GT(height, 100);
+    EXPECT_EQ(complete->heightText->text(), "Height: " + std::to_string(height) + "m");
+    EXPECT_EQ(Time::TimeScale(), 0.0f) << "the game waits behind the screen";
+
+    complete->replayButton->onClick.Invoke(); // as a tap on the button
+    for (int i = 0; i < 60 * 20 && Lands()->currentWorld != Worlds().Datas.front(); ++i) Step();
+    Run(60 * 3);
+    EXPECT_FALSE(IsOpen("CompleteGameGUIC"));
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_EQ(Lands()->StandingLand()->ID, Worlds().FirstLand()->ID);
+    EXPECT_LT(DistanceToStart(*Lands()->GetLand(Worlds().FirstLand()->ID)), 0.5f);
+}
+
 // Falling into the hole beside a lower land sends the player to the start of the world, logs
 // the fall before the go-back check, and offers the highest land.
 TEST_F(CheckpointAndGateTest, AHoleSendsThePlayerToTheWorldsStartAndOffersTheWayBack) {
@@ -233,18 +279,38 @@ TEST_F(CheckpointAndGateTest, AHardLandingBelowTheHighestLandOffersTheWayBackUp)
     EXPECT_EQ(Lands()->StandingLand()->ID, highest);
 }
 
-// The first new land's screen closes quietly; the second one's closing offers the rating.
-TEST_F(CheckpointAndGateTest, TheSecondNewLandOffersTheRating) {
-    Begin();
-    for (size_t land = 1; land <= 2; ++land) {
-        const std::string id = LandID(Climb, land);
-        GoTo(id);
-        PlaceAt(On<CheckPointC>(id, "CheckPoint").transform());
-        Run(30);
-        ASSERT_TRUE(IsOpen("NewLandGUIC")) << id;
-        KeloExtension::GUI::GUIController::Ins()->Close("NewLandGUIC");
-        Run(30);
-        EXPECT_EQ(IsOpen("RateGUI"), land == 2) << id;
-        EXPECT_EQ(DataManagerC::Ins()->LandUnlockCount(), static_cast<int>(land));
+// The first new land's screen closes quietly; the second one's closing offers the rating, unless
+// the remote value "use_rate" says not to.
+TEST_F(CheckpointAndGateTest, TheSecondNewLandOffersTheRatingWhenTheRemoteValueAllows) {
+    struct Case {
+        const char* story;
+        const char* remoteDocument; // remote_config.json in the data folder; none: no answer
+        bool offered;
+    };
+    const Case cases[] = {
+        {"no remote answer: the built-in value", nullptr, true},
+        {"the server turns the rating off", R"({"use_rate": "false"})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        testsupport::TempDir data;
+        if (c.remoteDocument) std::ofstream(data.Path() / engine::RemoteConfig::FileName) << c.remoteDocument;
+        const std::string previousDataDir = engine::AppPaths::DataDir();
+        engine::AppPaths::SetDataDir(data.Path().string());
+        ResetEngine();
+        SetUp();
+        Begin();
+        for (size_t land = 1; land <= 2; ++land) {
+            const std::string id = LandID(Climb, land);
+            GoTo(id);
+            PlaceAt(On<CheckPointC>(id, "CheckPoint").transform());
+            Run(30);
+            ASSERT_TRUE(IsOpen("NewLandGUIC")) << id;
+            KeloExtension::GUI::GUIController::Ins()->Close("NewLandGUIC");
+            Run(30);
+            EXPECT_EQ(IsOpen("RateGUI"), c.offered && land == 2) << id;
+            EXPECT_EQ(DataManagerC::Ins()->LandUnlockCount(), static_cast<int>(land));
+        }
+        engine::AppPaths::SetDataDir(previousDataDir);
     }
 }

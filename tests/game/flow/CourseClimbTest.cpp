@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
+#include "game/data/DataManagerC.h"
 #include "game/data/WorldDatasC.h"
 #include "game/flow/GameSceneFixture.h"
+#include "game/level/WatchAdsTriggerC.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,4 +77,22 @@ TEST_F(CourseClimbTest, ASpringLaunchesThePlayerAndAShuttleCarriesIt) {
     }
     EXPECT_GT(farthest, 1.0f) << "carried along the shuttle's path";
     EXPECT_LT(math::Distance(Player()->transform().Position(), shuttle->Position()), 1.5f) << "still on it";
+}
+
+// A watch-ad pad on the course pays its coins once its rewarded advert has been watched.
+TEST_F(CourseClimbTest, AWatchAdPadOnTheCoursePaysItsCoinsForAWatchedAdvert) {
+    StartGame();
+    ASSERT_TRUE(RunUntilInitialised());
+    WorldDatasC& world = *Worlds().Datas[FirstClimbingWorld];
+    WatchAdsTriggerC* pad = nullptr;
+    for (LandDataC* land : world.Datas) {
+        GoTo(land->ID);
+        if ((pad = Lands()->GetLand(land->ID)->gameObject().GetComponentInChildren<WatchAdsTriggerC>())) break;
+    }
+    ASSERT_NE(pad, nullptr) << "a pad in the first climbing world";
+    ASSERT_GT(pad->coinReward, 0);
+    const int coins = DataManagerC::Ins()->Coin();
+    Player()->SetPosition(pad->transform().Position() + Vector3(0, 0.1f, 0), Quaternion(1, 0, 0, 0));
+    Run(60 * 2); // the button goes down, the advert plays to its end
+    EXPECT_EQ(DataManagerC::Ins()->Coin(), coins + pad->coinReward);
 }

@@ -8,11 +8,13 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/services/Haptics.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "extension/gui/ButtonScale.h"
 #include "extension/gui/GUIController.h"
+#include "extension/PlayerDatas.h"
 #include "extension/audio/AudioManager.h"
 #include "game/data/VehicleDataC.h"
 #include "game/data/WorldDatasC.h"
@@ -74,16 +76,26 @@ protected:
         ASSERT_TRUE(StepUntil([] { return !Player()->isGrounded; }, 30));
     }
     static CharacterModelC* Model() { return Player()->Graphic()->CurrentModel(); }
+    // The shipped vibration of a moment of play, which must have one.
+    static engine::HapticTypes HapticOf(FeelCue cue) {
+        const auto& haptic = GameFeelC::Ins()->configs->Of(cue).haptic;
+        EXPECT_TRUE(haptic.has_value());
+        return haptic.value_or(engine::HapticTypes::Selection);
+    }
+    static size_t Vibrations() { return engine::Haptics::History().size(); }
 };
 
 TEST_F(GameFeelTest, AHardLandingThudsShakesTheCameraAndSquashesTheCharacter) {
     engine::CameraShake* shake = engine::CameraShake::Main();
     ASSERT_NE(shake, nullptr);
     EXPECT_FALSE(shake->IsShaking());
+    const size_t vibrations = Vibrations();
     DropFrom(12);
     ASSERT_TRUE(StepUntil([] { return Player()->isGrounded; }));
     Step();
     EXPECT_TRUE(AnyPlaying("hard_landing"));
+    ASSERT_EQ(Vibrations(), vibrations + 1) << "the hand feels it";
+    EXPECT_EQ(engine::Haptics::History().back().type, HapticOf(FeelCue::HardLanding));
     EXPECT_TRUE(shake->IsShaking());
     EXPECT_GT(engine::math::Magnitude(shake->Offset()), 0.0f);
     EXPECT_LT(Model()->transform().LocalScale().y, 0.95f);
@@ -92,6 +104,20 @@ TEST_F(GameFeelTest, AHardLandingThudsShakesTheCameraAndSquashesTheCharacter) {
     EXPECT_FALSE(shake->IsShaking());
     EXPECT_EQ(shake->Offset(), engine::Vector3(0, 0, 0));
     EXPECT_EQ(Model()->transform().LocalScale(), engine::math::One);
+}
+
+TEST_F(GameFeelTest, TheVibrationSwitchKeepsTheHardLandingFromTheHand) {
+    KeloExtension::PlayerDatas::SetCanVibrate(false);
+    DropFrom(12);
+    ASSERT_TRUE(StepUntil([] { return Player()->isGrounded; }));
+    Step();
+    EXPECT_TRUE(AnyPlaying("hard_landing"));
+    EXPECT_EQ(Vibrations(), 0u);
+    KeloExtension::PlayerDatas::SetCanVibrate(true);
+    DropFrom(12);
+    ASSERT_TRUE(StepUntil([] { return Player()->isGrounded; }));
+    Step();
+    EXPECT_EQ(Vibrations(), 1u);
 }
 
 TEST_F(GameFeelTest, AJumpStretchesAndItsSoftLandingPlaysTheLandSoundWithoutAShake) {
@@ -104,6 +130,7 @@ TEST_F(GameFeelTest, AJumpStretchesAndItsSoftLandingPlaysTheLandSoundWithoutASha
     Step();
     EXPECT_TRUE(AnyPlaying("land"));
     EXPECT_FALSE(AnyPlaying("hard_landing"));
+    EXPECT_TRUE(engine::Haptics::History().empty()) << "a jump and a soft landing do not vibrate";
     EXPECT_FALSE(engine::CameraShake::Main()->IsShaking());
 }
 
@@ -295,9 +322,12 @@ TEST_F(GameFeelTest, SpringsKickTheViewAndBombsShakeIt) {
         }
         ASSERT_NE(pad, nullptr) << "the course has no such pad";
         const engine::Vector3 at = pad->transform().Position();
+        const size_t vibrations = Vibrations();
         Player()->SetPosition(at + engine::Vector3(0, 1.0f, 0), Player()->transform().Rotation());
         ASSERT_TRUE(StepUntil([] { return Player()->charVelocity.y > 5; }, 120));
         Step();
+        ASSERT_EQ(Vibrations(), vibrations + 1);
+        EXPECT_EQ(engine::Haptics::History().back().type, HapticOf(c.bomb ? FeelCue::Bomb : FeelCue::Spring));
         engine::CameraShake* camera = engine::CameraShake::Main();
         EXPECT_TRUE(AnyPlaying(c.sound));
         EXPECT_EQ(camera->IsShaking(), c.shakes);

@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/WorldDatasC.h"
+#include "game/flow/DevelopmentKeys.h"
 #include "game/flow/GameSceneFixture.h"
 
 using namespace engine;
@@ -12,6 +13,7 @@ class GameplayManagerTest : public testsupport::GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
+        DevelopmentKeys::SetAllowed(true); // the chords are for development (--cheats)
         StartGame();
         ASSERT_TRUE(RunUntilInitialised());
         Run(70); // the loading screen has closed

@@ -1,11 +1,15 @@
 #include "engine/core/EngineReset.h"
+#include "engine/core/Scene.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/SaveKeysC.h"
 #include "game/data/WorldDatasC.h"
+#include "game/flow/SavingNoticeC.h"
 #include "support/TempDir.h"
 #include "game/flow/GameSceneFixture.h"
+
+#include <fstream>
 
 using namespace engine;
 
@@ -55,7 +59,8 @@ TEST_F(StartUpTest, ASavedStandingLandInAnotherWorldIsWhereTheGameStarts) {
     StartGame();
     int changes = 0;
     auto token = LandManagerC::OnChangeStandingLand.Subscribe([&](LandDataC*) { ++changes; });
-    ASSERT_TRUE(RunUntilInitialised());
+    for (int i = 0; i < 3600 && !Lands()->IsInitilized(); ++i) Step();
+    ASSERT_TRUE(Lands()->IsInitilized());
     EXPECT_EQ(changes, 0) << "nothing is raised before the entry is reported";
     EXPECT_EQ(Lands()->currentWorld, Worlds().Datas.back());
     Run(10);
@@ -80,13 +85,27 @@ TEST_F(StartUpTest, APlayerWhoQuitsOnALandStartsThereAgain) {
         ASSERT_EQ(Lands()->currentWorld->ID, worldID);
         ASSERT_EQ(Lands()->StandingLand()->ID, targetID);
     }
-    engine::ResetEngine();
-    Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
-    PlayerPrefs::Install(SqlitePreferenceStore::Open(data.Path()));
-    StartGame();
+    RestartOn(data.Path());
     ASSERT_TRUE(RunUntilInitialised());
     Run(10);
     EXPECT_EQ(Lands()->currentWorld->ID, worldID);
     EXPECT_EQ(Lands()->StandingLand()->ID, targetID);
     EXPECT_LT(DistanceToStart(*Lands()->GetLand(targetID)), 0.3f);
+}
+
+// Progress that cannot be kept on this device is said on screen, from the start; a store that
+// works shows nothing.
+TEST_F(StartUpTest, AStoreThatCannotBeUsedIsSaidOnScreen) {
+    for (const bool usable : {true, false}) {
+        SCOPED_TRACE(usable ? "a store that works" : "a data folder that cannot be made");
+        ResetEngine();
+        testsupport::TempDir data;
+        std::ofstream(data.Path() / "file").close();
+        PlayerPrefs::Install(SqlitePreferenceStore::Open(usable ? data.Path() : data.Path() / "file" / "skyclimb"));
+        StartGame();
+        ASSERT_TRUE(RunUntilInitialised());
+        const auto* notice = Scene::Active().FindObjectOfType<SavingNoticeC>();
+        ASSERT_TRUE(notice && notice->notice);
+        EXPECT_EQ(notice->notice->ActiveInHierarchy(), !usable);
+    }
 }

@@ -1,19 +1,23 @@
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioResources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "extension/RecylableObject.h"
 #include "extension/audio/AudioManager.h"
 #include "game/level/GlassC.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 #include "game/level/LevelTestScene.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
 using engine::Vector3;
 
-class GlassTest : public testsupport::EngineFixture {
+class GlassTest : public testsupport::ShippedContentFixture {
 protected:
     void Build() {
         engine::GameObject::Create("AudioManager")->AddComponent<KeloExtension::Audio::AudioManager>();
@@ -30,7 +34,8 @@ protected:
         renderer->SetSharedMaterial(material);
         glass->_renderer = renderer;
         glass->brokenGlass = shards->GetComponent<KeloExtension::RecylableObject>();
-        glass->breakSound = engine::AudioClip::Create("break", std::vector<float>(1000, 0.5f), 1, 1000);
+        glass->breakSound = engine::AudioResources::LoadClip("Sounds/glass");
+        ASSERT_TRUE(glass->breakSound);
     }
 
     bool PaneShown() const { return renderer->gameObject().ActiveInHierarchy(); }
@@ -68,7 +73,7 @@ TEST_F(GlassTest, TouchedPaneFadesShattersAndComesBackWholeOnRealTime) {
     };
     for (const Case c : {Case{1, 0.3f}, Case{0.5f, 0.6f}}) {
         SCOPED_TRACE(c.timeScale);
-        Build();
+        ASSERT_NO_FATAL_FAILURE(Build());
         engine::Time::SetTimeScale(c.timeScale);
         // Any collider breaks glass, whatever its tag.
         auto* stone = leveltest::Mover("Untagged", {5, 1, 0});
@@ -105,11 +110,27 @@ TEST_F(GlassTest, TouchedPaneFadesShattersAndComesBackWholeOnRealTime) {
         EXPECT_TRUE(glass->IsWhole());
         EXPECT_EQ(ShardsOut(), 1);
         engine::ResetEngine();
+        engine::Resources::SetContentFolder(SKYCLIMB_CONTENT_DIR);
     }
 }
 
+TEST_F(GlassTest, EveryPaneOfTheCourseShattersWithTheGlassSound) {
+    const auto sound = engine::AudioResources::LoadClip("Sounds/glass");
+    ASSERT_TRUE(sound);
+    int panes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(SKYCLIMB_CONTENT_DIR) / "Lands")) {
+        auto* land = engine::Resources::Load<engine::GameObject>("Lands/" + file.path().stem().string());
+        ASSERT_NE(land, nullptr) << file.path();
+        for (GlassC* pane : land->GetComponentsInChildren<GlassC>(true)) {
+            ++panes;
+            EXPECT_EQ(pane->breakSound, sound) << file.path().stem() << "/" << pane->gameObject().Name();
+        }
+    }
+    EXPECT_GT(panes, 0);
+}
+
 TEST_F(GlassTest, DestroyedPaneLeavesNothingPendingBehind) {
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     auto* stone = leveltest::Mover("Untagged", {5, 1, 0});
     Step(0.01f);
     stone->transform().SetPosition({0, 1, 0});

@@ -11,7 +11,9 @@
 #include "engine/platform/Screen.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "game/data/ListWorldDataC.h"
 #include "game/data/VehicleDataC.h"
+#include "game/data/WorldDatasC.h"
 #include "game/player/CharacterGraphicC.h"
 #include "game/screens/PlayGUIC.h"
 #include "game/screens/SlomoButtonC.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
+using testsupport::Touch;
 
 namespace {
 
@@ -96,6 +99,47 @@ TEST_F(HudControlsTest, TheHintShowsUntilClosedOnceAndStaysClosed) {
     Screens().Open<PlayGUIC>();
     Step();
     EXPECT_FALSE(Shows(*play, "Hint"));
+}
+
+// The hint asks the player to walk and jump: once both are done it goes for good. A finger laid
+// on it walks, since only its button takes touches.
+TEST_F(HudControlsTest, TheHintLetsGoOnceThePlayerHasWalkedAndJumped) {
+    ASSERT_TRUE(Shows(*play, "Hint"));
+    GameObject& hint = *Find(*play, "Hint");
+    const Vector3 start = Player()->transform().Position();
+    const Vector2 onTheHint = Touch::Inside(hint, 0.1f, 0.6f);
+    ASSERT_LT(onTheHint.x, Screen::Width() / 2.0f) << "on the walking half";
+    Touch::Drag(onTheHint, onTheHint + Vector2{0, 160}, 30);
+    EXPECT_GT(math::Distance(Player()->transform().Position(), start), 0.5f) << "the drag walked";
+    EXPECT_TRUE(Shows(*play, "Hint")) << "walked, not jumped yet";
+    Tap(*play, "NormalControls/Jump");
+    Run(5);
+    EXPECT_FALSE(Shows(*play, "Hint"));
+    EXPECT_EQ(PlayerPrefs::GetInt("ShowTutorial", 0), 1);
+    Screens().Open<PlayGUIC>();
+    Step();
+    EXPECT_FALSE(Shows(*play, "Hint"));
+}
+
+TEST_F(HudControlsTest, TheHintNeverShowsOverALaterWorld) {
+    ASSERT_TRUE(Shows(*play, "Hint"));
+    const ListWorldDataC& worlds = *Data().Worlds();
+    ASSERT_GE(worlds.Datas.size(), 2u);
+    auto load = [&](WorldDatasC* world) {
+        bool done = false;
+        Lands()->Load(world, true, [&] { done = true; });
+        for (int i = 0; i < 3600 && !done; ++i) Step();
+        ASSERT_TRUE(done);
+        Run(30);
+    };
+    ASSERT_NO_FATAL_FAILURE(load(worlds.Datas[1]));
+    EXPECT_FALSE(Shows(*play, "Hint"));
+    Screens().Open<PlayGUIC>(); // as at the next start, saved in that world
+    Step();
+    EXPECT_FALSE(Shows(*play, "Hint"));
+    EXPECT_EQ(PlayerPrefs::GetInt("ShowTutorial", 0), 0) << "not done: back in the hub it shows again";
+    ASSERT_NO_FATAL_FAILURE(load(worlds.Datas[0]));
+    EXPECT_TRUE(Shows(*play, "Hint"));
 }
 
 TEST_F(HudControlsTest, TheCheatPanelShowsOnlyInCheatMode) {

@@ -83,9 +83,11 @@ TEST_P(ShopScreensPictureTest, TheShopShowsTheCharacterItsTabsAndCells) {
     Tap(Play(), "ShopButton");
     auto* skins = Opened<SkinGUIC>("SkinGUIC");
     ASSERT_NE(skins, nullptr);
-    Tap(*skins, "Panel/ShopButton");
+    Tap(*skins, "Panel/ShopButton"); // HATS: the shop opens on its hats
     auto* shop = Opened<ShopGUIC>("ShopGUIC");
     ASSERT_TRUE(shop && IsOpen("ShopGUIC"));
+    Tap(*shop, "Panel/Tabs/SkinsTab");
+    ASSERT_FALSE(shop->listSkin->spawnedItems.empty());
     Run(3);
     Settle(); // the show animation has ended
     ASSERT_NO_FATAL_FAILURE(shots.Save("ShopGUIC"));

@@ -29,7 +29,7 @@ protected:
         ads = StartAds();
         ASSERT_NE(ads, nullptr);
         ASSERT_TRUE(RunUntil([&] {
-            return data->IsLoaded() && ads->IsAdsInited() && ads->IsAOAShowed() && !Network().Showing() && ads->IsRewardedReady();
+            return data->IsLoaded() && ads->IsAdsInited() && StartUpAdvertDecided(*ads) && !Network().Showing() && ads->IsRewardedReady();
         }));
         owns = DataAnalytics::OnLogEvent.Subscribe([this](const std::string& name, const std::string&, const std::string& value) {
             if (name == "own") owned.push_back(value);

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 using namespace engine;
 
 namespace {
@@ -67,13 +70,14 @@ TEST_F(SkinGUICTest, OpeningPausesTheGameListsEverySkinInOrderAndLogsIt) {
 }
 
 TEST_F(SkinGUICTest, TappingTheCoinOfferSpendsTheCoinsOwnsTheSkinAndPutsItOn) {
-    data->SetCoin(500);
+    const int price = Skin("skin_knight")->Price;
+    ASSERT_GT(price, 0);
+    data->SetCoin(price + 200);
     SkinGUIC* screen = Open<SkinGUIC>();
     ASSERT_NE(screen, nullptr);
     SkinItemC* row = Row(*screen, "skin_knight");
     ASSERT_NE(row, nullptr);
-    ASSERT_EQ(row->HoldingData()->Price, 300);
-    EXPECT_EQ(row->rewardButton->priceText->text(), "300");
+    EXPECT_EQ(row->rewardButton->priceText->text(), std::to_string(price));
     const Offer before = Shown(*row);
     EXPECT_TRUE(before.buy && !before.ads && !before.free && !before.use && !before.worn);
 
@@ -90,7 +94,8 @@ TEST_F(SkinGUICTest, TappingTheCoinOfferSpendsTheCoinsOwnsTheSkinAndPutsItOn) {
 }
 
 TEST_F(SkinGUICTest, WithTooFewCoinsTheSkinIsOwnedOnlyWhenTheAdvertIsWatchedToTheEnd) {
-    data->SetCoin(100);
+    const int coins = Skin("skin_knight")->Price - 1;
+    data->SetCoin(coins);
     SkinGUIC* screen = Open<SkinGUIC>();
     ASSERT_NE(screen, nullptr);
     SkinItemC* row = Row(*screen, "skin_knight");
@@ -107,7 +112,7 @@ TEST_F(SkinGUICTest, WithTooFewCoinsTheSkinIsOwnedOnlyWhenTheAdvertIsWatchedToTh
     Touch::Tap(row->rewardButton->gameObject());
     ASSERT_NO_FATAL_FAILURE(WatchTheAdvert());
     EXPECT_TRUE(row->HoldingData()->IsOwned());
-    EXPECT_EQ(data->Coin(), 100) << "no coins are spent";
+    EXPECT_EQ(data->Coin(), coins) << "no coins are spent";
     EXPECT_EQ(data->ShopSkins()->UsingID(), "skin_knight");
     EXPECT_TRUE(Shown(*row).worn);
 }
@@ -116,15 +121,17 @@ TEST_F(SkinGUICTest, CoinsChangingWhileOpenSwitchEveryOfferAtOnce) {
     SkinGUIC* screen = Open<SkinGUIC>();
     ASSERT_NE(screen, nullptr);
     const struct {
-        int coins;
         const char* skin;
+        int coins; // against the skin's price; -1000000: none at all
         bool buy;
-    } cases[] = {{299, "skin_knight", false}, {300, "skin_knight", true}, {599, "skin_robot", false}, {600, "skin_robot", true}, {0, "skin_robot", false}};
+    } cases[] = {{"skin_knight", -1, false}, {"skin_knight", 0, true}, {"skin_robot", -1, false}, {"skin_robot", 0, true},
+                 {"skin_robot", -1000000, false}};
     for (const auto& c : cases) {
-        data->SetCoin(c.coins);
+        const int coins = std::max(0, Skin(c.skin)->Price + c.coins);
+        data->SetCoin(coins);
         const Offer shown = Shown(*Row(*screen, c.skin));
-        EXPECT_EQ(shown.buy, c.buy) << c.coins << " " << c.skin;
-        EXPECT_EQ(shown.ads, !c.buy) << c.coins << " " << c.skin;
+        EXPECT_EQ(shown.buy, c.buy) << coins << " " << c.skin;
+        EXPECT_EQ(shown.ads, !c.buy) << coins << " " << c.skin;
     }
 }
 
