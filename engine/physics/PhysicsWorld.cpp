@@ -220,6 +220,10 @@ void PhysicsWorld::SweepPath(Collider& mover) {
         return;
     }
     const physics::Pose pose = body->pose;
+    if (rt.hasStepPose && rt.path.empty() && rt.lastStepPose.position == pose.position) {
+        rt.lastStepPose = pose;
+        return;
+    }
     if (rt.hasStepPose && rt.shape->IsConvex()) {
         std::vector<Vector3>& points = pathScratch;
         points.clear();
