@@ -116,11 +116,13 @@ struct StreamTimes {
     double worst = 0;
     double worstCpu = 0;
     double offCpu = 0;
+    uint64_t waits = 0; // loads the main thread had to wait for the file worker for
 };
 StreamTimes StreamWorld(WorldDatasC* world) {
     LandManagerC& lands = *LandManagerC::Ins();
     const int landsBefore = static_cast<int>(lands.lands.size());
     StreamTimes times;
+    const uint64_t waitsBefore = engine::Resources::LoadsWaitedFor();
     bool loading = true;
     lands.Load(world, false, [&loading] { loading = false; });
     size_t count = lands.lands.size();
@@ -141,17 +143,19 @@ StreamTimes StreamWorld(WorldDatasC* world) {
         if (placed || removed) times.work += seconds;
         count = lands.lands.size();
     }
+    times.waits = engine::Resources::LoadsWaitedFor() - waitsBefore;
     return times;
 }
 
 // Sums the streams of a benchmark: each iteration's manual time is its streaming work; the
-// counters are the work per land, the worst frame of all (wall and CPU) and the main thread's
-// time off the CPU per load.
+// counters are the work per land, the worst frame of all (wall and CPU), the main thread's time
+// off the CPU per load, and the loads it had to wait for the file worker for.
 class StreamTotals {
 public:
     explicit StreamTotals(benchmark::State& s) : state(s) {}
     void Add(const StreamTimes& times, size_t landsPlaced) {
         state.SetIterationTime(times.work);
+        waits += static_cast<double>(times.waits);
         work += times.work;
         worst = std::max(worst, times.worst);
         worstCpu = std::max(worstCpu, times.worstCpu);
@@ -164,11 +168,12 @@ public:
         state.counters["worst_frame_us"] = worst * 1e6;
         state.counters["worst_frame_cpu_us"] = worstCpu * 1e6;
         state.counters["off_cpu_us_per_load"] = offCpu / std::max(loads, 1.0) * 1e6;
+        state.counters["waits_per_load"] = waits / std::max(loads, 1.0);
     }
 
 private:
     benchmark::State& state;
-    double work = 0, worst = 0, worstCpu = 0, offCpu = 0, lands = 0, loads = 0;
+    double work = 0, worst = 0, worstCpu = 0, offCpu = 0, lands = 0, loads = 0, waits = 0;
 };
 
 void BM_StreamTheLargestWorld(benchmark::State& state) {
@@ -261,22 +266,37 @@ BENCHMARK(BM_GameFrame)->ArgName("lands")->Arg(1)->Arg(4)->Arg(8)->Arg(0)->Unit(
 
 // The autopilot climbing Ice Peak from its first land at `hz` frames a second: each iteration is
 // one second of play (`hz` frames), so the time per iteration is the CPU a second of the game
-// takes at that frame rate. The same 40 seconds of the climb at every rate.
+// takes at that frame rate. The same 40 seconds of the climb at every rate, timed on the second
+// time up, once every screen, effect and sound on the way has been shown once.
 void BM_AutopilotOnIcePeak(benchmark::State& state) {
+    constexpr int kSeconds = 40;
     const int hz = static_cast<int>(state.range(0));
     const float dt = 1.0f / static_cast<float>(hz);
     StartGame();
     auto* ice = engine::Resources::Load<WorldDatasC>(kIcePeak);
-    LandManagerC::Ins()->Go(*ice->Datas.front());
-    for (int i = 0; i < 60 * hz && !(LandManagerC::Ins()->currentWorld == ice && Player()->IsActivated()); ++i) Step(dt);
-    AutopilotC* pilot = engine::GameObject::Create("Autopilot")->AddComponent<AutopilotC>();
-    pilot->onlyThisWorld = true;
-    for (int i = 0; i < hz; ++i) Step(dt);
+    auto climbFromTheStart = [&] {
+        LandManagerC::Ins()->Go(*ice->Datas.front());
+        for (int i = 0; i < 60 * hz && !(LandManagerC::Ins()->currentWorld == ice && Player()->IsActivated()); ++i) Step(dt);
+        AutopilotC* pilot = engine::GameObject::Create("Autopilot")->AddComponent<AutopilotC>();
+        pilot->onlyThisWorld = true;
+        for (int i = 0; i < hz; ++i) Step(dt);
+        return pilot;
+    };
+    AutopilotC* first = climbFromTheStart();
+    for (int i = 0; i < kSeconds * hz; ++i) Step(dt);
+    engine::Destroy(&first->gameObject());
+    AutopilotC* pilot = climbFromTheStart();
     const uint64_t before = benchsupport::Allocations();
+    uint64_t allocatingFrames = 0;
     for (auto _ : state)
-        for (int i = 0; i < hz; ++i) TimedStep(dt);
-    state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::Allocations() - before) /
-                                         static_cast<double>(state.iterations() * static_cast<uint64_t>(hz));
+        for (int i = 0; i < hz; ++i) {
+            const uint64_t at = benchsupport::Allocations();
+            TimedStep(dt);
+            allocatingFrames += benchsupport::Allocations() != at;
+        }
+    const auto frames = static_cast<double>(state.iterations() * static_cast<uint64_t>(hz));
+    state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::Allocations() - before) / frames;
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
     state.counters["lands_climbed"] = static_cast<double>(pilot->LandsClimbed().size());
     state.counters["player_y"] = Player()->transform().Position().y;
     engine::ResetEngine();

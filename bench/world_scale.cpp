@@ -97,13 +97,14 @@ void BM_UnloadLand(benchmark::State& state) {
 BENCHMARK(BM_UnloadLand)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // A land destroyed before any of its pieces has started (a world load cut short, or the game
-// left in the frame a land was placed): should grow linearly too.
+// left in the frame a land was placed): should grow linearly too. Out of the caches, as above.
 void BM_DestroyPiecesBeforeTheirFirstFrame(benchmark::State& state) {
     engine::ResetEngine();
     const int pieces = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         engine::GameObject* land = BuildLand(pieces);
+        EvictCaches();
         state.ResumeTiming();
         engine::DestroyImmediate(land);
     }

@@ -1,5 +1,7 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/render/ViewCulling.h"
+
 #include "engine/core/Time.h"
 #include "engine/profile/ProfileScope.h"
 
@@ -220,7 +222,9 @@ void Animator::Advance(float dt) {
     }
     if (previous >= 0) previousTime += dt * controller->states[previous].speed * speed;
     if (fadeDuration > 0) fadeElapsed += dt;
-    ApplyPose();
+    // A character is about two metres across.
+    poseSkipped = cullWhenUnseen && !ViewCulling::Visible(transform().Position(), 2.0f);
+    if (!poseSkipped) ApplyPose();
 }
 
 void Animator::ApplyPose() {

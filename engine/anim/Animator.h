@@ -54,6 +54,11 @@ public:
     void Play(std::string_view state);
 
     float speed = 1.0f;
+    // While no camera shows the rig, its time, transitions and events go on but its bones keep
+    // their pose (for characters on show, not for the player, whose bones others read).
+    bool cullWhenUnseen = false;
+    // Whether the last update left the bones unposed because the rig was out of sight.
+    bool PoseSkipped() const { return poseSkipped; }
 
     void Awake() override;
     void Update() override;
@@ -65,7 +70,8 @@ public:
     // looked up when the animator first runs.
     static void Describe(FieldList& f) {
         f.field("speed", &Animator::speed).Range(0, 100).property("controller", &Animator::SharedController,
-                                                                   &Animator::AssignController);
+                                                                   &Animator::AssignController)
+            .field("cullWhenUnseen", &Animator::cullWhenUnseen);
     }
 
 private:
@@ -116,6 +122,7 @@ private:
     float previousTime = 0;
     float fadeDuration = 0;
     float fadeElapsed = 0;
+    bool poseSkipped = false;
     std::vector<Quaternion> scratchA, scratchB;
     std::vector<Vector3> offsetA, offsetB;
 };

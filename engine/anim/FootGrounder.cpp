@@ -29,6 +29,7 @@ bool FootGrounder::ResolveBones() {
     hipsBone = find(hips);
     leftBone = find(leftFoot);
     rightBone = find(rightFoot);
+    animator = GetComponent<Animator>();
     found = hipsBone && leftBone && rightBone;
     return found;
 }
@@ -36,6 +37,7 @@ bool FootGrounder::ResolveBones() {
 void FootGrounder::LateUpdate() {
     ProfileScope profileScope("Animation");
     if (!ResolveBones()) return;
+    if (animator && animator->PoseSkipped()) return;
     Transform* h = &hipsBone->transform();
     Transform* l = &leftBone->transform();
     Transform* r = &rightBone->transform();

@@ -1,9 +1,10 @@
 // Puts a standing character's feet on the ground: after the pose is set, each foot looks for ground
 // below it and the hips drop until the nearer foot touches (the capsule's skin gap, an edge), never
 // pushing a foot into the ground, never lifting the body and never more than `maxStep`. Blended
-// by `weight`.
+// by `weight`. A pose its animator skipped (the rig is out of sight) is left alone.
 #pragma once
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 
@@ -51,6 +52,7 @@ private:
     bool resolved = false;
     bool found = false;
     Ref<GameObject> hipsBone, leftBone, rightBone;
+    Ref<Animator> animator; // on the same object, if any
 };
 
 ENGINE_SERIALIZABLE(FootGrounder);

@@ -163,6 +163,14 @@ GameObject* BuildObject(ContentNode node, Transform* parent, LoadContext& c, con
 
 } // namespace
 
+using ParseJob = std::future<std::shared_ptr<ResourceCache::Parsed>>;
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads: the parse runs when the frame that completes the load asks.
+constexpr std::launch ParseLaunch = std::launch::deferred;
+#else
+constexpr std::launch ParseLaunch = std::launch::async;
+#endif
+
 ResourceCache& ResourceCache::Instance() {
     static ResourceCache cache;
     return cache;
@@ -242,8 +250,15 @@ ResourceCache::Loaded ResourceCache::Load(std::string_view path) {
         return Loaded{false, nullptr, nullptr,
                       "'" + std::string(path) + "' is loaded through more than " + std::to_string(kMaxNestedLoads) +
                           " files that each load the next"};
+    std::shared_ptr<Parsed> parsed;
+    if (auto ahead = prefetched.find(path); ahead != prefetched.end()) {
+        parsed = std::static_pointer_cast<ParseJob>(ahead->second)->get();
+        prefetched.erase(ahead);
+    } else {
+        parsed = ReadAndParse(contentFolder, std::string(path));
+    }
     ++nestedLoads;
-    Loaded loaded = Build(std::string(path), *ReadAndParse(contentFolder, std::string(path)));
+    Loaded loaded = Build(std::string(path), *parsed);
     --nestedLoads;
     return loaded;
 }
@@ -308,22 +323,25 @@ ResourceCache::Loaded ResourceCache::Build(const std::string& path, const Parsed
     return Result(e);
 }
 
-using ParseJob = std::future<std::shared_ptr<ResourceCache::Parsed>>;
-#ifdef __EMSCRIPTEN__
-// The browser build has no threads: the parse runs when the frame that completes the load asks.
-constexpr std::launch ParseLaunch = std::launch::deferred;
-#else
-constexpr std::launch ParseLaunch = std::launch::async;
-#endif
 
 std::shared_ptr<detail::PendingLoad> ResourceCache::LoadAsync(std::string_view path) {
     auto request = std::make_shared<detail::PendingLoad>();
     request->path = std::string(path);
-    if (!entries.contains(path) && Resources::CheckPath(path).empty())
+    if (auto ahead = prefetched.find(path); ahead != prefetched.end()) {
+        request->job = std::move(ahead->second);
+        prefetched.erase(ahead);
+    } else if (!entries.contains(path) && Resources::CheckPath(path).empty()) {
         request->job = std::make_shared<ParseJob>(std::async(ParseLaunch, &ResourceCache::ReadAndParse,
                                                              contentFolder, request->path));
+    }
     pending.push_back(request);
     return request;
+}
+
+void ResourceCache::Prefetch(std::string_view path) {
+    if (entries.contains(path) || prefetched.contains(path) || !Resources::CheckPath(path).empty()) return;
+    prefetched.emplace(std::string(path), std::make_shared<ParseJob>(std::async(
+                                               ParseLaunch, &ResourceCache::ReadAndParse, contentFolder, std::string(path))));
 }
 
 void ResourceCache::BeginFrame() {
@@ -334,7 +352,12 @@ void ResourceCache::BeginFrame() {
     for (auto& request : batch) {
         // Waits for the worker when it has not finished, so a load always takes exactly one frame.
         std::shared_ptr<Parsed> parsed;
-        if (request->job) parsed = std::static_pointer_cast<ParseJob>(request->job)->get();
+        if (request->job) {
+            auto& job = *std::static_pointer_cast<ParseJob>(request->job);
+            if (ParseLaunch == std::launch::async && job.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                ++waitedFor;
+            parsed = job.get();
+        }
         request->job.reset();
         if (auto it = entries.find(request->path); it != entries.end()) request->result = Result(*it->second);
         else if (parsed) request->result = Build(request->path, *parsed);
@@ -360,6 +383,9 @@ void ResourceCache::Clear() {
     for (auto& request : pending)
         if (request->job) std::static_pointer_cast<ParseJob>(request->job)->wait();
     pending.clear();
+    for (auto& [path, job] : prefetched) std::static_pointer_cast<ParseJob>(job)->wait();
+    prefetched.clear();
+    waitedFor = 0;
     entries.clear();
     failedLoads = 0;
     if (GameObject* h = holder.Get()) DestroyImmediate(h);

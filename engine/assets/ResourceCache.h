@@ -23,6 +23,8 @@ public:
 
     Loaded Load(std::string_view path);
     std::shared_ptr<detail::PendingLoad> LoadAsync(std::string_view path);
+    void Prefetch(std::string_view path);
+    uint64_t LoadsWaitedFor() const { return waitedFor; }
 
     void SetContentFolder(std::string folder) { contentFolder = std::move(folder); }
     const std::string& ContentFolder() const { return contentFolder; }
@@ -51,9 +53,12 @@ private:
     std::string contentFolder = "content";
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> entries;
     std::vector<std::shared_ptr<detail::PendingLoad>> pending;
+    // Files being read ahead of their load, by path.
+    std::map<std::string, std::shared_ptr<void>, std::less<>> prefetched;
     Ref<GameObject> holder;
     size_t failedLoads = 0;
     int nestedLoads = 0; // loads in progress on the stack, each started by the one before
+    uint64_t waitedFor = 0;
 };
 
 } // namespace engine

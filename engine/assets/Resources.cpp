@@ -16,6 +16,9 @@ LoadedAsset LoadNow(std::string_view path) {
 std::shared_ptr<PendingLoad> LoadLater(std::string_view path) { return ResourceCache::Instance().LoadAsync(path); }
 } // namespace detail
 
+void Resources::Prefetch(std::string_view path) { ResourceCache::Instance().Prefetch(path); }
+uint64_t Resources::LoadsWaitedFor() { return ResourceCache::Instance().LoadsWaitedFor(); }
+
 void Resources::SetContentFolder(std::string folder) { ResourceCache::Instance().SetContentFolder(std::move(folder)); }
 const std::string& Resources::ContentFolder() { return ResourceCache::Instance().ContentFolder(); }
 

@@ -13,7 +13,9 @@
 // A template stays inactive (its components never wake); copies made with `engine::Instantiate`
 // are live objects. An asynchronous load reads and parses the file on a worker thread and
 // completes at the start of the next frame on the main thread (the frame waits for the worker
-// there if it has not finished), so the result is the same on every run.
+// there if it has not finished), so the result is the same on every run. `Prefetch` starts the
+// reading and parsing early, so that a load asked for later finds the file ready and no frame
+// waits.
 #pragma once
 
 #include "engine/assets/ContentError.h"
@@ -102,6 +104,12 @@ public:
     static ResourceRequest<T> LoadAsync(std::string_view path) {
         return ResourceRequest<T>(detail::LoadLater(path));
     }
+    // Reads and parses the file at `path` on the worker, for a load to come; does nothing when it
+    // is loaded or already being read. Nothing is built until the load is asked for.
+    static void Prefetch(std::string_view path);
+    // How many asynchronous loads a frame has had to wait for since the engine reset: their file
+    // was still being read when their frame came.
+    static uint64_t LoadsWaitedFor();
 
     // The problems found in the file at `path` when it was loaded (empty when it loaded cleanly).
     static std::vector<ContentError> Errors(std::string_view path);

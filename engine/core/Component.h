@@ -78,6 +78,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class RoutineScheduler;
     friend void Destroy(GameObject*);
     friend void Destroy(Component*);
 
@@ -88,7 +89,9 @@ private:
     bool started = false;
     bool live = false;         // OnEnable has run and OnDisable has not
     bool destroyQueued = false;
+    bool startedRoutines = false; // ever: one that never did has none to stop
     uint64_t sequence = 0;     // creation order, to order callbacks stably
+    uint32_t startSlot = 0;    // where it waits for its Start, in the scene's pending list or batch
 };
 
 } // namespace engine

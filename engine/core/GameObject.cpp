@@ -29,7 +29,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
     c->type = &type;
     c->sequence = Scene::Active().nextSequence++;
     components.push_back(std::move(component));
-    ++compositionVersion;
+    CompositionChanged();
     if (activeInHierarchy && !destroyQueued) {
         c->awoken = true;
         c->Awake();
@@ -45,6 +45,16 @@ void GameObject::SetLayer(int value) {
     if (layer == value) return;
     layer = value;
     for (ObjectWatcher* w = watchers; w; w = w->nextWatcher) w->LayerChanged();
+}
+
+void GameObject::SetTag(std::string value) {
+    tag = std::move(value);
+    CompositionChanged();
+}
+
+void GameObject::CompositionChanged() {
+    ++compositionVersion;
+    for (ObjectWatcher* w = watchers; w; w = w->nextWatcher) w->CompositionChanged();
 }
 
 void GameObject::AddWatcher(ObjectWatcher& watcher) {

@@ -26,10 +26,7 @@ public:
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
     const std::string& Tag() const { return tag; }
-    void SetTag(std::string value) {
-        tag = std::move(value);
-        ++compositionVersion;
-    }
+    void SetTag(std::string value);
     bool CompareTag(std::string_view value) const { return tag == value; }
     int Layer() const { return layer; }
     void SetLayer(int value);
@@ -94,6 +91,7 @@ private:
     explicit GameObject(std::string name);
 
     void OnHierarchyChanged(bool wasActiveInHierarchy);
+    void CompositionChanged();
     void PropagateActive(bool parentActive);
     void Activate();
     void Deactivate();

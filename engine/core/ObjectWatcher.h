@@ -1,5 +1,5 @@
-// Hears when a game object's world pose or layer changes, so that whoever mirrors the object
-// elsewhere (the collision world) updates only the objects that changed. Attach it with
+// Hears when a game object's world pose, layer, components or tag change, so that whoever mirrors
+// the object elsewhere (the collision world) updates only the objects that changed. Attach it with
 // `GameObject::AddWatcher`; detach it before it is destroyed.
 #pragma once
 
@@ -18,6 +18,8 @@ public:
     // world pose (which makes it fresh) after this one, and must not change transforms here.
     virtual void WorldPoseChanged() = 0;
     virtual void LayerChanged() {}
+    // A component was added or removed, or the tag changed.
+    virtual void CompositionChanged() {}
 
 private:
     friend class GameObject;

@@ -23,6 +23,7 @@ bool RoutineScheduler::Resume(Routine::Handle leaf, Routine::Handle root, uint64
 Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
     Routine::Handle root = routine.Release();
     if (!root) return {};
+    owner.startedRoutines = true;
     uint64_t id = nextId++;
     // Runs up to the first wait at once, like a plain call.
     if (Resume(root, root, id, &owner)) {
@@ -98,6 +99,7 @@ void RoutineScheduler::Stop(const Coroutine& routine) {
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
+    if (!owner.startedRoutines) return;
     const Component* address = &owner;
     StopMatching([address](uint64_t, const Component* o) { return o == address; });
 }

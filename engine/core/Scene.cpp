@@ -40,7 +40,10 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
 
 void Scene::GoLive(Component& c) {
     c.live = true;
-    if (!c.started) pendingStart.push_back(&c);
+    if (!c.started && !IsPendingStart(c) && !IsInStartBatch(c)) {
+        c.startSlot = static_cast<uint32_t>(pendingStart.size());
+        pendingStart.push_back(&c);
+    }
     const ComponentType& type = *c.type;
     auto add = [&](CallbackList& list) {
         Slot slot{&c, type.executionOrder, c.sequence};
@@ -127,24 +130,33 @@ void Scene::RunStarts() {
     startBatch.swap(pendingStart);
     for (size_t i = 0; i < startBatch.size(); ++i) {
         Component* c = startBatch[i];
-        if (!c || c->started || !c->live) continue; // a dormant one is queued again when it wakes
+        if (!c || c->started) continue;
+        if (!c->live) {
+            startBatch[i] = nullptr; // dormant: queued again when it wakes
+            continue;
+        }
         c->started = true;
         c->Start();
     }
     startBatch.clear();
 }
 
+bool Scene::IsPendingStart(const Component& c) const {
+    return c.startSlot < pendingStart.size() && pendingStart[c.startSlot] == &c;
+}
+
+bool Scene::IsInStartBatch(const Component& c) const {
+    return c.startSlot < startBatch.size() && startBatch[c.startSlot] == &c;
+}
+
+void Scene::ForgetStart(const Component& c) {
+    if (IsPendingStart(c)) pendingStart[c.startSlot] = nullptr;
+    if (IsInStartBatch(c)) startBatch[c.startSlot] = nullptr;
+}
+
 void Scene::ForgetStarts(const GameObject& object) {
     if (pendingStart.empty() && startBatch.empty()) return;
-    // By identity: an entry may belong to a component that started meanwhile (enabled again
-    // within its own start batch), so its flags say nothing about whether it is still listed.
-    const auto owned = [&](const Component* c) {
-        return std::any_of(object.components.begin(), object.components.end(),
-                           [c](const std::unique_ptr<Component>& own) { return own.get() == c; });
-    };
-    std::erase_if(pendingStart, owned);
-    for (Component*& c : startBatch)
-        if (c && owned(c)) c = nullptr;
+    for (const auto& c : object.components) ForgetStart(*c);
 }
 
 void Scene::RunFixedUpdate() { Walk(fixedList, &Component::FixedUpdate); }
@@ -239,10 +251,9 @@ void Scene::DestroyComponentNow(Component& component) {
     component.live = false;
     for (CallbackList* list : {&updateList, &fixedList, &lateList}) list->hasDead = true;
     CompactLists();
-    std::erase(pendingStart, &component);
-    std::replace(startBatch.begin(), startBatch.end(), &component, static_cast<Component*>(nullptr));
+    ForgetStart(component);
     std::erase_if(owner.components, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
-    ++owner.compositionVersion;
+    owner.CompositionChanged();
 }
 
 void Scene::ProcessDestroys() {

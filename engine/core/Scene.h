@@ -73,9 +73,15 @@ private:
     void Remove(GameObject& object);
     // Drops the components of `object` from the lists still waiting for their Start.
     void ForgetStarts(const GameObject& object);
+    // Whether `c` waits in the list for the next Start phase, or in the batch starting now.
+    bool IsPendingStart(const Component& c) const;
+    bool IsInStartBatch(const Component& c) const;
+    void ForgetStart(const Component& c);
 
     std::vector<std::unique_ptr<GameObject>> objects;
     CallbackList updateList, fixedList, lateList;
+    // Waiting for their Start, each where its `startSlot` says: a component that leaves before
+    // its Start leaves a null behind, so that forgetting it costs nothing.
     std::vector<Component*> pendingStart;
     std::vector<Component*> startBatch; // the components whose Start is being called now
     std::vector<Ref<GameObject>> destroyObjects;

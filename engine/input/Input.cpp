@@ -207,13 +207,16 @@ void Input::BeginFrame() {
     }
     changedThisFrame.clear();
 
-    std::vector<InputEvent> events;
+    // Lists kept from frame to frame, so that a frame of touches allocates nothing.
+    std::vector<InputEvent>& events = frameEvents;
+    events.clear();
     if (replaying) {
         pending.clear();
-        events = replay.frames[replayFrame].events;
+        const std::vector<InputEvent>& recorded = replay.frames[replayFrame].events;
+        events.assign(recorded.begin(), recorded.end());
         if (++replayFrame >= replay.frames.size()) StopReplay();
     } else {
-        events = std::move(carried);
+        events.swap(carried);
         events.insert(events.end(), pending.begin(), pending.end());
         pending.clear();
     }
@@ -267,7 +270,8 @@ void Input::Apply(const std::vector<InputEvent>& events, std::vector<InputEvent>
                   std::vector<InputEvent>* applied) {
     // One change per key, button or finger per frame, so every press and release is seen; a
     // source that had to wait keeps its later events waiting too, in order.
-    std::vector<int> waiting;
+    std::vector<int>& waiting = waitingScratch;
+    waiting.clear();
     for (const InputEvent& e : events) {
         const int source = SourceOf(e);
         if (source >= 0 && Contains(waiting, source)) {

@@ -116,6 +116,8 @@ private:
 
     std::vector<InputEvent> pending;
     std::vector<InputEvent> carried; // deferred from the last frame, applied first
+    std::vector<InputEvent> frameEvents; // this frame's, scratch
+    std::vector<int> waitingScratch;
     std::vector<int> changedThisFrame; // encoded sources that already changed in this frame
 
     std::array<bool, static_cast<size_t>(Key::Count)> keyboard{};

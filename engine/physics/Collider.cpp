@@ -18,8 +18,8 @@ void Collider::SetCenter(const Vector3& value) {
 }
 
 bool Collider::IsMoving() const {
-    for (auto* k : gameObject().GetComponents<Kinematic>())
-        if (k->IsMarking()) return true;
+    for (const auto& c : gameObject().Components())
+        if (auto* k = dynamic_cast<const Kinematic*>(c.get()); k && !c->IsDestroyQueued() && k->IsMarking()) return true;
     return false;
 }
 
@@ -42,6 +42,10 @@ void Collider::WorldPoseChanged() {
 
 void Collider::LayerChanged() {
     if (runtime.registered) PhysicsWorld::Instance().PoseChanged(*this);
+}
+
+void Collider::CompositionChanged() {
+    if (runtime.registered) PhysicsWorld::Instance().HearingChanged(*this);
 }
 
 void Collider::ShapeChanged() {

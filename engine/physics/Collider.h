@@ -54,6 +54,7 @@ private:
 
     void WorldPoseChanged() override;
     void LayerChanged() override;
+    void CompositionChanged() override;
 
     static constexpr size_t kNotStale = ~size_t(0);
 
@@ -85,13 +86,18 @@ private:
             int tagCount = 0;
         } hearing;
 
-        void Clear() {
+        // Out of the world: the shape is kept, so that coming back (a controller switched off
+        // for a climb) builds nothing new unless the shape changed meanwhile.
+        void Leave() {
             body = nullptr;
-            shape.reset();
             registered = mover = hasStepPose = false;
-            shapeDirty = true;
             staleIndex = kNotStale;
             path.clear();
+        }
+        void Clear() {
+            Leave();
+            shape.reset();
+            shapeDirty = true;
         }
     };
 

@@ -293,6 +293,8 @@ bool Contains(const Vector3& outerMin, const Vector3& outerMax, const Vector3& i
 
 } // namespace
 
+Body::Body(Body&&) noexcept = default;
+Body& Body::operator=(Body&&) noexcept = default;
 Body::~Body() = default;
 
 struct CollisionWorld::Native {
@@ -311,14 +313,23 @@ CollisionWorld::CollisionWorld() : native(std::make_unique<Native>(triggerPairs)
 CollisionWorld::~CollisionWorld() { Clear(); }
 
 Body* CollisionWorld::Add(const CollisionShape& shape, const Pose& pose, const BodyDesc& desc) {
-    auto body = std::make_unique<Body>();
+    std::unique_ptr<Body> body;
+    if (spareBodies.empty()) {
+        body = std::make_unique<Body>();
+        body->object = std::make_unique<btCollisionObject>();
+    } else {
+        body = std::move(spareBodies.back());
+        spareBodies.pop_back();
+        std::unique_ptr<btCollisionObject> object = std::move(body->object);
+        *body = Body{};
+        body->object = std::move(object);
+    }
     body->layer = std::clamp(desc.layer, 0, LayerMask::Count - 1);
     body->isTrigger = desc.isTrigger;
     body->isMoving = desc.isMoving;
     body->owner = desc.owner;
     body->user = desc.user;
     body->shape = &shape;
-    body->object = std::make_unique<btCollisionObject>();
     body->object->setCollisionShape(shape.Native());
     body->object->setWorldTransform(ToBt(pose));
     body->pose = pose;
@@ -341,6 +352,8 @@ void CollisionWorld::Remove(Body* body) {
         std::swap(bodies[slot], bodies.back());
         bodies[slot]->slot = slot;
     }
+    // A few are kept for the next bodies: colliders come and go all through play.
+    if (spareBodies.size() < kSpareBodies) spareBodies.push_back(std::move(bodies.back()));
     bodies.pop_back();
 }
 
@@ -444,6 +457,7 @@ bool CollisionWorld::Overlap(const Body& a, const Body& b) const {
 void CollisionWorld::Clear() {
     for (auto& body : bodies) native->world.removeCollisionObject(body->object.get());
     bodies.clear();
+    spareBodies.clear();
 }
 
 bool CollisionWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,

@@ -49,6 +49,9 @@ struct Body {
     Vector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
     Vector3 broadMin{1, 1, 1}, broadMax{-1, -1, -1}, broadCentre{0, 0, 0};
     uint32_t firstPair = TriggerPairCache::kNone; // its trigger pairs
+    Body() = default;
+    Body(Body&&) noexcept;
+    Body& operator=(Body&&) noexcept;
     ~Body();
 };
 
@@ -97,6 +100,9 @@ public:
     // it no longer makes are the caller's to drop (see `TriggerPairCache::Wants`).
     void SetTrigger(Body* body, bool isTrigger);
     void SetMoving(Body* body, bool isMoving);
+    // Makes the pairs the body now wants with what its bounds overlap (after the pair filter's
+    // answer for it changed).
+    void PairWithOverlapping(Body& body);
     size_t BodyCount() const { return bodies.size(); }
     void Clear();
 
@@ -135,11 +141,12 @@ private:
     struct Native;
     // Bounds from the pose; the broadphase's too when `broadphase` is set.
     void UpdateBounds(Body& body, bool broadphase);
-    void PairWithOverlapping(Body& body);
 
     TriggerPairCache triggerPairs; // before `native`, whose broadphase fills it
     std::unique_ptr<Native> native;
     std::vector<std::unique_ptr<Body>> bodies;
+    static constexpr size_t kSpareBodies = 64;
+    std::vector<std::unique_ptr<Body>> spareBodies; // out of the world, for the next bodies
     // Kept between calls so a steady trigger check allocates nothing (main thread only).
     mutable std::vector<Contact> overlapContacts;
 };

@@ -14,7 +14,7 @@ namespace {
 constexpr size_t kMaxPathPoints = 64;
 }
 
-PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::PhysicsWorld() { world.TriggerPairs().SetFilter(&PhysicsWorld::PairHeard); }
 
 PhysicsWorld& PhysicsWorld::Instance() {
     // Never destroyed: colliders may still be let go of while the program exits.
@@ -26,21 +26,10 @@ PhysicsWorld& PhysicsWorld::Instance() {
     return *instance;
 }
 
-PhysicsWorld::MessageList::MessageList(PhysicsWorld& w)
-    : world(w), list(w.messageDepth < w.messageScratch.size() ? w.messageScratch[w.messageDepth] : w.messageScratch.emplace_back()) {
-    ++world.messageDepth;
-    list.clear();
-}
-
-PhysicsWorld::MessageList::~MessageList() {
-    list.clear();
-    --world.messageDepth;
-}
-
 void PhysicsWorld::Add(Collider& c) {
     auto& rt = c.runtime;
     if (rt.registered) return;
-    rt.Clear();
+    rt.Leave();
     rt.registered = true;
     rt.index = colliders.size();
     colliders.push_back(&c);
@@ -55,7 +44,7 @@ void PhysicsWorld::Add(Collider& c) {
 void PhysicsWorld::Remove(Collider& c) {
     auto& rt = c.runtime;
     if (!rt.registered) return;
-    MessageList messages(*this);
+    MessageList messages(messageScratch);
     EndPairsOf(c, *messages);
     Collider* last = colliders.back();
     colliders[rt.index] = last;
@@ -65,7 +54,7 @@ void PhysicsWorld::Remove(Collider& c) {
     if (rt.mover) std::erase(movers, &c);
     c.gameObject().RemoveWatcher(c);
     if (rt.body) world.Remove(rt.body);
-    rt.Clear();
+    rt.Leave();
     Deliver(*messages);
 }
 
@@ -80,6 +69,12 @@ void PhysicsWorld::TriggerChanged(Collider& c) {
     if (!c.runtime.body) return;
     world.SetTrigger(c.runtime.body, c.IsTrigger());
     DropUnwantedPairs(c);
+}
+
+void PhysicsWorld::HearingChanged(Collider& c) {
+    if (!c.runtime.body) return;
+    DropUnwantedPairs(c);
+    world.PairWithOverlapping(*c.runtime.body);
 }
 
 void PhysicsWorld::MoversChanged(GameObject& object) {
@@ -123,11 +118,11 @@ void PhysicsWorld::EndPairsOf(Collider& c, std::vector<Message>& messages) {
 void PhysicsWorld::DropUnwantedPairs(Collider& c) {
     physics::Body* body = c.runtime.body;
     if (!body) return;
-    MessageList messages(*this);
+    MessageList messages(messageScratch);
     physics::TriggerPairCache& pairs = world.TriggerPairs();
     pairs.ForEachOf(*body, [&](uint32_t slot) {
         const physics::TriggerPairCache::Pair& p = pairs[slot];
-        if (physics::TriggerPairCache::Wants(*p.trigger, *p.mover)) return;
+        if (pairs.Wants(*p.trigger, *p.mover)) return;
         if (p.touched)
             messages->push_back({TriggerEvent::Exit, static_cast<Collider*>(p.trigger->user), static_cast<Collider*>(p.mover->user)});
         pairs.Remove(slot);
@@ -153,13 +148,13 @@ void PhysicsWorld::Sync(Collider& c) {
             rt.shape.reset();
             return;
         }
-        if (rt.body) {
-            world.SetShape(rt.body, *shape);
-        } else {
-            physics::BodyDesc desc{c.gameObject().Layer(), c.IsTrigger(), &c.gameObject(), &c, rt.mover};
-            rt.body = world.Add(*shape, c.WorldPose(), desc);
-        }
+        if (rt.body) world.SetShape(rt.body, *shape);
         rt.shape = std::move(shape);
+    }
+    if (!rt.body && rt.shape) {
+        physics::BodyDesc desc{c.gameObject().Layer(), c.IsTrigger(), &c.gameObject(), &c, rt.mover};
+        rt.body = world.Add(*rt.shape, c.WorldPose(), desc);
+        return;
     }
     if (!rt.body) return;
     if (rt.body->layer != c.gameObject().Layer()) world.SetLayer(rt.body, c.gameObject().Layer());
@@ -201,6 +196,12 @@ bool PhysicsWorld::HearsStays(Collider& listener) {
     return listener.runtime.hearing.stays;
 }
 
+bool PhysicsWorld::PairHeard(const physics::Body& a, const physics::Body& b) {
+    auto* first = static_cast<Collider*>(a.user);
+    auto* second = static_cast<Collider*>(b.user);
+    return first && second && (Hears(*first, *second) || Hears(*second, *first));
+}
+
 bool PhysicsWorld::Hears(Collider& listener, const Collider& other) {
     RefreshHearing(listener);
     const auto& h = listener.runtime.hearing;
@@ -219,6 +220,10 @@ void PhysicsWorld::SweepPath(Collider& mover) {
         return;
     }
     const physics::Pose pose = body->pose;
+    if (rt.hasStepPose && rt.path.empty() && rt.lastStepPose.position == pose.position) {
+        rt.lastStepPose = pose;
+        return;
+    }
     if (rt.hasStepPose && rt.shape->IsConvex()) {
         std::vector<Vector3>& points = pathScratch;
         points.clear();
@@ -258,8 +263,7 @@ void PhysicsWorld::UpdatePair(uint32_t slot, StepMessages& messages) {
     auto* mover = static_cast<Collider*>(p.mover->user);
     const bool was = p.touched != 0;
     const bool near = world.BroadphaseOverlap(*p.trigger, *p.mover);
-    const bool heard = Hears(*trigger, *mover) || Hears(*mover, *trigger);
-    const bool inside = near && heard && world.Overlap(*p.trigger, *p.mover);
+    const bool inside = near && world.Overlap(*p.trigger, *p.mover);
     if (inside) {
         p.touched = stepCount;
         if (!was) messages.touches->push_back({TriggerEvent::Enter, trigger, mover});
@@ -268,7 +272,7 @@ void PhysicsWorld::UpdatePair(uint32_t slot, StepMessages& messages) {
         p.touched = 0;
         if (was) {
             messages.exits->push_back({TriggerEvent::Exit, trigger, mover});
-        } else if (heard && p.passed == stepCount) {
+        } else if (p.passed == stepCount) {
             messages.passes->push_back({TriggerEvent::Enter, trigger, mover});
             messages.passes->push_back({TriggerEvent::Exit, trigger, mover});
         }
@@ -280,7 +284,7 @@ void PhysicsWorld::UpdatePair(uint32_t slot, StepMessages& messages) {
 void PhysicsWorld::FixedStep() {
     SyncTransforms();
     ++stepCount;
-    StepMessages messages{MessageList(*this), MessageList(*this), MessageList(*this)};
+    StepMessages messages{MessageList(messageScratch), MessageList(messageScratch), MessageList(messageScratch)};
     messages.exits->swap(pendingExits);
     for (Collider* c : movers) SweepPath(*c);
     physics::TriggerPairCache& pairs = world.TriggerPairs();
@@ -306,9 +310,8 @@ void PhysicsWorld::Deliver(const std::vector<Message>& messages) {
 }
 
 void PhysicsWorld::Send(TriggerEvent event, Collider& to, Collider& other) {
-    if (sendScratch.size() <= sendDepth) sendScratch.emplace_back();
-    std::vector<Ref<Component>>& targets = sendScratch[sendDepth++];
-    targets.clear();
+    auto lease = sendScratch.Take();
+    std::vector<Ref<Component>>& targets = *lease;
     for (const auto& c : to.gameObject().Components()) {
         if (c->IsDestroyQueued()) continue;
         const ComponentType& type = c->Type();
@@ -330,8 +333,6 @@ void PhysicsWorld::Send(TriggerEvent event, Collider& to, Collider& other) {
             }
         }
     }
-    targets.clear();
-    --sendDepth;
 }
 
 template <class Key, class Build>

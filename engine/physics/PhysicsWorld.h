@@ -8,11 +8,11 @@
 #pragma once
 
 #include "engine/core/FrameSystem.h"
+#include "engine/core/NestedScratch.h"
 #include "engine/core/Object.h"
 #include "engine/physics/CollisionWorld.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,6 +49,8 @@ public:
     // The collider's pose, shape or layer changed: it is synced at the next query.
     void PoseChanged(Collider& collider);
     void TriggerChanged(Collider& collider);
+    // The components or tag of the collider's object changed: who listens to its triggers may have.
+    void HearingChanged(Collider& collider);
     void MoversChanged(GameObject& object);
     // A character controller moved by itself: the point is kept for the step's trigger sweep.
     void Moved(Collider& collider);
@@ -65,21 +67,9 @@ private:
         Ref<Collider> trigger;
         Ref<Collider> mover;
     };
-    // A list of messages to fill and deliver, one per nesting level: a trigger callback may
-    // deactivate a collider, which sends exits from inside the delivery.
-    class MessageList {
-    public:
-        explicit MessageList(PhysicsWorld& world);
-        ~MessageList();
-        MessageList(const MessageList&) = delete;
-        MessageList& operator=(const MessageList&) = delete;
-        std::vector<Message>& operator*() { return list; }
-        std::vector<Message>* operator->() { return &list; }
-
-    private:
-        PhysicsWorld& world;
-        std::vector<Message>& list;
-    };
+    // A list of messages to fill and deliver: a trigger callback may deactivate a collider,
+    // which sends exits from inside the delivery.
+    using MessageList = NestedScratch<Message>::Lease;
 
     template <class Key>
     struct ShapeCache {
@@ -101,8 +91,11 @@ private:
     void UpdatePair(uint32_t slot, StepMessages& messages);
     // The exits of the pairs of `collider` that are touching, and those pairs dropped.
     void EndPairsOf(Collider& collider, std::vector<Message>& messages);
-    // Drops the pairs `collider` no longer makes (it stopped being a trigger or a mover).
+    // Drops the pairs `collider` no longer makes (it stopped being a trigger or a mover, or
+    // nothing listens to them any more).
     void DropUnwantedPairs(Collider& collider);
+    // The pair filter: whether a component of either body's object listens to the other.
+    static bool PairHeard(const physics::Body& a, const physics::Body& b);
     // Works out again what the components of the collider's object listen to, when they changed.
     static void RefreshHearing(Collider& collider);
     // Whether a component of `listener`'s object would act on a trigger message about `other`.
@@ -124,11 +117,8 @@ private:
     // Scratch space kept between steps, so that a steady step allocates nothing.
     std::vector<Vector3> pathScratch;
     std::vector<physics::WorldHit> hitScratch;
-    // One list per nesting level (see `MessageList`).
-    std::deque<std::vector<Message>> messageScratch;
-    size_t messageDepth = 0;
-    std::deque<std::vector<Ref<Component>>> sendScratch;
-    size_t sendDepth = 0;
+    NestedScratch<Message> messageScratch;
+    NestedScratch<Ref<Component>> sendScratch;
 };
 
 } // namespace engine

@@ -4,9 +4,10 @@
 
 namespace engine::physics {
 
-bool TriggerPairCache::Wants(const Body& a, const Body& b) {
+bool TriggerPairCache::Wants(const Body& a, const Body& b) const {
     if (&a == &b || (a.owner && a.owner == b.owner)) return false;
-    return (a.isTrigger && b.isMoving) || (b.isTrigger && a.isMoving);
+    if (!(a.isTrigger && b.isMoving) && !(b.isTrigger && a.isMoving)) return false;
+    return !filter || filter(a, b);
 }
 
 uint32_t TriggerPairCache::First(const Body& body) { return body.firstPair; }

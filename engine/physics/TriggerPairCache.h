@@ -1,5 +1,6 @@
 // The pairs of the collision world that can send trigger messages: a trigger and a moving body
-// (or two triggers, one of them moving) of different owners whose broadphase bounds overlap. The
+// (or two triggers, one of them moving) of different owners whose broadphase bounds overlap, and
+// that someone listens to. The
 // broadphase adds a pair when the bounds of a body it moves or adds come to overlap another's;
 // whoever reads the pairs drops those whose bounds have parted. Static bodies never pair, so a
 // world of thousands of blocks holds only the few pairs around its movers, and a body's own pairs
@@ -28,8 +29,13 @@ public:
         uint64_t passed = 0;
     };
 
-    // Whether two bodies make a pair: one is a trigger and one moves, and they have different owners.
-    static bool Wants(const Body& a, const Body& b);
+    // Whether two bodies may send each other trigger messages at all (someone listens), as the
+    // owner of the bodies decides; asked when a pair would be made.
+    using Filter = bool (*)(const Body& a, const Body& b);
+    void SetFilter(Filter f) { filter = f; }
+    // Whether two bodies make a pair: one is a trigger and one moves, they have different owners,
+    // and the filter lets them.
+    bool Wants(const Body& a, const Body& b) const;
 
     // Adds the pair when it is wanted and not there yet. Its slot, or kNone when unwanted.
     uint32_t Add(Body& a, Body& b);
@@ -69,6 +75,7 @@ private:
     void Link(uint32_t slot, Body& body, int side);
     void Unlink(uint32_t slot, Body& body, int side);
 
+    Filter filter = nullptr;
     std::vector<Slot> slots;
     uint32_t freeSlots = kNone;
     size_t count = 0;

@@ -140,6 +140,8 @@ inline constexpr GLenum MAX_SAMPLES = 0x8D57;
     X(void, VertexAttribPointer, (GLuint i, GLint size, GLenum type, GLboolean norm, GLsizei stride,      \
                                   const void* offset))                                                    \
     X(void, DrawElements, (GLenum mode, GLsizei count, GLenum type, const void* offset))                  \
+    X(void, DrawElementsInstanced, (GLenum mode, GLsizei count, GLenum type, const void* offset,          \
+                                    GLsizei instances))                                                   \
     X(void, DrawArrays, (GLenum mode, GLint first, GLsizei count))                                        \
     X(void, GenTextures, (GLsizei n, GLuint* out))                                                        \
     X(void, BindTexture, (GLenum target, GLuint texture))                                                 \

@@ -31,6 +31,7 @@ void LitShading::Begin(const FrameView& view) {
     ShaderProgram& lit = program;
     UseProgram(lit.Id());
     UniformMatrix4fv(lit["uViewProj"], 1, FALSE_, glm::value_ptr(view.viewProj));
+    Uniform1i(lit["uInstanced"], 0);
     Uniform1i(lit["uMainTex"], 0);
     Uniform1i(lit["uDetailTex"], 4);
     Vector3 lightDir = math::Normalized({0.35f, -1.0f, 0.45f});
@@ -113,6 +114,16 @@ void LitShading::SetModel(const Matrix4& model) {
 }
 
 void LitShading::SetReceiveShadows(bool value) { Uniform1f(program["uReceiveShadows"], value ? 1.0f : 0.0f); }
+
+void LitShading::DrawInstances(const StaticBatcher::DrawItem& item, std::span<const Matrix4> models) {
+    SetReceiveShadows(item.renderer->ReceiveShadows());
+    Uniform1i(program["uInstanced"], 1);
+    UniformMatrix4fv(program["uModels"], static_cast<GLsizei>(models.size()), FALSE_, glm::value_ptr(models[0]));
+    GpuMesh& gpu = context.gpu.MeshFor(item.renderer->SharedMesh());
+    BindVertexArray(gpu.vao);
+    context.DrawInstanced(gpu.count, static_cast<GLsizei>(models.size()));
+    Uniform1i(program["uInstanced"], 0);
+}
 
 void LitShading::DrawRenderer(const StaticBatcher::DrawItem& item) {
     SetReceiveShadows(item.renderer->ReceiveShadows());

@@ -7,6 +7,7 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/StaticBatcher.h"
 
+#include <span>
 #include <string>
 
 namespace engine {
@@ -29,6 +30,8 @@ public:
     void SetReceiveShadows(bool value);
     // One renderer on its own, with its own transform (its material already set).
     void DrawRenderer(const StaticBatcher::DrawItem& item);
+    // Copies of `item`'s mesh at `models` (at most `shaders::MaxInstances`), in one call.
+    void DrawInstances(const StaticBatcher::DrawItem& item, std::span<const Matrix4> models);
 
 private:
     RenderContext& context;

@@ -1,5 +1,6 @@
 #include "engine/render/OpaquePass.h"
 
+#include "engine/render/DrawRuns.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/LitShading.h"
 #include "engine/render/MeshRenderer.h"
@@ -34,14 +35,25 @@ void OpaquePass::Draw(const FrameView& view) {
     context.stats.staticBatches = static_cast<int>(batcher.Batches().size());
     context.stats.individualRenderers = static_cast<int>(batcher.Opaque().size() + batcher.Transparent().size());
     const Material* bound = nullptr;
-    for (const StaticBatcher::DrawItem& item : batcher.Opaque()) {
-        if (!frustum.Visible(item.renderer->WorldBounds())) continue;
-        if (item.material != bound) {
-            lit.SetMaterial(*item.material);
-            bound = item.material;
-        }
-        lit.DrawRenderer(item);
-    }
+    auto bind = [&](const StaticBatcher::DrawItem& item) {
+        if (item.material == bound) return;
+        lit.SetMaterial(*item.material);
+        bound = item.material;
+    };
+    DrawInRuns(
+        batcher.Opaque(), instanceModels,
+        [](const StaticBatcher::DrawItem& a, const StaticBatcher::DrawItem& b) {
+            return a.material == b.material && a.renderer->ReceiveShadows() == b.renderer->ReceiveShadows();
+        },
+        [&](const StaticBatcher::DrawItem& item) { return frustum.Visible(item.renderer->WorldBounds()); },
+        [&](const StaticBatcher::DrawItem& item) {
+            bind(item);
+            lit.DrawRenderer(item);
+        },
+        [&](const StaticBatcher::DrawItem& first, std::span<const Matrix4> models) {
+            bind(first);
+            lit.DrawInstances(first, models);
+        });
     BindVertexArray(0);
 }
 

@@ -1,8 +1,11 @@
 // Draws the opaque meshes with depth: the static batches, then the unbatched renderers grouped by
-// material. Culled against the view.
+// material, copies of one mesh in one call. Culled against the view.
 #pragma once
 
+#include "engine/math/Math.h"
 #include "engine/render/RenderPass.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +25,7 @@ private:
     RenderContext& context;
     StaticBatcher& batcher;
     LitShading& lit;
+    std::vector<Matrix4> instanceModels; // scratch
 };
 
 } // namespace engine

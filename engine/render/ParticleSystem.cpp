@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/render/ViewCulling.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -79,6 +81,24 @@ float ParticleSystem::SizeOf(const Particle& p) const {
 
 void ParticleSystem::Update() {
     const float dt = settings.unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    // A looping system no camera shows (the glints of far coins) neither emits nor moves: it has
+    // nothing to finish, and starts afresh when it comes into view.
+    if (playing && settings.looping) {
+        if (sightCheckIn == 0) {
+            constexpr uint32_t kFramesBetweenLooks = 8;
+            const float reach = settings.shapeRadius + std::max(std::abs(settings.speed.x), std::abs(settings.speed.y)) *
+                                                           std::max(settings.lifetime.x, settings.lifetime.y) +
+                                std::max(settings.size.x, settings.size.y);
+            unseen = !ViewCulling::Visible(transform().Position(), reach);
+            // Spread over the frames, so that a land of glints does not look all at once.
+            sightCheckIn = kFramesBetweenLooks + static_cast<uint32_t>(GetInstanceID()) % kFramesBetweenLooks / 2;
+        }
+        --sightCheckIn;
+        if (unseen) {
+            particles.clear();
+            return;
+        }
+    }
     if (playing) {
         cycleTime += dt;
         // Kept below what fits an int: beyond a full effect more particles change nothing.

@@ -109,6 +109,10 @@ private:
     bool playing = false;
     float cycleTime = 0;
     float pending = 0;
+    // Whether a looping system was out of sight when last asked, and the frames until it is
+    // asked again: a look every few frames is soon enough for ambient sparkle.
+    bool unseen = false;
+    uint32_t sightCheckIn = 0;
     std::minstd_rand rng{NextSeed()};
     static uint32_t NextSeed();
 };

@@ -42,6 +42,12 @@ void RenderContext::Draw(GLsizei indexCount, size_t firstIndex) {
     stats.triangles += indexCount / 3;
 }
 
+void RenderContext::DrawInstanced(GLsizei indexCount, GLsizei instances) {
+    DrawElementsInstanced(TRIANGLES, indexCount, UNSIGNED_INT, nullptr, instances);
+    ++stats.drawCalls;
+    stats.triangles += indexCount / 3 * instances;
+}
+
 std::shared_ptr<Texture> RenderContext::Owner(Texture* t) const {
     if (t == white.get()) return white;
     if (t == dot.get()) return dot;

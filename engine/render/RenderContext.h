@@ -24,6 +24,8 @@ public:
 
     // Triangles of the bound vertex array, from index `firstIndex`.
     void Draw(gl::GLsizei indexCount, size_t firstIndex = 0);
+    // `instances` copies of the bound mesh in one draw call.
+    void DrawInstanced(gl::GLsizei indexCount, gl::GLsizei instances);
     // The owner of a texture the quads refer to by pointer, to upload it (white if unknown).
     std::shared_ptr<Texture> Owner(Texture* texture) const;
 

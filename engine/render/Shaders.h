@@ -24,10 +24,16 @@ vec3 SkyColor(vec3 direction) {
 }
 )";
 
+// Copies of one mesh drawn in one call take their transforms from `uModels` (see
+// `shaders::MaxInstances`); one drawn alone from `uModel`.
+inline constexpr int MaxInstances = 32;
+
 inline constexpr const char* LitVertex = R"(
 uniform mat4 uViewProj;
 uniform mat4 uModel;
 uniform mat3 uNormalMat;
+uniform mat4 uModels[32];
+uniform int uInstanced;
 uniform vec4 uMainST;
 uniform mat4 uSunShadowMatrix;
 uniform float uSunShadowOffset; // metres along the normal, against self-shadowing
@@ -41,9 +47,15 @@ out vec2 vUv;
 out vec4 vColor;
 out vec3 vShadow;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    mat4 model = uModel;
+    mat3 normalMat = uNormalMat;
+    if (uInstanced != 0) {
+        model = uModels[gl_InstanceID];
+        normalMat = transpose(inverse(mat3(model)));
+    }
+    vec4 world = model * vec4(aPos, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMat * aNormal;
+    vNormal = normalMat * aNormal;
     vUv = aUv * uMainST.xy + uMainST.zw;
     vColor = aColor;
     vShadow = (uSunShadowMatrix * vec4(world.xyz + normalize(vNormal) * uSunShadowOffset, 1.0)).xyz;
@@ -137,9 +149,12 @@ void main() {
 inline constexpr const char* ShadowVertex = R"(
 uniform mat4 uViewProj;
 uniform mat4 uModel;
+uniform mat4 uModels[32];
+uniform int uInstanced;
 in vec3 aPos;
 void main() {
-    gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
+    mat4 model = uInstanced != 0 ? uModels[gl_InstanceID] : uModel;
+    gl_Position = uViewProj * model * vec4(aPos, 1.0);
 }
 )";
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawRuns.h"
 #include "engine/render/DropShadow.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
@@ -112,13 +113,24 @@ void ShadowPass::Draw(const FrameView& view) {
         BindVertexArray(b.gpu.vao);
         context.Draw(b.gpu.count);
     }
-    for (const StaticBatcher::DrawItem& item : batcher.Opaque()) {
-        if (!frustum.Visible(item.renderer->WorldBounds())) continue;
-        UniformMatrix4fv(program["uModel"], 1, FALSE_, glm::value_ptr(item.renderer->transform().LocalToWorldMatrix()));
-        GpuMesh& gpu = context.gpu.MeshFor(item.renderer->SharedMesh());
-        BindVertexArray(gpu.vao);
-        context.Draw(gpu.count);
-    }
+    Uniform1i(program["uInstanced"], 0);
+    DrawInRuns(
+        batcher.Opaque(), instanceModels, [](const StaticBatcher::DrawItem&, const StaticBatcher::DrawItem&) { return true; },
+        [&](const StaticBatcher::DrawItem& item) { return frustum.Visible(item.renderer->WorldBounds()); },
+        [&](const StaticBatcher::DrawItem& item) {
+            UniformMatrix4fv(program["uModel"], 1, FALSE_, glm::value_ptr(item.renderer->transform().LocalToWorldMatrix()));
+            GpuMesh& gpu = context.gpu.MeshFor(item.renderer->SharedMesh());
+            BindVertexArray(gpu.vao);
+            context.Draw(gpu.count);
+        },
+        [&](const StaticBatcher::DrawItem& first, std::span<const Matrix4> models) {
+            Uniform1i(program["uInstanced"], 1);
+            UniformMatrix4fv(program["uModels"], static_cast<GLsizei>(models.size()), FALSE_, glm::value_ptr(models[0]));
+            GpuMesh& gpu = context.gpu.MeshFor(first.renderer->SharedMesh());
+            BindVertexArray(gpu.vao);
+            context.DrawInstanced(gpu.count, static_cast<GLsizei>(models.size()));
+            Uniform1i(program["uInstanced"], 0);
+        });
     BindVertexArray(0);
     Disable(POLYGON_OFFSET_FILL);
     BindFramebuffer(FRAMEBUFFER, view.target);

@@ -7,6 +7,8 @@
 #include "engine/render/RenderPass.h"
 #include "engine/render/ShaderProgram.h"
 
+#include <vector>
+
 namespace engine {
 
 class RenderContext;
@@ -36,6 +38,7 @@ private:
     RenderContext& context;
     StaticBatcher& batcher;
     ShaderProgram program;
+    std::vector<Matrix4> instanceModels; // scratch
     gl::GLuint framebuffer = 0, depthTexture = 0;
     bool active = false;
     Matrix4 worldToMap{1.0f};

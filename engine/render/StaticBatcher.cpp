@@ -87,7 +87,12 @@ void StaticBatcher::Gather(const Vector3& cameraPos) {
         if (b.dirty) Rebuild(b);
         ++it;
     }
-    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.material < b.material; });
+    // By material, then by mesh: copies of one mesh can be drawn in one call.
+    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material != b.material) return a.material < b.material;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return a.renderer->ReceiveShadows() < b.renderer->ReceiveShadows();
+    });
     std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 }
 

@@ -45,7 +45,8 @@ public:
     void Release();
 
     const std::map<BatchKey, Batch>& Batches() const { return batches; }
-    // Unbatched opaque renderers, by material; transparent ones, farthest first.
+    // Unbatched opaque renderers, by material, mesh and shadow setting; transparent ones,
+    // farthest first.
     const std::vector<DrawItem>& Opaque() const { return opaque; }
     const std::vector<DrawItem>& Transparent() const { return transparent; }
 

@@ -9,8 +9,9 @@ template <class F>
 void WalkGroups(const GameObject& object, F&& visit) {
     for (const Transform* t = &object.transform(); t; t = t->Parent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
+        for (const auto& c : t->gameObject().Components()) {
+            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+            if (!g || c->IsDestroyQueued() || !g->Enabled()) continue;
             if (!visit(*g)) return;
             stop = stop || g->ignoreParentGroups;
         }

@@ -5,6 +5,8 @@
 #include "engine/ui/UIRaycastList.h"
 #include "engine/ui/UISystem.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 Ref<EventSystem> currentSystem;
@@ -28,27 +30,38 @@ void EventSystem::OnDisable() {
     CancelAllPointers();
 }
 
+EventSystem::PointerState* EventSystem::Find(int id) {
+    for (PointerSlot& slot : pointers)
+        if (slot.down && slot.id == id) return &slot.state;
+    return nullptr;
+}
+
+const EventSystem::PointerState* EventSystem::Find(int id) const {
+    for (const PointerSlot& slot : pointers)
+        if (slot.down && slot.id == id) return &slot.state;
+    return nullptr;
+}
+
 Graphic* EventSystem::RaycastTop(Vector2 screenPoint) { return UIRaycastList::Instance().RaycastTop(screenPoint); }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-    auto it = pointers.find(pointerId);
-    if (it == pointers.end()) return false;
-    return RaycastTop(it->second.data.position) != nullptr;
+    const PointerState* state = Find(pointerId);
+    return state && RaycastTop(state->data.position) != nullptr;
 }
 
 const PointerEventData* EventSystem::Pointer(int pointerId) const {
-    auto it = pointers.find(pointerId);
-    return it == pointers.end() ? nullptr : &it->second.data;
+    const PointerState* state = Find(pointerId);
+    return state ? &state->data : nullptr;
 }
 
 void EventSystem::ProcessPointer(int pointerId, Vector2 position, PointerPhase phase) {
     switch (phase) {
     case PointerPhase::Down:
-        if (pointers.count(pointerId)) Release(pointerId, position, false);
+        if (Find(pointerId)) Release(pointerId, position, false);
         Down(pointerId, position);
         break;
     case PointerPhase::Move:
-        if (auto it = pointers.find(pointerId); it != pointers.end()) Move(it->second, position);
+        if (PointerState* state = Find(pointerId)) Move(*state, position);
         break;
     case PointerPhase::Up: Release(pointerId, position, true); break;
     case PointerPhase::Cancel: Release(pointerId, position, false); break;
@@ -57,13 +70,25 @@ void EventSystem::ProcessPointer(int pointerId, Vector2 position, PointerPhase p
 
 void EventSystem::CancelAllPointers() {
     std::vector<int> ids;
-    for (auto& [id, state] : pointers) ids.push_back(id);
+    for (const PointerSlot& slot : pointers)
+        if (slot.down) ids.push_back(slot.id);
+    std::sort(ids.begin(), ids.end());
     for (int id : ids)
-        if (auto it = pointers.find(id); it != pointers.end()) Release(id, it->second.data.position, false);
+        if (const PointerState* state = Find(id)) Release(id, state->data.position, false);
 }
 
 void EventSystem::Down(int id, Vector2 position) {
-    PointerState& state = pointers[id];
+    PointerSlot* slot = nullptr;
+    for (PointerSlot& s : pointers)
+        if (!s.down) {
+            slot = &s;
+            break;
+        }
+    if (!slot) slot = &pointers.emplace_back();
+    slot->id = id;
+    slot->down = true;
+    slot->state = {};
+    PointerState& state = slot->state;
     state.data = {};
     state.data.pointerId = id;
     state.data.position = state.data.pressPosition = position;
@@ -110,13 +135,15 @@ void EventSystem::Move(PointerState& state, Vector2 position) {
 }
 
 void EventSystem::Release(int id, Vector2 position, bool click) {
-    auto it = pointers.find(id);
-    if (it == pointers.end()) return;
-    Move(it->second, position);
-    it = pointers.find(id);
-    if (it == pointers.end()) return;
-    PointerState state = std::move(it->second);
-    pointers.erase(it);
+    PointerState* down = Find(id);
+    if (!down) return;
+    Move(*down, position);
+    down = Find(id);
+    if (!down) return;
+    PointerState state = std::move(*down);
+    *down = {};
+    for (PointerSlot& slot : pointers)
+        if (&slot.state == down) slot.down = false;
 
     Graphic* hit = RaycastTop(position);
     state.data.hovered = hit ? &hit->gameObject() : nullptr;

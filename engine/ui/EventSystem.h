@@ -14,10 +14,11 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NestedScratch.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerEventData.h"
 
-#include <map>
+#include <deque>
 #include <vector>
 
 namespace engine {
@@ -69,11 +70,24 @@ private:
             data.pointerDrag = drag.Get();
         }
     };
+    // A pointer that is down; a lifted one's slot waits for the next finger.
+    struct PointerSlot {
+        int id = 0;
+        bool down = false;
+        PointerState state;
+    };
+    // The handlers to call (a handler may raise events of its own), kept between events so that
+    // a drag allocates nothing.
+    static inline NestedScratch<Ref<Component>> handlerScratch;
+
     void Down(int id, Vector2 position);
     void Move(PointerState& state, Vector2 position);
     void Release(int id, Vector2 position, bool click);
+    PointerState* Find(int id);
+    const PointerState* Find(int id) const;
 
-    std::map<int, PointerState> pointers;
+    // Slots are reused, never removed, so that a state stays where it is while its events run.
+    std::deque<PointerSlot> pointers;
 };
 ENGINE_SERIALIZABLE(EventSystem);
 
@@ -88,12 +102,12 @@ GameObject* EventSystem::FindHandler(GameObject* start) {
 template <class H, class F>
 bool EventSystem::Execute(GameObject* target, F&& call) {
     if (!target) return false;
-    std::vector<Ref<Component>> handlers;
+    auto handlers = handlerScratch.Take();
     for (auto& c : target->Components())
-        if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) handlers.emplace_back(c.get());
-    for (auto& ref : handlers)
+        if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) handlers->emplace_back(c.get());
+    for (auto& ref : *handlers)
         if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) call(*dynamic_cast<H*>(c));
-    return !handlers.empty();
+    return !handlers->empty();
 }
 
 } // namespace engine

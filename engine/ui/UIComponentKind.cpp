@@ -17,12 +17,15 @@
 
 namespace engine {
 
-uint16_t UIKindOf(const Component& c) {
-    // A handful of types ever meet a UI walk: a short list beats a hash.
+uint16_t detail::FindUIKind(const Component& c, UIKindSlot& slot) {
+    // A few dozen types ever meet a UI walk: a short list beats a hash.
     static std::vector<std::pair<const ComponentType*, uint16_t>> known;
     const ComponentType* type = &c.Type();
     for (const auto& [t, kind] : known)
-        if (t == type) return kind;
+        if (t == type) {
+            slot = {t, kind};
+            return kind;
+        }
     uint16_t kind = 0;
     if (dynamic_cast<const Graphic*>(&c)) kind |= IsGraphic;
     if (dynamic_cast<const Image*>(&c)) kind |= IsImage;
@@ -34,6 +37,7 @@ uint16_t UIKindOf(const Component& c) {
     if (dynamic_cast<const CanvasScaler*>(&c)) kind |= IsScaler;
     if (dynamic_cast<const ICanvasRaycastFilter*>(&c)) kind |= IsRaycastFilter;
     known.emplace_back(type, kind);
+    slot = {type, kind};
     return kind;
 }
 

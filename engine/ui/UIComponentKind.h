@@ -3,11 +3,14 @@
 // every walk would cost more than the rest of the walk.
 #pragma once
 
+#include "engine/core/Component.h"
+
+#include <array>
 #include <cstdint>
 
 namespace engine {
 
-class Component;
+struct ComponentType;
 
 enum UIComponentKind : uint16_t {
     IsGraphic = 1,
@@ -21,6 +24,21 @@ enum UIComponentKind : uint16_t {
     IsRaycastFilter = 256,
 };
 
-uint16_t UIKindOf(const Component& component);
+namespace detail {
+struct UIKindSlot {
+    const ComponentType* type = nullptr;
+    uint16_t kind = 0;
+};
+// The kinds of the types met lately, by the type's address: a walk over a screen of a few kinds
+// of component nearly always finds its answer here.
+inline std::array<UIKindSlot, 64> recentUIKinds{};
+uint16_t FindUIKind(const Component& component, UIKindSlot& slot);
+} // namespace detail
+
+inline uint16_t UIKindOf(const Component& component) {
+    const ComponentType* type = &component.Type();
+    detail::UIKindSlot& slot = detail::recentUIKinds[(reinterpret_cast<uintptr_t>(type) / 8) % detail::recentUIKinds.size()];
+    return slot.type == type ? slot.kind : detail::FindUIKind(component, slot);
+}
 
 } // namespace engine

@@ -30,19 +30,21 @@ void UIRaycastList::Reset() {
     changed = true;
 }
 
-int32_t UIRaycastList::AddNode(Transform& t, int32_t parent) {
+int32_t UIRaycastList::AddNode(Transform& t, int32_t parent, bool listGraphics) {
     Node n;
     n.parent = parent;
     n.transform = &t;
     n.groupsBegin = static_cast<uint32_t>(groups.size());
     n.filtersBegin = static_cast<uint32_t>(filters.size());
     bool hasCanvas = false;
+    const auto index = static_cast<int32_t>(nodes.size());
     for (const auto& c : t.gameObject().Components()) {
         const uint16_t kind = UIKindOf(*c);
         if (!kind || c->IsDestroyQueued()) continue;
         if ((kind & IsRect) && !n.rect) n.rect = static_cast<RectTransform*>(c.get());
         if (kind & IsCanvas) hasCanvas = true;
         if (!c->Enabled()) continue;
+        if ((kind & IsGraphic) && listGraphics) entries.push_back({static_cast<Graphic*>(c.get()), index});
         if (kind & IsGroup) groups.push_back(static_cast<CanvasGroup*>(c.get()));
         if (kind & IsMask) n.mask = true;
         if (kind & IsRaycastFilter) filters.push_back(dynamic_cast<ICanvasRaycastFilter*>(c.get()));
@@ -55,7 +57,6 @@ int32_t UIRaycastList::AddNode(Transform& t, int32_t parent) {
     if (!n.canvasRoot) n.scaler = nullptr;
     n.mask = n.mask && n.rect;
     n.maskAbove = up ? (up->mask ? parent : up->maskAbove) : -1;
-    const auto index = static_cast<int32_t>(nodes.size());
     n.groupsAt = n.groupsEnd > n.groupsBegin ? index : (up ? up->groupsAt : -1);
     n.filtersAt = n.filtersEnd > n.filtersBegin ? index : (up ? up->filtersAt : -1);
     nodes.push_back(n);
@@ -64,10 +65,7 @@ int32_t UIRaycastList::AddNode(Transform& t, int32_t parent) {
 
 void UIRaycastList::AddTree(Transform& t, int32_t parent) {
     if (!t.gameObject().ActiveInHierarchy()) return;
-    const int32_t node = AddNode(t, parent);
-    for (const auto& c : t.gameObject().Components())
-        if ((UIKindOf(*c) & IsGraphic) && c->Enabled() && !c->IsDestroyQueued())
-            entries.push_back({static_cast<Graphic*>(c.get()), node});
+    const int32_t node = AddNode(t, parent, true);
     for (Transform* child : t.Children()) AddTree(*child, node);
 }
 
@@ -82,26 +80,29 @@ void UIRaycastList::Rebuild() {
         pathScratch.clear();
         for (Transform* t = canvas->transform().Parent(); t; t = t->Parent()) pathScratch.push_back(t);
         int32_t parent = -1;
-        for (auto t = pathScratch.rbegin(); t != pathScratch.rend(); ++t) parent = AddNode(**t, parent);
+        for (auto t = pathScratch.rbegin(); t != pathScratch.rend(); ++t) parent = AddNode(**t, parent, false);
         AddTree(canvas->transform(), parent);
         roots.push_back({canvas, begin, static_cast<uint32_t>(entries.size())});
     }
+    if (placements.size() < nodes.size()) placements.resize(nodes.size());
 }
 
 const RectTransform::Placement& UIRaycastList::PlaceNow(int32_t index) {
+    static const RectTransform::Placement unplaced{};
     Node& n = nodes[static_cast<size_t>(index)];
-    if (!n.rect) return n.placement;
+    if (!n.rect) return unplaced;
+    RectTransform::Placement& placement = placements[static_cast<size_t>(index)];
     if (n.parent >= 0 && nodes[static_cast<size_t>(n.parent)].rect) {
         const RectTransform::Placement& parent = Place(n.parent);
-        n.rect->PlaceUnder(*n.transform, &parent, nullptr, n.placement);
+        n.rect->PlaceUnder(*n.transform, &parent, nullptr, placement);
     } else if (n.canvasRoot) {
         const float factor = n.scaler && n.scaler->Enabled() ? n.scaler->ComputeScaleFactor(safeArea) : 1.0f;
-        n.rect->PlaceUnder(*n.transform, nullptr, &factor, n.placement);
+        n.rect->PlaceUnder(*n.transform, nullptr, &factor, placement);
     } else {
-        n.rect->PlaceUnder(*n.transform, nullptr, nullptr, n.placement);
+        n.rect->PlaceUnder(*n.transform, nullptr, nullptr, placement);
     }
     n.placedAt = query;
-    return n.placement;
+    return placement;
 }
 
 bool UIRaycastList::InsideMasks(int32_t node, Vector2 screenPoint) {

@@ -53,8 +53,7 @@ private:
         // A root rect with a canvas covers the screen, scaled by its enabled scaler, if any.
         bool canvasRoot = false;
         CanvasScaler* scaler = nullptr;
-        uint32_t placedAt = 0;
-        RectTransform::Placement placement;
+        uint32_t placedAt = 0; // the query whose placement `placements` holds for it
     };
     struct Entry {
         Graphic* graphic;
@@ -66,11 +65,12 @@ private:
     };
 
     void Rebuild();
-    int32_t AddNode(Transform& t, int32_t parent);
+    // Lists the node's enabled graphics too when `listGraphics` is set.
+    int32_t AddNode(Transform& t, int32_t parent, bool listGraphics);
     void AddTree(Transform& t, int32_t parent);
     const RectTransform::Placement& Place(int32_t node) {
         const Node& n = nodes[static_cast<size_t>(node)];
-        return n.placedAt == query ? n.placement : PlaceNow(node);
+        return n.placedAt == query ? placements[static_cast<size_t>(node)] : PlaceNow(node);
     }
     const RectTransform::Placement& PlaceNow(int32_t node);
     bool InsideMasks(int32_t node, Vector2 screenPoint);
@@ -83,6 +83,9 @@ private:
     // The size of the safe area that root canvases scale to, taken at each query.
     Vector2 safeArea{0, 0};
     std::vector<Node> nodes;
+    // The nodes' placements, apart so that a rebuild leaves them be: each is written by the query
+    // that first needs it. Never shrinks.
+    std::vector<RectTransform::Placement> placements;
     std::vector<Entry> entries;
     std::vector<CanvasGroup*> groups;
     std::vector<ICanvasRaycastFilter*> filters;

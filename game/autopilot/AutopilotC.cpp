@@ -63,15 +63,24 @@ engine::Button* PopupButton(std::string& screen, bool takeOffer, bool& waiting) 
     waiting = false;
     engine::Button* best = nullptr;
     int bestOrder = 0;
+    // Canvases and adverts by their type, not by a cast of every component of every object.
+    const engine::ComponentType& canvasType = engine::ComponentTypeOf<engine::Canvas>();
+    const engine::ComponentType& advertType = engine::ComponentTypeOf<engine::HouseAdvertScreen>();
     for (const auto& object : engine::Scene::Active().Objects()) {
         if (!object->ActiveInHierarchy()) continue;
-        if (auto* advert = object->GetComponent<engine::HouseAdvertScreen>()) {
+        engine::Canvas* canvas = nullptr;
+        engine::HouseAdvertScreen* advert = nullptr;
+        for (const auto& c : object->Components()) {
+            if (c->IsDestroyQueued()) continue;
+            if (&c->Type() == &canvasType) canvas = static_cast<engine::Canvas*>(c.get());
+            else if (&c->Type() == &advertType) advert = static_cast<engine::HouseAdvertScreen*>(c.get());
+        }
+        if (advert) {
             engine::Button* close = advert->closeButton.Get();
             waiting = !(close && close->gameObject().ActiveInHierarchy() && close->IsInteractable());
             screen = object->Name();
             return waiting ? nullptr : close;
         }
-        auto* canvas = object->GetComponent<engine::Canvas>();
         if (!canvas || (best && canvas->sortingOrder <= bestOrder)) continue;
         for (const char* name : {"Get", "Continue", "Close", "Ok"}) {
             if (!takeOffer && std::string(name) == "Get") continue;
@@ -179,8 +188,10 @@ void AutopilotC::PickLand(LandManagerC& lands) {
 
 bool AutopilotC::HandlePopups() {
     popupCooldown -= Time::UnscaledDeltaTime();
-    // A scan looks at every object; every few frames is quick enough for a thumb.
-    if (!popupSeen && ++popupScan % 6 != 0) return false;
+    // Ten looks a second are quick enough for a thumb, at any frame rate.
+    popupScanWait -= Time::UnscaledDeltaTime();
+    if (!popupSeen && popupScanWait > 0) return false;
+    popupScanWait = kPopupScanInterval;
     std::string screen;
     bool waiting = false;
     // An offer whose advert does not come is given up after a while, as a player would.

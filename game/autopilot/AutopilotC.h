@@ -132,7 +132,8 @@ private:
     engine::Vector3 carrierAt{0, 0, 0};
     float carrierStill = 0;
     float popupCooldown = 0;
-    int popupScan = 0;
+    static constexpr float kPopupScanInterval = 0.1f; // seconds of real time
+    float popupScanWait = kPopupScanInterval;
     bool popupSeen = false;
     float popupTime = 0; // real seconds the same pop-up has been tapped at
     std::vector<std::string> landsClimbed;

@@ -31,6 +31,7 @@ constexpr float kGoBackDelay = 1.0f; // real time
 constexpr float kCatchDepth = 2.0f;
 
 PlayerC* ThePlayer() { return GameplayManagerC::Ins() ? GameplayManagerC::Ins()->Player() : nullptr; }
+std::string LandPath(const LandDataC& land) { return "Lands/" + land.name(); }
 } // namespace
 
 LandDataC* LandManagerC::StandingLand() const { return standingLand ? standingLand : firstLandData(); }
@@ -54,6 +55,10 @@ void LandManagerC::Load(WorldDatasC* world, bool showGUI, std::function<void()> 
 }
 
 engine::Routine LandManagerC::IELoadWorld(WorldDatasC* world, bool showGUI, std::function<void()> finish) {
+    // The templates are read while the old lands go: each land then finds its file ready.
+    if (world)
+        for (LandDataC* landData : world->Datas)
+            if (landData) engine::Resources::Prefetch(LandPath(*landData));
     currentWorld = world;
     DetachPlayer();
     if (PlayerC* player = ThePlayer()) player->SetIsActivated(false);
@@ -91,7 +96,7 @@ engine::Routine LandManagerC::IELoadWorld(WorldDatasC* worldData) {
 
 engine::Routine LandManagerC::IELoadLand(LandDataC* landData) {
     if (!landData) co_return;
-    const std::string path = "Lands/" + landData->name();
+    const std::string path = LandPath(*landData);
     auto request = engine::Resources::LoadAsync<LandC>(path);
     co_await request;
     LandC* original = request.asset();

@@ -1,5 +1,6 @@
 #include "game/level/GetSkinPointC.h"
 
+#include "engine/anim/Animator.h"
 #include "game/data/SkinDataC.h"
 #include "game/level/PlayerEnterTriggerC.h"
 #include "game/player/CharacterAnimatorC.h"
@@ -12,6 +13,8 @@ void GetSkinPointC::Init() {
     } else if (auto* skin = dynamic_cast<SkinDataC*>(shopData); skin && skin->ModelPrefab) {
         auto* model = engine::Instantiate(*skin->ModelPrefab.Get(), &ModelParent());
         model->transform().SetLocalScale({1, 1, 1});
+        // A model on show needs no pose while nobody can see it.
+        if (auto* rig = model->gameObject().GetComponent<engine::Animator>()) rig->cullWhenUnseen = true;
         if (auto* character = model->gameObject().GetComponent<CharacterModelC>())
             if (CharacterAnimatorC* animator = character->Animator()) animator->SetState(AnimationState::Idle);
     }

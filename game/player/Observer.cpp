@@ -23,8 +23,10 @@ void Observer::UnregisterEvent(const std::string& eventName, const EventCallback
 void Observer::PatchEvent(const std::string& eventName) {
     auto it = events.find(eventName);
     if (it == events.end()) return;
-    std::vector<EventCallback> calls = it->second; // a callback may change the registrations
-    for (const EventCallback& cb : calls) cb();
+    // A callback may change the registrations: the calls are those registered now.
+    auto calls = calling.Take();
+    calls->assign(it->second.begin(), it->second.end());
+    for (const EventCallback& cb : *calls) cb();
 }
 
 void Observer::ClearEvents() { events.clear(); }

@@ -2,6 +2,8 @@
 // game ("climb" when the pull-up should start).
 #pragma once
 
+#include "engine/core/NestedScratch.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -42,4 +44,5 @@ public:
 
 private:
     std::map<std::string, std::vector<EventCallback>> events;
+    engine::NestedScratch<EventCallback> calling;
 };

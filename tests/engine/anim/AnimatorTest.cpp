@@ -1,4 +1,6 @@
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -72,4 +74,26 @@ TEST_F(AnimatorTest, PosesDriveBonesAndUnknownParametersAreIgnored) {
     EXPECT_FALSE(animator->HasParameter(Animator::StringToHash("Nope")));
     animator->SetInteger("State", 4);
     EXPECT_EQ(animator->GetInteger(Animator::StringToHash("State")), 4);
+}
+
+// A rig on show that no camera sees keeps its bones as they were while its time and events go
+// on; in view again, it shows the pose of the time it has reached.
+TEST_F(AnimatorTest, ARigThatNoCameraSeesKeepsItsPoseButNotItsTime) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->transform().SetPosition({0, 0, 10});
+    eye->transform().LookAt({0, 0, 20}); // away from the rig
+    eye->AddComponent<Camera>();
+    animator->cullWhenUnseen = true;
+    Transform* arm = rig->transform().Find("Arm");
+    Step();
+    const Quaternion before = arm->LocalRotation();
+    animator->SetTrigger("Climb");
+    Run(30);
+    EXPECT_TRUE(animator->PoseSkipped());
+    EXPECT_EQ(log->seen, std::vector<std::string>{"climb"}) << "events still come";
+    EXPECT_NEAR(math::Angle(arm->LocalRotation(), before), 0.0f, 1e-3f);
+    eye->transform().LookAt({0, 0, 0});
+    Run(2);
+    EXPECT_FALSE(animator->PoseSkipped());
+    EXPECT_NEAR(math::Angle(arm->LocalRotation(), math::Euler(0, 0, 90)), 0.0f, 0.5f);
 }

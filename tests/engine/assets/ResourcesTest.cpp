@@ -305,6 +305,23 @@ TEST_F(ResourcesTest, AsyncLoadCompletesAtTheStartOfTheNextFrame) {
     EXPECT_EQ(missing.asset(), nullptr);
 }
 
+// A file read ahead is there for the load that comes later, asynchronous or not.
+TEST_F(ResourcesTest, AFileReadAheadServesTheLoadThatFollows) {
+    Write("Datas/Soup", R"({"type": "RecipeData", "ID": "soup"})");
+    Write("Datas/Stew", R"({"type": "RecipeData", "ID": "stew"})");
+    engine::Resources::Prefetch("Datas/Soup");
+    engine::Resources::Prefetch("Datas/Stew");
+    engine::Resources::Prefetch("../Outside"); // refused, as a load would be
+    auto request = engine::Resources::LoadAsync<RecipeData>("Datas/Soup");
+    Step();
+    ASSERT_NE(request.asset(), nullptr);
+    EXPECT_EQ(request.asset()->ID, "soup");
+    ASSERT_NE(engine::Resources::Load<RecipeData>("Datas/Stew"), nullptr);
+    EXPECT_EQ(engine::Resources::Load<RecipeData>("Datas/Stew")->ID, "stew");
+    engine::Resources::Prefetch("Datas/Soup"); // loaded already: nothing to do
+    EXPECT_EQ(engine::Resources::Load<RecipeData>("Datas/Soup"), request.asset());
+}
+
 class Loader : public engine::Component {
 public:
     RecipeData* loaded = nullptr;

@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -305,4 +306,17 @@ TEST_F(LifecycleTest, AStartThatDestroysOrRequeuesWaitingComponentsLeavesNothing
         return s;
     }();
     EXPECT_EQ(starts, (std::vector<std::string>{"starter.Start", "flicker.Start", "next.Start"}));
+}
+
+// A component switched off when its turn in a start batch comes, and on again by a later Start of
+// that batch, still starts: once, in the next phase.
+TEST_F(LifecycleTest, AComponentSwitchedBackOnLaterInItsStartBatchStillStarts) {
+    auto* first = GameObject::Create("first")->AddComponent<Starter>();
+    Recorder* late = AddRecorder(GameObject::Create("late"), "late");
+    auto* second = GameObject::Create("second")->AddComponent<Starter>();
+    first->onStart = [&] { late->SetEnabled(false); };
+    second->onStart = [&] { late->SetEnabled(true); };
+    Step();
+    Step();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "late.Start"), 1);
 }

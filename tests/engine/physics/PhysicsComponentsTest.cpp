@@ -250,7 +250,7 @@ TEST_F(PhysicsTriggers, ACallbackThatSwitchesAVolumeOffSendsItsExitsInPlace) {
 }
 
 // A component that names a tag for its trigger callbacks hears of colliders with that tag alone;
-// one beside it without a tag still hears of every collider.
+// one beside it without a tag still hears of every collider; one added later hears at once.
 TEST_F(PhysicsTriggers, ACallbackForOneTagHearsOfThatTagAlone) {
     GameObject* zone = Box({0, 0, 0}, {4, 4, 4}, true, "Zone");
     auto* playerOnly = zone->AddComponent<PlayerLog>();
@@ -270,6 +270,13 @@ TEST_F(PhysicsTriggers, ACallbackForOneTagHearsOfThatTagAlone) {
     EXPECT_EQ(playerOnly->order, (std::vector<std::string>{"enter Crate", "exit Crate"}));
     EXPECT_GT(playerOnly->stays, 0);
     EXPECT_EQ(everyone->enters, 2);
+
+    // A volume nobody listened to hears of what is already inside once someone does.
+    GameObject* quiet = Box({0, 0, 20}, {4, 4, 4}, true, "Quiet");
+    Run(3);
+    auto* late = quiet->AddComponent<TriggerLog>();
+    Run(2);
+    EXPECT_EQ(late->order, (std::vector<std::string>{"enter Crate"}));
 }
 
 // A mover going out of a volume and back, slowly (its bounds part from the volume's long after it

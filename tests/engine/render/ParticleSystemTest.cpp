@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/EngineFixture.h"
 
@@ -101,3 +102,21 @@ TEST_F(ParticleSystemTest, ExtremeSettingsFillTheEffectAndReturnWithinTheFrame) 
 }
 
 } // namespace
+
+// A looping system no camera shows neither emits nor keeps particles; in view it emits again.
+TEST_F(ParticleSystemTest, ALoopingSystemOutOfSightRestsUntilItIsSeen) {
+    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+    eye->transform().LookAt({0, 0, -1}); // away from the effect
+    eye->AddComponent<engine::Camera>();
+    auto* ps = Make(false);
+    GameObject->transform().SetPosition({0, 0, 20});
+    ps->settings.rateOverTime = 20;
+    ps->settings.looping = true;
+    ps->Play();
+    Run(30);
+    EXPECT_EQ(ps->ParticleCount(), 0);
+    EXPECT_TRUE(ps->IsPlaying());
+    eye->transform().LookAt({0, 0, 1});
+    Run(30);
+    EXPECT_GT(ps->ParticleCount(), 4);
+}

@@ -73,6 +73,35 @@ TEST_F(RendererTest, StillObjectsDrawAsOneBatchPerMaterialAndAMovingOneOnItsOwn)
     EXPECT_EQ(renderer->Stats().batchedRenderers, 199);
 }
 
+// Moving copies of one mesh in one material are drawn together, each where it is: forty spinning
+// boxes take two calls (the shader's instance arrays hold 32), not forty.
+TEST_F(RendererTest, MovingCopiesOfOneMeshDrawTogetherEachWhereItIs) {
+    engine::Camera* camera = MakeCamera({0, 0, -25}, {0, 0, 0});
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color::Black());
+    const auto red = Paint(Color::Red());
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* box = engine::CreatePrimitive(engine::PrimitiveType::Box, "Box");
+        box->transform().SetPosition({static_cast<float>(i % 8) * 1.5f - 5.25f, static_cast<float>(i / 8) * 1.5f - 3.0f, 0});
+        box->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(red);
+        boxes.push_back(box);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        for (GameObject* box : boxes) box->transform().Rotate({0, 5, 0});
+        Step();
+    }
+    EXPECT_EQ(renderer->Stats().individualRenderers, 40);
+    EXPECT_EQ(renderer->Stats().drawCalls, 2);
+    Capture();
+    for (int i : {0, 13, 39}) {
+        const Vector3 at = camera->WorldToScreenPoint(boxes[static_cast<size_t>(i)]->transform().Position());
+        EXPECT_GT(AtScreen(at.x, at.y).r, 60) << "box " << i;
+    }
+    const Vector3 between = camera->WorldToScreenPoint({-4.5f, -2.25f, 0});
+    EXPECT_LT(AtScreen(between.x, between.y).r, 20) << "nothing is drawn between the boxes";
+}
+
 TEST_F(RendererTest, ABatchedObjectsOwnColourShowsAtOnce) {
     engine::Camera* camera = MakeCamera({0, 0, -5}, {0, 0, 0});
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
