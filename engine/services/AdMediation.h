@@ -9,6 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
+#include "engine/ui/UIRect.h"
 
 #include <array>
 #include <functional>
@@ -92,6 +93,10 @@ public:
     virtual void SetBannerBackgroundColor(const std::string& adUnit, const Color& color) = 0;
     virtual void ShowBanner(const std::string& adUnit) = 0;
     virtual void HideBanner(const std::string& adUnit) = 0;
+    // Where the banner shows on the screen, in pixels from its bottom-left corner, from
+    // `CreateBanner` on: the same while it is hidden or not yet loaded, so screens keep clear of it
+    // without moving when it comes and goes. Empty before the banner is created.
+    virtual UIRect BannerArea() const = 0;
 
     AdEvents& Events(AdFormat format) { return events[static_cast<int>(format)]; }
 

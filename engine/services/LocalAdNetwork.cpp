@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -27,7 +28,7 @@ LocalAdNetwork::~LocalAdNetwork() {
     if (bannerObject) Destroy(bannerObject.Get());
 }
 
-const LocalAdNetworkSettings& LocalAdNetwork::Settings() {
+const LocalAdNetworkSettings& LocalAdNetwork::Settings() const {
     if (auto* settings = Resources::Load<LocalAdNetworkSettings>(SettingsPath)) return *settings;
     return fallback;
 }
@@ -156,6 +157,7 @@ void LocalAdNetwork::CloseShowing(bool watchedToEnd) {
 
 void LocalAdNetwork::CreateBanner(const std::string& adUnit, BannerPosition position) {
     bannerPosition = position;
+    bannerAreaScreen = {-1, -1};
     bannerCreated = true;
     Load(AdFormat::Banner, adUnit);
 }
@@ -182,6 +184,33 @@ void LocalAdNetwork::HideBanner(const std::string& adUnit) {
     (void)adUnit;
     bannerWanted = false;
     if (bannerObject) bannerObject->SetActive(false);
+}
+
+namespace {
+// Fractions of the screen a banner sits at, by position: the same fractions anchor its strip.
+constexpr float BannerXs[] = {0, 0.5f, 1, 0.5f, 0, 1, 0, 0.5f, 1};
+constexpr float BannerYs[] = {1, 1, 1, 0.5f, 0.5f, 0.5f, 0, 0, 0};
+} // namespace
+
+UIRect LocalAdNetwork::BannerArea() const {
+    if (!bannerCreated) return {};
+    if (bannerAreaScreen != ScreenSizeVector()) {
+        bannerArea = StripArea(Settings().bannerStrip, bannerPosition);
+        bannerAreaScreen = ScreenSizeVector();
+    }
+    return bannerArea;
+}
+
+UIRect LocalAdNetwork::StripArea(const std::string& path, BannerPosition position) {
+    const auto* banner = Resources::Load<GameObject>(path);
+    const Transform* first = banner && banner->transform().ChildCount() > 0 ? banner->transform().GetChild(0) : nullptr;
+    const auto* strip = first ? first->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!strip) return {};
+    const Vector2 screen = ScreenSizeVector();
+    const auto* scaler = banner->GetComponent<CanvasScaler>();
+    const Vector2 size = strip->sizeDelta * (scaler ? scaler->ComputeScaleFactor(screen) : 1.0f);
+    const int p = static_cast<int>(position);
+    return {{BannerXs[p] * (screen.x - size.x), BannerYs[p] * (screen.y - size.y)}, size};
 }
 
 GameObject* LocalAdNetwork::BannerStrip() const {
@@ -211,9 +240,7 @@ void LocalAdNetwork::PlaceBanner() {
     if (Transform* first = bannerObject->transform().ChildCount() > 0 ? bannerObject->transform().GetChild(0) : nullptr) {
         if (auto* rect = first->gameObject().GetComponent<RectTransform>()) {
             const int p = static_cast<int>(bannerPosition);
-            static constexpr float xs[] = {0, 0.5f, 1, 0.5f, 0, 1, 0, 0.5f, 1};
-            static constexpr float ys[] = {1, 1, 1, 0.5f, 0.5f, 0.5f, 0, 0, 0};
-            rect->anchorMin = rect->anchorMax = rect->pivot = Vector2{xs[p], ys[p]};
+            rect->anchorMin = rect->anchorMax = rect->pivot = Vector2{BannerXs[p], BannerYs[p]};
             rect->anchoredPosition = Vector2{0, 0};
         }
         if (auto* background = first->gameObject().GetComponent<Image>()) background->color = bannerColor;

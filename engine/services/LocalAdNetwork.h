@@ -40,6 +40,12 @@ public:
 
     // The full-screen advert on screen, if any.
     HouseAdvertScreen* Showing() const { return showing.Get(); }
+    // Worked out once per screen size.
+    UIRect BannerArea() const override;
+    // Where the strip of the banner template at `path` (a canvas whose first child is the strip)
+    // lies on the current screen at `position`; empty when the template does not load.
+    static UIRect StripArea(const std::string& path, BannerPosition position);
+
     // The banner strip's object while the banner is shown.
     GameObject* BannerStrip() const;
     bool IsLoading(AdFormat format) const { return slots[static_cast<int>(format)].loading; }
@@ -54,7 +60,7 @@ private:
         double due = 0;
     };
 
-    const LocalAdNetworkSettings& Settings();
+    const LocalAdNetworkSettings& Settings() const;
     const AdFormatSettings& FormatSettings(AdFormat format);
     AdInfo Info(AdFormat format, const std::string& unit);
     void FinishLoad(AdFormat format);
@@ -73,6 +79,8 @@ private:
     size_t nextAdvert = 0;
 
     BannerPosition bannerPosition = BannerPosition::BottomCenter;
+    mutable UIRect bannerArea;
+    mutable Vector2 bannerAreaScreen{-1, -1}; // the screen size `bannerArea` is for
     Color bannerColor{1, 1, 1, 0};
     bool bannerCreated = false;
     bool bannerWanted = false;

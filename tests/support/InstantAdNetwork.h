@@ -1,9 +1,13 @@
 // An ad network for tests of the running game: every load fills in the same frame, and every
-// advert shown is watched to the end and closed at once. Tests about adverts themselves use the
-// local ad network instead.
+// advert shown is watched to the end and closed at once. Its banner is never drawn but takes the
+// place the local network's would, so screens keep clear of it as in the game. Tests about
+// adverts themselves use the local ad network instead.
 #pragma once
 
+#include "engine/assets/Resources.h"
 #include "engine/services/AdMediation.h"
+#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/LocalAdNetworkSettings.h"
 
 namespace testsupport {
 
@@ -33,7 +37,16 @@ public:
         if (format == engine::AdFormat::Rewarded) Events(format).OnRewardReceived.Invoke(info);
         Events(format).OnHidden.Invoke(info);
     }
-    void CreateBanner(const std::string& adUnit, engine::BannerPosition) override { Load(engine::AdFormat::Banner, adUnit); }
+    void CreateBanner(const std::string& adUnit, engine::BannerPosition position) override {
+        bannerPosition = position;
+        bannerCreated = true;
+        Load(engine::AdFormat::Banner, adUnit);
+    }
+    engine::UIRect BannerArea() const override {
+        if (!bannerCreated) return {};
+        const auto* shipped = engine::Resources::Load<engine::LocalAdNetworkSettings>(engine::LocalAdNetwork::SettingsPath);
+        return engine::LocalAdNetwork::StripArea(shipped ? shipped->bannerStrip : engine::LocalAdNetworkSettings{}.bannerStrip, bannerPosition);
+    }
     void SetBannerBackgroundColor(const std::string&, const engine::Color&) override {}
     void ShowBanner(const std::string&) override {}
     void HideBanner(const std::string&) override {}
@@ -45,6 +58,8 @@ private:
     }
     bool initialized = false;
     bool ready[4] = {};
+    bool bannerCreated = false;
+    engine::BannerPosition bannerPosition = engine::BannerPosition::BottomCenter;
 };
 
 } // namespace testsupport

@@ -3,6 +3,7 @@
 #include "tests/game/screens/ShopScreenFixture.h"
 #include "tests/game/flow/ScreenState.h"
 
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "extension/PoolObjects.h"
 #include "game/data/HatDataC.h"
@@ -51,6 +52,19 @@ protected:
         for (auto& cell : list.spawnedItems)
             if (cell && cell->id() == id) return cell.Get();
         return nullptr;
+    }
+    // Brings a cell's button into its list's view, as a player scrolls to it.
+    static void ScrollTo(ShopItemC& cell, GameObject& button) {
+        Transform* view = cell.transform().Parent();
+        while (view && !view->gameObject().GetComponent<RectMask2D>()) view = view->Parent();
+        ASSERT_NE(view, nullptr);
+        const UIRect seen = RectOf(view->gameObject()).ScreenRect();
+        for (int i = 0; i < 12 && !seen.Contains(Finger::Centre(button)); ++i) {
+            const float up = Finger::Centre(button).y < seen.min.y ? 1.0f : -1.0f;
+            const Vector2 from = seen.Center() - Vector2{0, up * seen.size.y * 0.25f};
+            Finger::Drag(from, from + Vector2{0, up * seen.size.y * 0.5f});
+        }
+        Run(30); // the list comes to rest
     }
     static std::string PreviewSkin(ShopGUIC& shop) { return shop.currentSkin ? shop.currentSkin->PoolName() : "<none>"; }
     static std::string PreviewHat(ShopGUIC& shop) {
@@ -172,6 +186,7 @@ TEST_F(ShopGUICTest, SelectingPreviewsOnlyAndBuyingOrEquippingMakesTheItemWorn) 
     EXPECT_EQ(data->ShopSkins()->UsingID(), "skin_climber") << "selecting is only a preview";
     EXPECT_EQ(data->Coin(), robotPrice + 100);
 
+    ScrollTo(*robot, robot->buyButton->gameObject());
     Finger::Tap(robot->buyButton->gameObject());
     SkinItemC* row = nullptr;
     auto* skins = dynamic_cast<SkinGUIC*>(KeloExtension::GUI::GUIController::Ins()->instantiatedGUIs["SkinGUIC"].Get());
@@ -201,6 +216,7 @@ TEST_F(ShopGUICTest, SelectingPreviewsOnlyAndBuyingOrEquippingMakesTheItemWorn) 
     EXPECT_EQ(data->Coin(), 100);
 
     climber->OnClick();
+    ScrollTo(*climber, climber->equipButton->gameObject());
     Finger::Tap(climber->equipButton->gameObject());
     EXPECT_EQ(data->ShopSkins()->UsingID(), "skin_climber");
     EXPECT_TRUE(climber->isUsing && !robot->isUsing);
