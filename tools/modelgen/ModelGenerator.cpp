@@ -97,10 +97,10 @@ std::vector<Part> Blocks() {
     // A unit block for each way the course stretches one: about as wide as tall, a flat slab
     // (decks, pads, panes: stretched along x and z), a tall post and a beam along z. Each keeps edges of about
     // 0.1 m once stretched to its usual size.
-    return {{"Cube", RoundedBox({1, 1, 1}, {0.08f, 0.08f, 0.08f}, 2)},
-            {"Slab", RoundedBox({1, 1, 1}, {0.025f, 0.2f, 0.025f}, 2)},
-            {"Post", RoundedBox({1, 1, 1}, {0.22f, 0.02f, 0.22f}, 2)},
-            {"Beam", RoundedBox({1, 1, 1}, {0.22f, 0.22f, 0.02f}, 2)},
+    return {{"Cube", RoundedBox({1, 1, 1}, {0.08f, 0.08f, 0.08f}, 1)},
+            {"Slab", RoundedBox({1, 1, 1}, {0.025f, 0.2f, 0.025f}, 1)},
+            {"Post", RoundedBox({1, 1, 1}, {0.22f, 0.02f, 0.22f}, 1)},
+            {"Beam", RoundedBox({1, 1, 1}, {0.22f, 0.22f, 0.02f}, 1)},
             // In the built-in cylinder's place: radius 0.5, height 2.
             {"Drum", Drum(0.5f, -1, 1, 0.05f, 40)}};
 }
