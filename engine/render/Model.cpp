@@ -15,7 +15,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <set>
 
 namespace engine {
 namespace {
@@ -503,7 +502,9 @@ Model::LoadResult Model::Load(const std::string& file) {
     if (!in) return {nullptr, file + ": cannot open the file (missing or unreadable)"};
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return {nullptr, file + ": cannot read the file"};
-    return Decode(bytes, file, fs::path(file).parent_path().string());
+    // A file named without a folder lies in the working folder: its neighbours are found there.
+    const fs::path folder = fs::path(file).parent_path();
+    return Decode(bytes, file, folder.empty() ? std::string(".") : folder.string());
 }
 
 Model::LoadResult Model::Decode(const std::vector<uint8_t>& bytes, const std::string& name, const std::string& folder) {
@@ -528,8 +529,8 @@ Model::LoadResult Model::Decode(const std::vector<uint8_t>& bytes, const std::st
                              : loader.LoadASCIIFromString(&gltf, &error, &warning, reinterpret_cast<const char*>(bytes.data()),
                                                           static_cast<unsigned int>(bytes.size()), folder);
     if (!read) return failed("not a glTF model (" + (error.empty() ? std::string("unreadable") : error) + ")");
-    for (const std::string& required : gltf.extensionsRequired)
-        return failed("needs the glTF extension " + required + ", which is not read");
+    if (!gltf.extensionsRequired.empty())
+        return failed("needs the glTF extension " + gltf.extensionsRequired.front() + ", which is not read");
 
     auto model = std::make_shared<Model>();
     model->name = name;

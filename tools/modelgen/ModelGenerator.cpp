@@ -97,10 +97,10 @@ std::vector<Part> Blocks() {
     // A unit block for each way the course stretches one: about as wide as tall, a flat slab
     // (decks, pads, panes: stretched along x and z), a tall post and a beam along z. Each keeps edges of about
     // 0.1 m once stretched to its usual size.
-    return {{"Cube", RoundedBox({1, 1, 1}, {0.08f, 0.08f, 0.08f}, 2)},
-            {"Slab", RoundedBox({1, 1, 1}, {0.025f, 0.2f, 0.025f}, 2)},
-            {"Post", RoundedBox({1, 1, 1}, {0.22f, 0.02f, 0.22f}, 2)},
-            {"Beam", RoundedBox({1, 1, 1}, {0.22f, 0.22f, 0.02f}, 2)},
+    return {{"Cube", RoundedBox({1, 1, 1}, {0.08f, 0.08f, 0.08f}, 1)},
+            {"Slab", RoundedBox({1, 1, 1}, {0.025f, 0.2f, 0.025f}, 1)},
+            {"Post", RoundedBox({1, 1, 1}, {0.22f, 0.02f, 0.22f}, 1)},
+            {"Beam", RoundedBox({1, 1, 1}, {0.22f, 0.22f, 0.02f}, 1)},
             // In the built-in cylinder's place: radius 0.5, height 2.
             {"Drum", Drum(0.5f, -1, 1, 0.05f, 40)}};
 }
@@ -366,7 +366,7 @@ std::vector<Part> Character() {
 // ---- distant scenery ----
 
 // A rough floating island: a grassy top and a rock that hangs down to a point.
-MeshData Island(Random& rng, float radius, const Color& top, const Color& rock, int seed) {
+MeshData Island(float radius, const Color& top, const Color& rock, int seed) {
     std::vector<Outline> outline = {{0, -radius * 1.1f},           {radius * 0.35f, -radius * 0.75f}, {radius * 0.75f, -radius * 0.35f},
                                     {radius, -radius * 0.05f},       {radius * 0.98f, 0.0f, true},      {radius * 0.7f, radius * 0.08f},
                                     {0, radius * 0.1f}};
@@ -379,7 +379,6 @@ MeshData Island(Random& rng, float radius, const Color& top, const Color& rock, 
         v.x *= bump;
         v.z *= bump;
     }
-    (void)rng;
     Paint(m, [&](const Vector3& p, const Vector3& n) { return p.y > -0.02f * radius && n.y > 0.3f ? top : rock; });
     return m;
 }
@@ -414,21 +413,34 @@ MeshData CloudLayer(uint32_t seed, const Color& c, float y) {
     return clouds;
 }
 
-// Floating islands round the park, at every height of the climb, with trees on the near ones.
-MeshData ParkScenery() {
-    Random rng{11};
+// A ring of islands round a world: how many, how far, how high and how large, and their trees.
+struct IslandRing {
+    int count;
+    float nearest, farthest, lowest, highest, smallest, largest;
+    int moreTrees; // up to this many trees besides the first
+};
+
+MeshData Islands(uint32_t seed, const IslandRing& ring, const Color& grass, const Color& rock, const Color& leaves) {
+    Random rng{seed};
     MeshData m;
-    const Color grass = Hex(0x7CC46A), rock = Hex(0x9C8B7A), leaves = Hex(0x4FA34F);
-    for (int i = 0; i < 16; ++i) {
-        const float a = 2 * Pi * (static_cast<float>(i) + rng.Next() * 0.5f) / 16;
-        const float r = rng.Range(95, 150), y = rng.Range(-40, 260), size = rng.Range(8, 18);
+    for (int i = 0; i < ring.count; ++i) {
+        const float a = 2 * Pi * (static_cast<float>(i) + rng.Next() * 0.5f) / static_cast<float>(ring.count);
+        const float r = rng.Range(ring.nearest, ring.farthest), y = rng.Range(ring.lowest, ring.highest);
+        const float size = rng.Range(ring.smallest, ring.largest);
         const Vector3 at(r * std::cos(a), y, r * std::sin(a));
-        Append(m, Moved(Island(rng, size, grass, rock, i), At(at)));
-        const int trees = 1 + static_cast<int>(rng.Next() * 2);
-        for (int t = 0; t < trees; ++t)
-            Append(m, Tree(at + Vector3(rng.Range(-0.5f, 0.5f) * size, size * 0.06f, rng.Range(-0.5f, 0.5f) * size), size * rng.Range(0.5f, 0.8f), leaves));
+        Append(m, Moved(Island(size, grass, rock, static_cast<int>(seed) * 100 + i), At(at)));
+        const int trees = 1 + static_cast<int>(rng.Next() * static_cast<float>(ring.moreTrees + 1));
+        for (int t = 0; t < trees; ++t) {
+            const Vector3 spot = t == 0 ? Vector3(0) : Vector3(rng.Range(-0.5f, 0.5f) * size, 0, rng.Range(-0.5f, 0.5f) * size);
+            Append(m, Tree(at + spot + Vector3(0, size * 0.06f, 0), size * rng.Range(0.5f, 0.8f), leaves));
+        }
     }
     return m;
+}
+
+// Floating islands round the park, at every height of the climb, with trees on them.
+MeshData ParkScenery() {
+    return Islands(11, {16, 95, 150, -40, 260, 8, 18, 1}, Hex(0x7CC46A), Hex(0x9C8B7A), Hex(0x4FA34F));
 }
 
 // A skyline round the city: towers from far below up past the climb, with lit window bands.
@@ -480,19 +492,7 @@ MeshData IceScenery() {
 }
 
 // The hub's view: a few islands near and far, so the plaza does not float in nothing.
-MeshData HubScenery() {
-    Random rng{5};
-    MeshData m;
-    const Color grass = Hex(0x9AD27E), rock = Hex(0xA89A8C), leaves = Hex(0x5DB35A);
-    for (int i = 0; i < 10; ++i) {
-        const float a = 2 * Pi * (static_cast<float>(i) + rng.Next() * 0.5f) / 10;
-        const float r = rng.Range(60, 120), size = rng.Range(8, 16);
-        const Vector3 at(r * std::cos(a), rng.Range(-25, 25), r * std::sin(a));
-        Append(m, Moved(Island(rng, size, grass, rock, 100 + i), At(at)));
-        Append(m, Tree(at + Vector3(0, size * 0.06f, 0), size * 0.7f, leaves));
-    }
-    return m;
-}
+MeshData HubScenery() { return Islands(5, {10, 60, 120, -25, 25, 8, 16, 0}, Hex(0x9AD27E), Hex(0xA89A8C), Hex(0x5DB35A)); }
 
 std::vector<Part> Scenery() {
     return {{"Hub", HubScenery()},
