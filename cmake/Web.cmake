@@ -1,7 +1,9 @@
 # The browser build (scripts/build Web, through emscripten's CMake toolchain). SDL, libcurl and
-# SQLite have browser stand-ins in the engine; the header-only libraries are Debian's own headers;
-# Bullet, libogg, libvorbis, FreeType, libpng, zlib and the stb implementations are compiled here
-# from Debian's sources, which scripts/web-sources unpacks into SKYCLIMB_WEB_DEPS.
+# SQLite have browser stand-ins in the engine; the header-only libraries are Debian's own headers
+# (tinygltf among them: its package holds the whole library in its header, which the engine
+# compiles once, so it needs no source package); Bullet, libogg, libvorbis, FreeType, libpng, zlib
+# and the stb implementations are compiled here from Debian's sources, which scripts/web-sources
+# unpacks into SKYCLIMB_WEB_DEPS.
 set(SKYCLIMB_WEB_DEPS "" CACHE PATH "Folder holding the unpacked Debian sources (bullet-*, libogg-*, libvorbis-*, freetype-*, libpng1.6-*, zlib-*)")
 
 # The one unpacked source folder of a Debian source package, NAME-VERSION.
@@ -37,7 +39,7 @@ set(SKYCLIMB_DESKTOP_ONLY_SOURCES
 # are not the browser's.
 set(system_headers "${CMAKE_BINARY_DIR}/system-headers")
 file(MAKE_DIRECTORY "${system_headers}")
-foreach(dir nlohmann glm CLI)
+foreach(dir nlohmann glm CLI tiny_gltf.h)
   file(CREATE_LINK "/usr/include/${dir}" "${system_headers}/${dir}" SYMBOLIC)
 endforeach()
 

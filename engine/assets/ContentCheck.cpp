@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/Model.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +18,7 @@ namespace {
 
 const std::vector<std::string> kPictures = {".png", ".jpg", ".jpeg", ".tga"};
 const std::vector<std::string> kSounds = {".wav", ".ogg"};
+const std::vector<std::string> kModels = {".glb", ".gltf"};
 const std::vector<std::string> kFonts = {".ttf", ".otf"};
 
 bool OneOf(const std::string& extension, const std::vector<std::string>& extensions) {
@@ -42,6 +44,7 @@ std::vector<DataRule>& DataRules() {
 // Decodes a picture, sound or font as the game does; the reason when it cannot.
 std::string DecodeMedia(const std::string& file, const std::string& extension) {
     if (OneOf(extension, kPictures)) return ImageFile::Load(file).error;
+    if (OneOf(extension, kModels)) return Model::Load(file).error;
     if (OneOf(extension, kFonts)) {
         std::string error;
         return Font::Load(file, Font::DefaultHeight, &error) ? std::string() : error;
@@ -80,7 +83,7 @@ int RunContentCheck(const std::string& contentFolder) {
             continue;
         }
         const bool content = extension == ".json" || OneOf(extension, kPictures) || OneOf(extension, kSounds) ||
-                             OneOf(extension, kFonts);
+                             OneOf(extension, kFonts) || OneOf(extension, kModels);
         if (!content) continue;
         if (!it->is_regular_file()) {
             // The game looks for a file by this name and finds none.
@@ -110,7 +113,7 @@ int RunContentCheck(const std::string& contentFolder) {
         std::vector<ContentError> loadErrors = Resources::AllErrors();
         errors.insert(errors.end(), loadErrors.begin(), loadErrors.end());
         errors.insert(errors.end(), broken.begin(), broken.end());
-        // Pictures, sounds and fonts are decoded, so a truncated or mislabelled file shows here too.
+        // Pictures, sounds, fonts and models are decoded, so a truncated or mislabelled file shows here too.
         for (const std::string& relative : media) {
             const std::string file = (fs::path(contentFolder) / relative).string();
             const std::string error = DecodeMedia(file, fs::path(relative).extension().string());

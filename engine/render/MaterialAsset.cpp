@@ -1,5 +1,7 @@
 #include "engine/render/MaterialAsset.h"
 
+#include "engine/render/ModelResources.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/render/ImageFile.h"
 
@@ -60,7 +62,15 @@ void ContentReader<TextureFile>::Read(TextureFile& out, ContentNode v, LoadConte
     std::string error;
     const std::string file = Resources::LocateFile(Resources::ContentFolder(), path, {".png"}, error);
     if (!error.empty()) return c.Error(error);
-    if (file.empty()) return c.Error("missing picture '" + path + "' (no .png file)");
+    if (file.empty() && ModelResources::IsModel(path)) {
+        // A model's own picture, for a material that draws that model.
+        std::shared_ptr<Model> model = ModelResources::TryLoadModel(path, error);
+        if (!model) return c.Error(error);
+        if (!model->BaseColorTexture()) return c.Error("model '" + path + "' has no base-colour picture");
+        out.texture = model->BaseColorTexture();
+        return;
+    }
+    if (file.empty()) return c.Error("missing picture '" + path + "' (no .png file, nor a model)");
     ImageFile::LoadResult loaded = ImageFile::Load(file);
     if (!loaded.texture) return c.Error(loaded.error);
     loaded.texture->SetName(path);

@@ -21,7 +21,8 @@ struct NamedValues {
 };
 
 // A picture file under the content folder by resource path ("Textures/Detail/Wood"), read when
-// the asset loads; the same file is read once and shared.
+// the asset loads; the same file is read once and shared. A model's path ("Models/Crate") gives
+// that model's base-colour picture.
 struct TextureFile {
     std::shared_ptr<Texture> texture;
 };

@@ -13,6 +13,10 @@ Mesh::Mesh(MeshData value, std::string meshName) : name(std::move(meshName)) { S
 
 void Mesh::SetData(MeshData value) {
     data = std::move(value);
+    DataChanged();
+}
+
+void Mesh::DataChanged() {
     data.Bounds(bounds.min, bounds.max);
     ++version;
 }

@@ -22,6 +22,10 @@ public:
     void SetName(std::string value) { name = std::move(value); }
     const MeshData& Data() const { return data; }
     void SetData(MeshData value);
+    // The data to change in place, keeping its storage (a mesh remade every frame); call
+    // DataChanged once done.
+    MeshData& EditData() { return data; }
+    void DataChanged();
     const Bounds& LocalBounds() const { return bounds; }
 
     uint64_t Id() const { return id; }

@@ -40,8 +40,7 @@ void LandManagerC::SetStandingLand(LandDataC* value) {
     if (standingLand && standingLand->ID == value->ID) return;
     standingLand = value;
     if (DataManagerC* data = DataManagerC::Ins()) data->SetStandingLandID(value->ID);
-    if (CustomBlenderC* sky = CustomBlenderC::Ins())
-        if (std::shared_ptr<engine::Texture> texture = CustomBlenderC::SkyTexture(value->SkyboxTexture)) sky->ChangeSkybox(std::move(texture));
+    if (CustomBlenderC* sky = CustomBlenderC::Ins()) sky->ChangeSky(value->SkyboxTexture);
     OnChangeStandingLand.Invoke(value);
     SetHighestLand(value);
 }

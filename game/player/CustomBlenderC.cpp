@@ -32,13 +32,29 @@ void CustomBlenderC::ChangeSkybox(std::shared_ptr<engine::Texture> tex) {
     currentTexture = std::move(tex);
 }
 
-void CustomBlenderC::Blend(float start, float end) {
+void CustomBlenderC::ChangeSky(const engine::ResourcePath& path) {
+    if (path.IsEmpty() || !blendMaterial) return;
+    auto* sky = engine::Resources::Load<engine::SkyAsset>(path.path);
+    if (!sky) return;
+    const Ambient from{engine::RenderSettings::AmbientSkyColor(), engine::RenderSettings::AmbientGroundColor()};
+    blendMaterial->SetTexture("_Tex", currentTexture);
+    blendMaterial->SetTexture("_Tex2", sky->Cubemap());
+    Blend(0, 1, std::make_pair(from, Ambient{sky->ambientSky, sky->ambientGround}));
+    currentTexture = sky->Cubemap();
+}
+
+void CustomBlenderC::Blend(float start, float end, std::optional<std::pair<Ambient, Ambient>> light) {
     blendTween.Kill();
     std::shared_ptr<engine::Material> material = blendMaterial;
-    material->SetFloat("_BlendCubemaps", start);
-    blendTween = engine::tween::Tween::To([material] { return material->GetFloat("_BlendCubemaps"); },
-                                          [material](float v) { material->SetFloat("_BlendCubemaps", v); }, end,
-                                          timeBlend)
+    auto write = [material, light, start, end](float v) {
+        material->SetFloat("_BlendCubemaps", v);
+        if (!light) return;
+        const float t = end == start ? 1.0f : (v - start) / (end - start);
+        engine::RenderSettings::SetAmbientSkyColor(engine::math::Lerp(light->first.sky, light->second.sky, t));
+        engine::RenderSettings::SetAmbientGroundColor(engine::math::Lerp(light->first.ground, light->second.ground, t));
+    };
+    write(start);
+    blendTween = engine::tween::Tween::To([material] { return material->GetFloat("_BlendCubemaps"); }, write, end, timeBlend)
                      .SetTarget(*this);
 }
 

@@ -1,5 +1,6 @@
 // The sky: a blending skybox that cross-fades to each land's sky texture when the standing land
-// changes. A new change during a fade jumps to the last target and fades on from there.
+// changes, with the sky's ambient light. A new change during a fade jumps to the last target and
+// fades on from there.
 #pragma once
 
 #include "engine/assets/ResourcePath.h"
@@ -10,6 +11,8 @@
 #include "extension/Singleton.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 class CustomBlenderC : public KeloExtension::Singleton<CustomBlenderC> {
 public:
@@ -21,6 +24,9 @@ public:
     engine::SkyColors defaultSky;
 
     void ChangeSkybox(std::shared_ptr<engine::Texture> tex);
+    // Cross-fades to the sky asset at `path` ("Skies/GreenPark"): its picture, as ChangeSkybox,
+    // and its ambient light, over the same fade. Nothing for an empty path or one that does not load.
+    void ChangeSky(const engine::ResourcePath& path);
     // The cubemap of the sky asset at `path` ("Skies/GreenPark"); none for an empty path or one
     // that does not load (the load logs why).
     static std::shared_ptr<engine::Texture> SkyTexture(const engine::ResourcePath& path);
@@ -35,7 +41,11 @@ public:
     }
 
 private:
-    void Blend(float start, float end);
+    struct Ambient {
+        engine::Color sky, ground;
+    };
+    // Fades the sky's picture, and the ambient light from `from` to `to` when given.
+    void Blend(float start, float end, std::optional<std::pair<Ambient, Ambient>> light = std::nullopt);
     engine::tween::Tween blendTween;
 };
 ENGINE_SERIALIZABLE(CustomBlenderC);

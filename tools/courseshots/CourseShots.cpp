@@ -26,7 +26,10 @@
 #include "game/player/PlayerC.h"
 #include "support/RunningGame.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -78,15 +81,40 @@ void Look(float pitch, float yaw) {
     if (CameraControllerC* pivot = Player()->CamFollow()) pivot->targetAngle = {pitch, yaw, 0};
 }
 
+// The median of a few frames' milliseconds: the whole frame (game and drawing) and the drawing's
+// own share, as the statistics overlay (F3) shows them.
+struct FrameCost {
+    float frame = 0, drawing = 0;
+};
+
+FrameCost MeasureFrames(tools::OffscreenGame& game) {
+    constexpr int Frames = 15;
+    std::vector<float> frames, drawing;
+    Application::Instance().AddSystem(*game.renderer);
+    for (int i = 0; i < Frames; ++i) {
+        const auto started = std::chrono::steady_clock::now();
+        Application::Instance().Step(GameFrame);
+        frames.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count());
+        drawing.push_back(game.renderer->Stats().cpuMilliseconds);
+    }
+    Application::Instance().RemoveSystem(*game.renderer);
+    std::sort(frames.begin(), frames.end());
+    std::sort(drawing.begin(), drawing.end());
+    return {frames[Frames / 2], drawing[Frames / 2]};
+}
+
 // Draws the next two frames (drawing every frame of the run would take minutes), saves the last
-// and logs its draw calls.
+// and logs its draw calls, then the frame's cost over a few more.
 bool Save(tools::OffscreenGame& game, const std::string& dir, const std::string& name) {
     Run(0.8f); // a closing screen fades out
     if (!game.SaveFrame("skyclimb_courseshots", dir + "/" + name + ".png")) return false;
-    const RenderStats& stats = game.renderer->Stats();
+    const RenderStats stats = game.renderer->Stats();
+    const FrameCost cost = MeasureFrames(game);
+    char milliseconds[96];
+    std::snprintf(milliseconds, sizeof milliseconds, "; frame %.2f ms, drawing %.2f ms of it", cost.frame, cost.drawing);
     Log::Info("skyclimb_courseshots: " + name + ": " + std::to_string(stats.drawCalls) + " draw calls: " +
               std::to_string(stats.staticBatches) + " static batches of " + std::to_string(stats.batchedRenderers) +
-              " renderers, " + std::to_string(stats.individualRenderers) + " drawn one by one");
+              " renderers, " + std::to_string(stats.individualRenderers) + " drawn one by one" + milliseconds);
     return true;
 }
 

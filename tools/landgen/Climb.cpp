@@ -3,6 +3,7 @@
 #include "tools/landgen/Extras.h"
 #include "tools/landgen/Objects.h"
 #include "tools/landgen/Pieces.h"
+#include "tools/landgen/Scenery.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -182,6 +183,7 @@ Built BuildClimb(const std::string& asset, const std::string& checkpointRecord, 
     const double outer = turn > 0 ? -1 : 1;
     PlaceExtras(b, extras, outer);
     PlacePortals(b, around, top, outer);
+    if (around.firstOfWorld) b.objects.push_back(Scenery(styleName));
 
     for (const std::string& problem : b.Overlaps()) std::fprintf(stderr, "warning: %s: %s\n", asset.c_str(), problem.c_str());
 

@@ -2,6 +2,7 @@
 
 #include "tools/landgen/Extras.h"
 #include "tools/landgen/Objects.h"
+#include "tools/landgen/Scenery.h"
 
 #include <algorithm>
 #include <string>
@@ -12,7 +13,7 @@ Built BuildHub(const std::string& landRecord, const Json& recipe, const std::vec
     LandBuilder b("Hub", StyleOf("Hub"), 0, recipe.value("seed", 1));
     const double radius = 11;
     Json& plaza = b.objects.emplace_back(Shape("Plaza", "Cylinder", "Materials/Course/HubDeck", Up(-0.5), {2 * radius, 0.5, 2 * radius}, 0, false));
-    plaza["components"].push_back(Json{{"type", "MeshCollider"}});
+    plaza["components"].push_back(Json{{"type", "MeshCollider"}, {"mesh", "Cylinder"}});
     b.Solid(Up(-0.5), {2 * radius, 1, 2 * radius}, 0);
     b.objects.push_back(Shape("Rim", "Cylinder", "Materials/Course/HubTrim", Up(-1.2), {2 * radius - 1, 0.4, 2 * radius - 1}));
     // The start stands back toward the plaza's edge, so the whole row of gates fits the view ahead.
@@ -53,6 +54,7 @@ Built BuildHub(const std::string& landRecord, const Json& recipe, const std::vec
     b.Walk(tower + V3{0, 0, 8.4});
     b.Climb(tower + V3{0, 1.5, 9.8});
     b.Climb(tower + V3{0, 3.0, 11.8});
+    b.objects.push_back(Scenery("Hub"));
     Built out = b.Finish();
     out.climb = 3;
     return out;

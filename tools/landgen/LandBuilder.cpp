@@ -76,7 +76,7 @@ Json& LandBuilder::Block(const std::string& name, const V3& topCentre, const V3&
 void LandBuilder::Deck(const std::string& name, const V3& topCentre, double width, double depth, double yaw, double thickness) {
     Json& deck = Block(name, topCentre, {width, thickness, depth}, yaw, style.deck);
     const double w = width - 0.3, dep = depth - 0.3;
-    deck["children"] = Json::array({Shape("Trim", "Cube", style.trim, Up(-0.65), {w / width, 0.7 / thickness, dep / depth})});
+    deck["children"] = Json::array({Shape("Trim", BlockMesh({w, 0.7, dep}), style.trim, Up(-0.65), {w / width, 0.7 / thickness, dep / depth})});
 }
 
 Rest LandBuilder::AddRest(const V3& centre, double yaw, double half) {
@@ -97,9 +97,7 @@ void LandBuilder::Coin(const V3& at) {
                                                                                                              {"lifetime", Pair(0.25, 0.45)}, {"speed", Pair(0, 0.2)}, {"size", Pair(0.12, 0.2)},
                                                                                                              {"sizeAtEnd", 0}, {"startColor", Json::array({1, 1, 0.85, 1})},
                                                                                                              {"endColor", Json::array({1, 0.9, 0.4, 0})}, {"shape", "Sphere"}, {"shapeRadius", 0.35}}}}})}},
-                                                     Json{{"name", "Model"},
-                                                          {"transform", Json{{"rotation", Arr({90, 0, 0})}, {"scale", Arr({0.6, 0.06, 0.6})}}},
-                                                          {"components", Mesh("Cylinder", "Materials/Coin")}}})}});
+                                                     Json{{"name", "Model"}, {"components", Mesh("Models/Coin", "Materials/Coin")}}})}});
 }
 
 void LandBuilder::Reseter(const std::string& transporter, const V3& centre, double yaw) {

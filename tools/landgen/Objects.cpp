@@ -1,5 +1,7 @@
 #include "tools/landgen/Objects.h"
 
+#include <algorithm>
+
 namespace landgen {
 
 Json Transform(const V3& position, double yaw, const V3* scale) {
@@ -16,9 +18,28 @@ Json Mesh(const std::string& mesh, const std::string& material) {
 
 Json Shape(const std::string& name, const std::string& mesh, const std::string& material, const V3& position, const V3& size,
            double yaw, bool collider) {
-    Json o{{"name", name}, {"transform", Transform(position, yaw, &size)}, {"components", Mesh(mesh, material)}};
+    // Boxes and cylinders are drawn as the rounded models that fill the same space.
+    const std::string drawn = mesh == "Cube" ? BlockMesh(size) : mesh == "Cylinder" ? "Models/Block#Drum" : mesh;
+    Json o{{"name", name}, {"transform", Transform(position, yaw, &size)}, {"components", Mesh(drawn, material)}};
     if (collider) o["components"].push_back(Json{{"type", "BoxCollider"}});
     return o;
+}
+
+Json Model(const std::string& name, const std::string& mesh, const std::string& material, const V3& position, double yaw) {
+    return Json{{"name", name}, {"transform", Transform(position, yaw)}, {"components", Mesh(mesh, material)}};
+}
+
+std::string BlockMesh(const V3& size) {
+    const double lo = std::min({size.x, size.y, size.z}), hi = std::max({size.x, size.y, size.z});
+    if (hi < 2.5 * lo) return "Models/Block#Cube";
+    if (size.y <= lo) return "Models/Block#Slab";
+    if (size.y >= hi) return "Models/Block#Post";
+    if (size.z >= hi) return "Models/Block#Beam";
+    return "Models/Block#Cube";
+}
+
+Json Collider(const std::string& name, const V3& position, const V3& size) {
+    return Json{{"name", name}, {"transform", Transform(position, 0, &size)}, {"components", Json::array({Json{{"type", "BoxCollider"}}})}};
 }
 
 Json Marker(const std::string& name, const V3& at, double yaw) { return Json{{"name", name}, {"transform", Transform(at, yaw)}}; }
@@ -35,12 +56,13 @@ Json Gate(const std::string& name, const std::string& component, const Json& fie
     Json ordered{{"type", component}};
     for (auto it = fields.begin(); it != fields.end(); ++it) ordered[it.key()] = it.value();
     components.push_back(ordered);
-    Json children = Json::array({Shape("PostL", "Cube", "Materials/Course/Stone", V3{-1.6, 1.6, 0}, {0.4, 3.2, 0.4}),
-                                 Shape("PostR", "Cube", "Materials/Course/Stone", V3{1.6, 1.6, 0}, {0.4, 3.2, 0.4}),
-                                 Shape("Lintel", "Cube", "Materials/Course/Stone", V3{0, 3.3, 0}, {3.6, 0.4, 0.5}),
-                                 Shape("Surface", "Cube", "Materials/Portal", V3{0, 1.5, 0}, {2.8, 3, 0.05})});
-    // Its lines stand on the lintel.
-    Json text{{"name", "Title"}, {"transform", Json{{"position", Arr({0, 3.7, 0})}}},
+    // A world gate is a stone arch, a portal a ring; each with its glowing surface inside.
+    const bool portal = component == "PortalGateC";
+    const std::string model = portal ? "Models/Portal" : "Models/Gate";
+    Json children = Json::array({Model(portal ? "Ring" : "Arch", model + (portal ? "#Ring" : "#Arch"), "Materials/Course/Stone"),
+                                 Model("Surface", model + "#Surface", "Materials/Portal")});
+    // Its lines stand on the top of the arch or ring.
+    Json text{{"name", "Title"}, {"transform", Json{{"position", Arr({0, portal ? 3.85 : 4.45, 0})}}},
               {"components", Json::array({Json{{"type", "TextMesh"}, {"text", title}, {"characterSize", titleSize}, {"anchor", "LowerCenter"},
                                                {"billboard", true}}})}};
     children.push_back(text);
@@ -54,11 +76,11 @@ Json Checkpoint(const std::string& landRecord, const V3& at, double yaw) {
                                             Json{{"type", "CheckPointC"}, {"landData", landRecord}, {"coin", "./Coin"}, {"checkPointModel", "./Flag"},
                                                  {"particle", "./Sparkle"}, {"reachAudio", "Sounds/checkpoint"}, {"_collider", "."}}})},
                 {"children", Json::array({Json{{"name", "Coin"},
-                                               {"transform", Json{{"position", Arr({0, 1.1, 0})}, {"rotation", Arr({90, 0, 0})}, {"scale", Arr({0.9, 0.08, 0.9})}}},
-                                               {"components", Mesh("Cylinder", "Materials/Coin")}},
+                                               {"transform", Json{{"position", Arr({0, 1.1, 0})}, {"scale", Arr({1.5, 1.5, 1.5})}}},
+                                               {"components", Mesh("Models/Coin", "Materials/Coin")}},
                                           Json{{"name", "Flag"},
-                                               {"children", Json::array({Shape("Pole", "Cylinder", "Materials/Metal", Up(1.1), {0.1, 1.1, 0.1}),
-                                                                         Shape("Cloth", "Cube", "Materials/FlagRed", V3{0.4, 1.85, 0}, {0.7, 0.45, 0.05})})}},
+                                               {"children", Json::array({Model("Pole", "Models/Flag#Pole", "Materials/Metal"),
+                                                                         Model("Cloth", "Models/Flag#Cloth", "Materials/FlagRed")})}},
                                           Json{{"name", "Sparkle"},
                                                {"transform", Json{{"position", Arr({0, 1, 0})}}},
                                                {"components", Json::array({Json{{"type", "ParticleSystem"},

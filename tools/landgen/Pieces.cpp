@@ -77,13 +77,15 @@ Rest Launcher(LandBuilder& b, const Rest& from, bool bomb) {
         piece["transform"] = Transform(at + Up(0.1), yaw);
         piece["components"] = Json::array({Json{{"type", "BoxCollider"}, {"center", Arr({0, 0, 0})}, {"size", Arr({1.3, 0.2, 1.3})}},
                                            Json{{"type", "BombC"}, {"force", Num(force)}, {"explosionPrefab", "Prefabs/Explosion"}, {"timeRegen", 3}}});
-        piece["children"] = Json::array({Shape("Shell", "Sphere", "Materials/Bomb", Up(0.05), {1.2, 0.5, 1.2}),
-                                         Shape("Fuse", "Cylinder", "Materials/Course/Spring", Up(0.35), {0.12, 0.12, 0.12})});
+        piece["children"] = Json::array({Model("Model", "Models/Bomb", "Materials/Model")});
     } else {
         const V3 scale{1.4, 0.2, 1.4};
         piece["transform"] = Transform(at + Up(0.1), yaw, &scale);
-        Json components = Mesh("Cylinder", b.style.spring);
-        components.push_back(Json{{"type", "BoxCollider"}});
+        Json components = Json::array({Json{{"type", "BoxCollider"}}});
+        // The model is built at the size it is shown; the root's scale sizes the collider.
+        Json model = Model("Model", "Models/Spring", b.style.spring);
+        model["transform"]["scale"] = Arr({1 / scale.x, 1 / scale.y, 1 / scale.z});
+        piece["children"] = Json::array({model});
         components.push_back(Json{{"type", "SpringC"}, {"force", Num(force)}});
         components.push_back(Json{{"type", "SpringAnimation"}, {"timeScaleUp", 0.08}, {"timeScaleDown", 0.25}});
         piece["components"] = components;
@@ -105,7 +107,7 @@ Rest Lift(LandBuilder& b, const Rest& from, double railSide) {
     const V3 top = start + Up(rise);
     b.objects.push_back(Marker(name + "Start", start, yaw));
     b.objects.push_back(Marker(name + "Top", top, yaw));
-    Json deck = Shape("Deck", "Cube", b.style.lift, Up(-0.2), {2.8, 0.4, 2.8}, 0, true);
+    Json deck = Collider("Deck", Up(-0.2), {2.8, 0.4, 2.8});
     deck["components"].push_back(Json{{"type", "Kinematic"}});
     b.objects.push_back(Json{{"name", name},
                              {"transform", Transform(start, yaw)},
@@ -113,7 +115,7 @@ Rest Lift(LandBuilder& b, const Rest& from, double railSide) {
                                                          Json{{"type", "Kinematic"}},
                                                          Json{{"type", "LiftC"}, {"guide", "./Guide"}, {"timeMove", Num(time)}, {"startPos", "../" + name + "Start"}, {"destination", "../" + name + "Top"}},
                                                          Json{{"type", "MovingZoneC"}}})},
-                             {"children", Json::array({deck, Guide(Up(2.6))})}});
+                             {"children", Json::array({deck, Model("Cage", "Models/Lift#Cage", b.style.lift), Guide(Up(2.9))})}});
     b.transporters.push_back(name);
     b.Sweep(start - Up(0.2), top - Up(0.2), {2.8, 0.4, 2.8});
     const V3 rail = start + Right(yaw) * (railSide * 1.6) + Up(rise / 2 - 0.5);
@@ -139,14 +141,15 @@ Rest Ship(LandBuilder& b, const Rest& from) {
     const std::string route = name + "Route";
     Json points = Json::array({Marker("P0", p0, yaw), Marker("P1", p1, yaw), Marker("P2", p2, yaw)});
     b.objects.push_back(Json{{"name", route}, {"children", points}});
-    Json hull = Shape("Hull", "Cube", b.style.ship, Up(-0.25), {2.4, 0.5, 3.2}, 0, true);
+    // The boat is one model; its deck, bow and rails stand as undrawn boxes inside it.
+    Json hull = Collider("Hull", Up(-0.25), {2.4, 0.5, 3.2});
     hull["components"].push_back(Json{{"type", "Kinematic"}});
     // A low bow that a rider leaning forward stands against; a jump clears it at the end.
-    Json bow = Shape("Bow", "Cube", b.style.trim, V3{0, 0.3, 1.45}, {2.4, 0.6, 0.3}, 0, true);
+    Json bow = Collider("Bow", V3{0, 0.3, 1.45}, {2.4, 0.6, 0.3});
     bow["components"].push_back(Json{{"type", "Kinematic"}});
     Json sides = Json::array();
     for (double side : {-1.05, 1.05}) {
-        Json rail = Shape(side < 0 ? "RailL" : "RailR", "Cube", b.style.trim, V3{side, 0.3, 0}, {0.3, 0.6, 3.2}, 0, true);
+        Json rail = Collider(side < 0 ? "RailL" : "RailR", V3{side, 0.3, 0}, {0.3, 0.6, 3.2});
         rail["components"].push_back(Json{{"type", "Kinematic"}});
         sides.push_back(rail);
     }
@@ -160,8 +163,8 @@ Rest Ship(LandBuilder& b, const Rest& from) {
                                                               {"movePointParent", "../" + route},
                                                               {"movePoints", Json::array({"../" + route + "/P0", "../" + route + "/P1", "../" + route + "/P2"})}},
                                                          Json{{"type", "Kinematic"}}})},
-                             // No guide: a ship turns a little every frame, so each part of it is drawn on its own.
-                             {"children", Json::array({hull, bow, sides[0], sides[1], zone})}});
+                             // No guide: a ship turns a little every frame, so it is drawn on its own.
+                             {"children", Json::array({hull, bow, sides[0], sides[1], zone, Model("Model", "Models/Ship", "Materials/Model")})}});
     b.transporters.push_back(name);
     b.Sweep(p0 - Up(0.25), p1 - Up(0.25), {3.4, 0.5, 3.4});
     b.Sweep(p1 - Up(0.25), p2 - Up(0.25), {3.4, 0.5, 3.4});

@@ -108,6 +108,8 @@ bool Platform::Open(std::string& error) {
     ws.gles = true;
     if (!window->Open(ws, error)) {
         window.reset();
+        // The page tells the player what the browser lacks.
+        EM_ASM({ if (Module.skyclimbFailed) Module.skyclimbFailed(); });
         return false;
     }
     renderer = std::make_unique<Renderer>(true);

@@ -229,9 +229,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadContent{"UnknownPrimitive", "Prefabs/Bad", R"({"components": [{"type": "MeshFilter", "mesh": "Cubee"}]})",
                    "Prefabs/Bad.json: components[0].mesh: unknown mesh 'Cubee' (one of Box, Cube, Sphere, Capsule, "
-                   "Cylinder, Cone, Plane, Wedge)"},
+                   "Cylinder, Cone, Plane, Wedge, or a model such as \"Models/Coin\")"},
+        BadContent{"MissingModel", "Prefabs/Bad", R"({"components": [{"type": "MeshFilter", "mesh": "Models/Nope#Rim"}]})",
+                   "Prefabs/Bad.json: components[0].mesh: missing model 'Models/Nope' (no .glb or .gltf file)"},
         BadContent{"MeshNotAName", "Prefabs/Bad", R"({"components": [{"type": "MeshCollider", "mesh": 3}]})",
-                   "Prefabs/Bad.json: components[0].mesh: wrong kind of value: expected a built-in mesh name, found "},
+                   "Prefabs/Bad.json: components[0].mesh: wrong kind of value: expected a built-in mesh name or a model's "
+                   "resource path, found "},
         BadContent{"PropertyOfWrongKind", "Prefabs/Bad",
                    R"({"children": [{"components": [{"type": "BoxCollider", "size": "big"}]}]})",
                    "Prefabs/Bad.json: children[0].components[0].size: wrong kind of value: expected an array of 3 "

@@ -1,6 +1,9 @@
+#include "engine/assets/Resources.h"
 #include "engine/camera/CameraCollider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SkyAsset.h"
 #include "engine/render/Texture.h"
 #include "engine/core/Time.h"
 #include "game/player/AutoSizeCamera.h"
@@ -8,6 +11,8 @@
 #include "game/player/CustomBlenderC.h"
 #include "game/player/VirtualCameraControllerC.h"
 #include "support/EngineFixture.h"
+
+#include <cmath>
 
 using namespace engine;
 
@@ -86,6 +91,26 @@ TEST_F(CameraAndSkyTest, SkyFadeRestartsFromTheLastTarget) {
     Run(70, 1.0f / 60.0f);
     EXPECT_NEAR(blender->blendMaterial->GetFloat("_BlendCubemaps"), 1.0f, 1e-4f);
     EXPECT_EQ(blender->currentTexture, third);
+}
+
+TEST_F(CameraAndSkyTest, EachWorldsSkyFadesInItsOwnAmbientLight) {
+    auto* blender = GameObject::Create("Sky")->AddComponent<CustomBlenderC>();
+    blender->timeBlend = 1.0f;
+    Step();
+    const auto* ice = Resources::Load<SkyAsset>("Skies/IcePeak");
+    const auto* park = Resources::Load<SkyAsset>("Skies/GreenPark");
+    ASSERT_TRUE(ice && park);
+    EXPECT_NE(ice->ambientSky, park->ambientSky) << "the worlds are lit differently";
+    const Color before = RenderSettings::AmbientSkyColor();
+    blender->ChangeSky(ResourcePath{"Skies/IcePeak"});
+    EXPECT_EQ(RenderSettings::AmbientSkyColor(), before) << "the fade starts from the light that was";
+    Run(30);
+    const Color midway = RenderSettings::AmbientSkyColor();
+    EXPECT_GT(std::fabs(midway.b - before.b) + std::fabs(midway.r - before.r), 0.01f);
+    Run(36);
+    EXPECT_EQ(RenderSettings::AmbientSkyColor(), ice->ambientSky);
+    EXPECT_EQ(RenderSettings::AmbientGroundColor(), ice->ambientGround);
+    EXPECT_EQ(blender->currentTexture, ice->Cubemap());
 }
 
 TEST_F(CameraAndSkyTest, AutoSizeRatioOnAPortraitScreen) {
