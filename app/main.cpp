@@ -27,6 +27,9 @@
 #include "game/flow/DevelopmentKeys.h"
 #include "game/flow/GameScene.h"
 #include "game/player/PlayerC.h"
+#include "game/race/GhostExchange.h"
+#include "game/race/PersonalBests.h"
+#include "game/race/RaceTime.h"
 
 #include <CLI/CLI.hpp>
 
@@ -84,6 +87,8 @@ struct Options {
     std::string traceFile;
     int traceFrames = 300;
     std::vector<int> safeArea;
+    std::string importGhost;
+    std::vector<std::string> exportGhost; // the land's ID and the file
 };
 
 void AddOptions(CLI::App& cli, Options& o) {
@@ -109,6 +114,12 @@ void AddOptions(CLI::App& cli, Options& o) {
                    "Settings file of the platform services (SDK keys, service addresses); default: services.json "
                    "in the data folder. SKYCLIMB_* environment variables win over it");
     cli.add_option("--trace", o.traceFile, "Write a Chrome trace (JSON) of the first frames to FILE");
+    cli.add_option("--import-ghost", o.importGhost,
+                   "Keep the ghost in FILE, shared from another game, as its land's imported ghost: it is raced there while "
+                   "it is faster than your best")
+        ->type_name("FILE");
+    cli.add_option("--export-ghost", o.exportGhost, "Write the ghost of your best climb of land LAND to FILE, then exit")
+        ->expected(2)->type_name("LAND FILE");
     cli.add_option("--trace-frames", o.traceFrames, "Frames the trace covers")->check(CLI::PositiveNumber)->capture_default_str();
     cli.add_option("--safe-area", o.safeArea,
                    "Emulate a phone's safe area for screenshots: the pixels a notch, rounded corners and a home "
@@ -117,8 +128,9 @@ void AddOptions(CLI::App& cli, Options& o) {
 }
 
 // The mistakes the parser cannot see, found out now rather than after a whole session is played:
-// the message of the first one, or none. Loads the replay.
-std::optional<std::string> CheckOptions(const Options& o, engine::LogLevel& level, std::optional<engine::InputRecording>& replay) {
+// the message of the first one, or none. Loads the replay and reads the ghost to import.
+std::optional<std::string> CheckOptions(const Options& o, engine::LogLevel& level, std::optional<engine::InputRecording>& replay,
+                                        std::optional<GhostRecording>& ghost) {
     if (!engine::Log::ParseLevel(o.logLevel, level))
         return "unknown log level '" + o.logLevel + "' (debug, info, warning, error, off)";
     if (o.contentDir.empty())
@@ -127,6 +139,13 @@ std::optional<std::string> CheckOptions(const Options& o, engine::LogLevel& leve
         engine::InputRecording::LoadResult loaded = engine::InputRecording::Load(o.replayPath);
         if (!loaded.recording) return "cannot replay " + loaded.error;
         replay = std::move(loaded.recording);
+    }
+    if (!o.importGhost.empty()) {
+        // Checked against the course of the content the game will play.
+        engine::Resources::SetContentFolder(o.contentDir);
+        GhostReadResult read = GhostExchange::ReadFile(o.importGhost);
+        if (!read.ghost) return "cannot import the ghost in '" + o.importGhost + "': " + read.error;
+        ghost = std::move(read.ghost);
     }
     if (!o.recordPath.empty() && !std::ofstream(o.recordPath)) return "cannot write the recording to '" + o.recordPath + "'";
     if (!o.traceFile.empty() && !std::ofstream(o.traceFile)) return "cannot write the trace to '" + o.traceFile + "'";
@@ -154,13 +173,43 @@ void ConnectDevices(bool headless) {
     KeloExtension::GameExtensions::openUrl = [](const std::string& url) { engine::SystemBrowser::Open(url); };
 }
 
+// Saved progress lives in the user's data folder (or --data-dir); a store that cannot be read is
+// moved aside and the game starts from defaults.
+void OpenSavedProgress(const Options& o) {
+    engine::PlayerPrefs::Install(engine::DevicePreferenceStore::Open(o.dataDir));
+    engine::Resources::SetContentFolder(o.contentDir);
+}
+
+// --export-ghost: the exit code; the ghost of the best climb is written, or one line says why not.
+int ExportGhost(const std::string& landID, const std::string& file) {
+    const GhostExchange::Exported exported = GhostExchange::ExportBest(landID);
+    if (!exported.error.empty()) {
+        std::fprintf(stderr, "skyclimb: %s\n", exported.error.c_str());
+        return 1;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(exported.bytes.data(), static_cast<std::streamsize>(exported.bytes.size()));
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "skyclimb: cannot write the ghost to '%s'\n", file.c_str());
+        return 1;
+    }
+    const std::optional<BestTime> best = PersonalBests::Get(RaceScope::Land, landID);
+    std::printf("skyclimb: wrote the ghost of the best climb of land %s (%s) to %s\n", landID.c_str(),
+                RaceTime::Text(best ? best->seconds : 0).c_str(), file.c_str());
+    return 0;
+}
+
+void KeepImportedGhost(const GhostRecording& ghost) {
+    PersonalBests::SetImportedGhost(ghost);
+    engine::PlayerPrefs::Save();
+    engine::Log::Info("skyclimb: imported a ghost of land " + ghost.landID + " (" + RaceTime::Text(ghost.seconds) +
+                      "); it is raced there while it is faster than your best");
+}
+
 // Places the game's scene on the saved progress and starts what the command line asks for; false
 // when the scene does not load.
 bool StartGame(const Options& o, std::optional<engine::InputRecording>& replay) {
-    // Saved progress lives in the user's data folder (or --data-dir); a store that cannot be read
-    // is moved aside and the game starts from defaults.
-    engine::PlayerPrefs::Install(engine::DevicePreferenceStore::Open(o.dataDir));
-    engine::Resources::SetContentFolder(o.contentDir);
     engine::DropShadow::SetGroundProbe([](const engine::Vector3& origin, float maxDistance, engine::Vector3& hit) {
         engine::RaycastHit h;
         if (!engine::Physics::Raycast(origin, engine::math::Down, h, maxDistance)) return false;
@@ -195,7 +244,8 @@ int main(int argc, char** argv) {
     }
     engine::LogLevel level;
     std::optional<engine::InputRecording> replay;
-    if (const auto mistake = CheckOptions(options, level, replay)) return UsageError(*mistake);
+    std::optional<GhostRecording> ghost;
+    if (const auto mistake = CheckOptions(options, level, replay, ghost)) return UsageError(*mistake);
     engine::Log::SetLevel(level);
     engine::AppPaths::SetContentDir(options.contentDir);
     if (!options.dataDir.empty()) engine::AppPaths::SetDataDir(options.dataDir);
@@ -210,6 +260,13 @@ int main(int argc, char** argv) {
     engine::ResetEngine();
     engine::Random::SetSeed(options.seed);
     LoadServiceSettings(options.servicesFile);
+    OpenSavedProgress(options);
+    if (options.exportGhost.size() == 2) {
+        const int code = ExportGhost(options.exportGhost[0], options.exportGhost[1]);
+        engine::ResetEngine();
+        return code;
+    }
+    if (ghost) KeepImportedGhost(*ghost);
     engine::Platform platform(settings);
     std::string error;
     if (!platform.Open(error)) {

@@ -33,7 +33,7 @@ set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 
 # The desktop files that the browser's own "*Browser.cpp" files stand in for.
 set(SKYCLIMB_DESKTOP_ONLY_SOURCES
-    "/engine/(platform/(GlWindow|Platform|SystemBrowser)|input/InputSdl|audio/AudioSystemSdl|services/(HttpClient|SqlitePreferenceStore|StoreCheckpointer|ControllerRumble|DevicePreferenceStore|VibrationMotor))\\.cpp$")
+    "/engine/(platform/(GlWindow|Platform|SystemBrowser|FileExchangeDesktop)|input/InputSdl|audio/AudioSystemSdl|services/(HttpClient|SqlitePreferenceStore|StoreCheckpointer|ControllerRumble|DevicePreferenceStore|VibrationMotor))\\.cpp$")
 
 # Only the header-only libraries' folders, never the whole of /usr/include: its C library headers
 # are not the browser's.

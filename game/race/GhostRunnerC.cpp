@@ -6,6 +6,7 @@
 #include "game/data/DataManagerC.h"
 #include "game/data/ListShopDataC.h"
 #include "game/data/SkinDataC.h"
+#include "game/player/AnimationEventTrigger.h"
 #include "game/player/CharacterAnimatorC.h"
 #include "game/player/CharacterModelC.h"
 
@@ -79,6 +80,8 @@ void GhostRunnerC::MakeFigure() {
     // The figure follows its samples: nothing may bend it to the ground or a ledge.
     if (engine::BipedIK* ik = figure->FullBodyBipedIK()) ik->SetEnabled(false);
     if (auto* grounder = figure->GetComponent<engine::FootGrounder>()) grounder->SetEnabled(false);
+    // Its clips' events (footsteps, the climb's pull-up) are the player's business, not a ghost's.
+    if (auto* events = figure->GetComponent<AnimationEventTrigger>()) events->ClearEvents();
 }
 
 void GhostRunnerC::Tint(const engine::Color& color) {

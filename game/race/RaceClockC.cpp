@@ -19,6 +19,7 @@
 #include "game/player/PlayerC.h"
 #include "game/race/GhostGuideC.h"
 #include "game/race/GhostRunnerC.h"
+#include "game/race/RaceTime.h"
 
 #include <cmath>
 
@@ -266,9 +267,13 @@ void RaceClockC::StartGhost(LandDataC& land, LandC& loaded) {
     const std::optional<GhostRecording> best = PersonalBests::BestGhost(land.ID);
     const std::optional<GhostRecording> imported = PersonalBests::ImportedGhost(land.ID);
     racing = best || imported;
-    if (best && (!imported || best->seconds <= imported->seconds)) ghost->Play(*best, loaded.transform(), GhostKind::Best);
-    else if (imported) ghost->Play(*imported, loaded.transform(), GhostKind::Imported);
-    else if (const GhostRecording* guide = GhostGuideC::For(land)) ghost->Play(*guide, loaded.transform(), GhostKind::Guide);
+    const bool ownBest = best && (!imported || best->seconds <= imported->seconds);
+    if (racing) {
+        const GhostRecording& raced = ownBest ? *best : *imported;
+        ghost->Play(raced, loaded.transform(), ownBest ? GhostKind::Best : GhostKind::Imported);
+        engine::Log::Info("race: land " + land.ID + " against " + (ownBest ? "its best" : "the imported ghost") + " (" +
+                          RaceTime::Text(raced.seconds) + ")");
+    } else if (const GhostRecording* guide = GhostGuideC::For(land)) ghost->Play(*guide, loaded.transform(), GhostKind::Guide);
 }
 
 void RaceClockC::FinishLand() {

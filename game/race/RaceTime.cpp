@@ -32,4 +32,10 @@ std::string Split(float seconds) {
     return text;
 }
 
+std::string Day(const engine::DateTime& date) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year(), date.Month(), date.Day());
+    return text;
+}
+
 } // namespace RaceTime

@@ -3,11 +3,15 @@
 // minute). The texts are short enough to need no heap allocation.
 #pragma once
 
+#include "engine/services/DateTime.h"
+
 #include <string>
 
 namespace RaceTime {
 
 std::string Text(float seconds);
 std::string Split(float seconds);
+// The day a best was set: "2027-01-04".
+std::string Day(const engine::DateTime& date);
 
 } // namespace RaceTime

@@ -9,7 +9,6 @@
 #include "game/race/RaceClockC.h"
 #include "game/race/RaceTime.h"
 
-#include <cstdio>
 
 #include <string>
 
@@ -21,16 +20,6 @@ void CompleteGameGUIC::SetUp() {
             if (self) self->OnClickReplay();
         });
 }
-
-namespace {
-
-std::string DateText(const engine::DateTime& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year(), date.Month(), date.Day());
-    return text;
-}
-
-} // namespace
 
 void CompleteGameGUIC::SetClimb(float seconds, float height) {
     const RaceClockC* clock = RaceClockC::Ins();
@@ -45,7 +34,7 @@ void CompleteGameGUIC::SetClimb(float seconds, float height) {
             bestText->SetText(course->previousBest ? "NEW BEST! " + RaceTime::Split(*course->Split()) : std::string("NEW BEST!"));
             bestText->color = newBestColor;
         } else if (best) {
-            bestText->SetText("Best: " + RaceTime::Text(best->seconds) + " on " + DateText(best->date) + "  " +
+            bestText->SetText("Best: " + RaceTime::Text(best->seconds) + " on " + RaceTime::Day(best->date) + "  " +
                               RaceTime::Split(course->seconds - best->seconds));
         }
     }

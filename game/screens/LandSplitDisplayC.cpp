@@ -62,8 +62,8 @@ void LandSplitDisplayC::ShowRunning() {
         timeText->color = color;
     }
     if (!bestText) return;
-    const bool imported = raced && ghost->Kind() == GhostKind::Imported;
-    if (raced) bestText->SetText((imported ? "GHOST " : "BEST ") + RaceTime::Text(ghost->Ghost().seconds) + "  " + RaceTime::Split(*split));
+    // Short enough to need no heap allocation: the split, then the raced ghost's time.
+    if (raced) bestText->SetText(RaceTime::Split(*split) + " / " + RaceTime::Text(ghost->Ghost().seconds));
     else if (best) bestText->SetText("BEST " + RaceTime::Text(*best));
     else if (ghost && ghost->IsPlaying() && ghost->Kind() == GhostKind::Guide) bestText->SetText("FOLLOW THE GUIDE");
     else bestText->SetText("NO BEST YET");

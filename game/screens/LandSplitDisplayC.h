@@ -1,6 +1,6 @@
 // The HUD's race clock, under the play time: while a land is timed, its time so far over the
-// ghost raced and the split against it where the player is (green ahead, red behind; without a
-// ghost, against the best's time), or the guide to follow; at the checkpoint, the land's time
+// split against the ghost raced where the player is and that ghost's time (green ahead, red
+// behind; without a ghost, the best's time to beat), or the guide to follow; at the checkpoint, the land's time
 // and its split against the best for a few seconds, a new best in gold with a pop. Hidden while
 // no land is timed.
 #pragma once

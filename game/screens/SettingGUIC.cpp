@@ -12,6 +12,8 @@ void SettingGUIC::SetUp() {
         restartGameButton->onClick.Subscribe([self] {
             if (self) self->RestartGame();
         });
+    if (ghostsButton)
+        ghostsButton->onClick.Subscribe([] { KeloExtension::GUI::GUIController::Ins()->Open("GhostGUIC"); });
 }
 
 void SettingGUIC::Open() {

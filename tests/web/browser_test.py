@@ -310,6 +310,11 @@ def check_phone_screen(page, checks, out):
                  f'(at 60: {smooth["game"] / smooth["seconds"]:.1f} for {smooth["display"] / smooth["seconds"]:.1f})')
     set_frame_rate(page, 60)
 
+    # A ghost a friend shared, picked in the page's file picker from the settings' ghosts pop-up.
+    shared = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'fixtures', 'ghosts', 'park_1.ghost')
+    checks.check('a ghost file picked in the settings\' ghosts pop-up is kept', bool(load_ghost(page, os.path.abspath(shared))),
+                 'the saved value ghost_imported_park_1 after picking tests/fixtures/ghosts/park_1.ghost')
+
 
 def set_frame_rate(page, rate, timeout=60):
     """Opens the settings, taps the frame-rate button until it is saved as `rate`, and closes them.
@@ -325,6 +330,37 @@ def set_frame_rate(page, rate, timeout=60):
     b.wait_for(f'!({shown})', timeout)
     page.wait_frames(3, timeout)
     return bool(saved)
+
+
+def load_ghost(page, path, timeout=60):
+    """Opens the ghosts pop-up from the settings, taps its load button and picks the file at `path`
+    in the page's file picker, as a player does; then closes both. What the pop-up said."""
+    b = page.b
+    b.send('Page.setInterceptFileChooserDialog', enabled=True)
+    page.tap(page.css_point('PauseButton'))
+    if not page.wait_still('Ghosts', timeout):
+        return None
+    page.tap(page.css_point('Ghosts'))
+    if not page.wait_still('Load', timeout):
+        return None
+    b.events.clear()
+    page.tap(page.css_point('Load'))
+    chooser, deadline = None, time.time() + timeout
+    while not chooser and time.time() < deadline:
+        b.pump(0.1)
+        chooser = next((params for method, params in b.events if method == 'Page.fileChooserOpened'), None)
+    if not chooser:
+        return None
+    b.send('DOM.setFileInputFiles', files=[path], backendNodeId=chooser['backendNodeId'])
+    said = "(() => { const r = Module.ccall('SkyclimbPreference', 'string', ['string'], ['ghost_imported_park_1']); return r !== 'null'; })()"
+    kept = b.wait_for(said, timeout)
+    page.wait_frames(3, timeout)
+    page.tap(page.css_point('Done'))
+    b.wait_for("Module.ccall('SkyclimbScreenRect', 'string', ['string'], ['Done']) === 'null'", timeout)
+    page.tap(page.css_point('Close'))
+    b.send('Page.setInterceptFileChooserDialog', enabled=False)
+    page.wait_frames(3, timeout)
+    return bool(kept)
 
 
 def open_game(browser, url, checks, label):

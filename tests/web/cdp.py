@@ -53,6 +53,7 @@ class Browser:
                                                   suppress_origin=True)
         self.next_id = 0
         self.console = []
+        self.events = []  # other events, (method, params), for a test to look through
 
     def close(self):
         if getattr(self, 'socket', None):
@@ -73,6 +74,9 @@ class Browser:
         elif method == 'Runtime.exceptionThrown':
             details = params.get('exceptionDetails', {})
             self.console.append('exception: ' + details.get('exception', {}).get('description', details.get('text', '')))
+        elif method:
+            self.events.append((method, params))
+            del self.events[:-200]
 
     def send(self, method, **params):
         self.next_id += 1

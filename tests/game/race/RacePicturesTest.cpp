@@ -97,8 +97,7 @@ TEST_P(RacePicturesTest, TheGhostRunsBesideThePlayerAndTheSplitsShow) {
     EXPECT_GT(GhostShare(), 0.003f) << "the ghost shows on screen";
     shots.ExpectVisible(Play(), {"LandSplit/Panel"});
     shots.ExpectVisible(Play(), {"LandSplit/Panel/Time", "LandSplit/Panel/Best"}, Ink);
-    EXPECT_EQ(TextOf(Play(), "LandSplit/Panel/Best").rfind("BEST ", 0), 0u) << TextOf(Play(), "LandSplit/Panel/Best");
-    EXPECT_NE(TextOf(Play(), "LandSplit/Panel/Best").find('+'), std::string::npos) << "behind the ghost";
+    EXPECT_EQ(TextOf(Play(), "LandSplit/Panel/Best").rfind('+', 0), 0u) << "behind the ghost: " << TextOf(Play(), "LandSplit/Panel/Best");
 
     // Finished behind the best: the split shows in red at the checkpoint.
     pilot->SetEnabled(true);
