@@ -19,8 +19,8 @@ void CompleteGameGUIC::SetUp() {
 }
 
 void CompleteGameGUIC::SetClimb(float seconds, float height) {
-    if (timeText) timeText->SetText("Total time: " + KeloExtension::DateTimeExtension::ToMinuteFormat(seconds));
-    if (heightText) heightText->SetText("Height: " + std::to_string(engine::math::TruncateToInt32(height)) + "m");
+    if (timeText) timeText->SetPattern("Total time: {0}", {KeloExtension::DateTimeExtension::ToMinuteFormat(seconds)});
+    if (heightText) heightText->SetPattern("Height: {0}m", {std::to_string(engine::math::TruncateToInt32(height))});
 }
 
 void CompleteGameGUIC::OnClickReplay() {
