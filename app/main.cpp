@@ -36,6 +36,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +83,7 @@ struct Options {
     bool cheats = false;
     std::string traceFile;
     int traceFrames = 300;
+    std::vector<int> safeArea;
 };
 
 void AddOptions(CLI::App& cli, Options& o) {
@@ -108,6 +110,10 @@ void AddOptions(CLI::App& cli, Options& o) {
                    "in the data folder. SKYCLIMB_* environment variables win over it");
     cli.add_option("--trace", o.traceFile, "Write a Chrome trace (JSON) of the first frames to FILE");
     cli.add_option("--trace-frames", o.traceFrames, "Frames the trace covers")->check(CLI::PositiveNumber)->capture_default_str();
+    cli.add_option("--safe-area", o.safeArea,
+                   "Emulate a phone's safe area for screenshots: the pixels a notch, rounded corners and a home "
+                   "indicator take from the left, top, right and bottom edges, as L,T,R,B (shaded black)")
+        ->delimiter(',')->expected(4)->check(CLI::Range(0, 100000));
 }
 
 // The mistakes the parser cannot see, found out now rather than after a whole session is played:
@@ -196,6 +202,8 @@ int main(int argc, char** argv) {
     if (options.checkContent) return engine::RunContentCheck(options.contentDir);
     // A headless run without a frame count runs its replay, or else two seconds of game time.
     engine::PlatformSettings& settings = options.settings;
+    if (options.safeArea.size() == 4)
+        settings.safeArea = engine::ScreenInsets{options.safeArea[0], options.safeArea[1], options.safeArea[2], options.safeArea[3]};
     if (settings.headless && settings.frames < 0)
         settings.frames = replay ? static_cast<int>(replay->frames.size()) : 120;
 

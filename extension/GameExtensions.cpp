@@ -31,7 +31,9 @@ void GameExtensions::OnGameStart() {
 
 void GameExtensions::SetMobileFPS() {
     engine::Application& app = engine::Application::Instance();
-    app.SetTargetFrameRate(app.ScreenRefreshRate());
+    const int screen = app.ScreenRefreshRate();
+    const bool saving = PlayerDatas::FrameRate() == PlayerDatas::SavingFrameRate;
+    app.SetTargetFrameRate(saving && (screen <= 0 || screen > PlayerDatas::SavingFrameRate) ? PlayerDatas::SavingFrameRate : screen);
 }
 
 void GameExtensions::CheckFirstSession() {

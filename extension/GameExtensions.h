@@ -18,7 +18,8 @@ public:
 
     // Run once per application start, after the first scene has loaded.
     static void OnGameStart();
-    // The target frame rate becomes the screen's refresh rate.
+    // The target frame rate becomes the screen's refresh rate, or 30 when the player saves battery
+    // (PlayerDatas::FrameRate) and the screen is faster.
     static void SetMobileFPS();
     // Counts a login day when today is a later calendar day than the last start, then records
     // this start.

@@ -15,6 +15,13 @@ void PlayerDatas::SetCanVibrate(bool value) {
     OnChangeVibrateSettingCallback.Invoke(CanVibrate());
 }
 
+int PlayerDatas::FrameRate() {
+    return PlayerPrefs::GetInt("frame_rate", SmoothFrameRate) == SavingFrameRate ? SavingFrameRate : SmoothFrameRate;
+}
+void PlayerDatas::SetFrameRate(int value) {
+    PlayerPrefs::SetInt("frame_rate", value == SavingFrameRate ? SavingFrameRate : SmoothFrameRate);
+}
+
 bool PlayerDatas::IsRatedApp() { return Prefs::GetBool("is_rated_app", false); }
 void PlayerDatas::SetIsRatedApp(bool value) { Prefs::SetBool("is_rated_app", value); }
 int PlayerDatas::RateCount() { return PlayerPrefs::GetInt("rate_count", 0); }

@@ -1,5 +1,5 @@
-// The player's saved switches and counters that are not tied to a manager: vibration, the store
-// rating, and the login days.
+// The player's saved switches and counters that are not tied to a manager: vibration, the frame
+// rate, the store rating, and the login days.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -14,6 +14,11 @@ public:
 
     static bool CanVibrate();
     static void SetCanVibrate(bool value);
+    // The frame rate the player asked for: 60 (the screen's own rate) or 30, which saves battery
+    // and heat. Any other saved value reads as 60.
+    static constexpr int SmoothFrameRate = 60, SavingFrameRate = 30;
+    static int FrameRate();
+    static void SetFrameRate(int value);
     static bool IsRatedApp();
     static void SetIsRatedApp(bool value);
     static int RateCount();

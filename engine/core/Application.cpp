@@ -47,7 +47,7 @@ void Application::Step(float unscaledDeltaSeconds) {
 void Application::RunFrame(float unscaledDeltaSeconds) {
     Time::State& t = Time::state;
     double unscaled = std::max(0.0f, unscaledDeltaSeconds);
-    double scaled = std::min<double>(unscaled, t.maximumDelta) * t.timeScale;
+    double scaled = paused ? 0.0 : std::min<double>(unscaled, t.maximumDelta) * t.timeScale;
     t.unscaledDelta = unscaled;
     t.unscaledTime += unscaled;
     t.scaledDelta = scaled;

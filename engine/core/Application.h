@@ -23,6 +23,9 @@ public:
     void RemoveSystem(FrameSystem& system);
     const std::vector<FrameSystem*>& Systems() const { return systems; }
 
+    // A paused application (in the background, or under a full-screen advert) still runs its
+    // frames, so what is drawn over the game animates, but its scaled clock stands still: no
+    // fixed step, no scaled wait and no game-time movement until it is resumed.
     void Pause(bool paused);
     void Focus(bool focused);
     bool IsPaused() const { return paused; }

@@ -42,6 +42,7 @@ void SetScreenSize(int width, int height) {
 
 bool Platform::Open(std::string& error) {
     SetScreenSize(settings.width, settings.height);
+    Screen::SetSafeAreaInsets(settings.safeArea.value_or(ScreenInsets{}), settings.safeArea.has_value());
     if (settings.headless && settings.screenshot.empty()) return true;
     // Without a display (a server, CI) a headless picture still renders through EGL offscreen.
     if (settings.headless && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -7,7 +7,10 @@
 // canvas is the window and the browser's animation frames run the loop (`Run` does not return).
 #pragma once
 
+#include "engine/platform/Screen.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 
 union SDL_Event;
@@ -33,6 +36,9 @@ struct PlatformSettings {
     std::string title = "Skyclimb";
     // The frame time of a headless run.
     float headlessDelta = 1.0f / 60.0f;
+    // Emulated safe-area insets in pixels (--safe-area); none takes the platform's own (a phone's
+    // browser reports them, a desktop has none).
+    std::optional<ScreenInsets> safeArea;
 };
 
 class Platform {

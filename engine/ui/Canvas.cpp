@@ -31,7 +31,7 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Collect(transfo
 
 float Canvas::ScaleFactor() const {
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
-        return scaler->ComputeScaleFactor(ScreenSizeVector());
+        return scaler->ComputeScaleFactor(SafeAreaRect().size);
     return 1.0f;
 }
 

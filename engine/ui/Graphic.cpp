@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIComponentKind.h"
 #include "engine/ui/UIRaycastList.h"
 
 namespace engine {
@@ -33,6 +34,13 @@ std::optional<UIRect> Graphic::ClipRect() const {
         clip = clip ? clip->Intersect(r) : r;
     }
     return clip;
+}
+
+bool Graphic::Covers(const RectTransform::Placement& placed, Vector2 screenPoint) const {
+    Vector2 layout;
+    if (!placed.frame.Unapply(screenPoint, layout)) return false;
+    const bool bleeds = (UIKindOf(*this) & IsImage) && placed.frame.identity;
+    return (bleeds ? ImageBleed(placed.screen) : placed.screen).Contains(layout);
 }
 
 bool Graphic::IsRaycastHit(Vector2 screenPoint) const {

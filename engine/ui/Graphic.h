@@ -32,11 +32,9 @@ public:
     // Whether a touch at this screen point lands on this graphic: inside its rect as rotated on
     // screen, and inside the masks above it.
     bool IsRaycastHit(Vector2 screenPoint) const;
-    // Whether a rect placed so covers a screen point, rotations included.
-    static bool Covers(const RectTransform::Placement& placed, Vector2 screenPoint) {
-        Vector2 layout;
-        return placed.frame.Unapply(screenPoint, layout) && placed.screen.Contains(layout);
-    }
+    // Whether this graphic placed so covers a screen point, rotations included; an image that
+    // fills its canvas reaches past the safe area (ImageBleed).
+    bool Covers(const RectTransform::Placement& placed, Vector2 screenPoint) const;
 
     void Awake() override;
     // Enabling and disabling a graphic changes what touches can find.

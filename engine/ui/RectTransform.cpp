@@ -58,16 +58,15 @@ void RectTransform::PlaceUnder(const Transform& t, const Placement* parent, cons
     // Written member by member: this runs for every rect a touch looks at, and building the
     // result as a temporary costs more than the arithmetic.
     if (!parent) {
-        const Vector2 screen = ScreenSizeVector();
         if (canvasScale) {
-            // A root canvas covers the screen.
-            out.screen = {{0, 0}, screen};
+            // A root canvas covers the screen's safe area.
+            out.screen = SafeAreaRect();
             out.scale = {*canvasScale, *canvasScale};
             out.frame = {};
             return;
         }
         // Any other root rect sits on the screen at scale 1.
-        const Placement onScreen{{{0, 0}, screen}, {1, 1}, {}};
+        const Placement onScreen{{{0, 0}, ScreenSizeVector()}, {1, 1}, {}};
         PlaceUnder(t, &onScreen, nullptr, out);
         return;
     }

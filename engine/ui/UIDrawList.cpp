@@ -313,7 +313,13 @@ void Draw(Pass& pass, Graphic& g, const RectTransform::Placement& placed) {
         const auto& image = static_cast<const Image&>(g);
         std::shared_ptr<Texture> texture = image.sprite ? image.sprite->texture : nullptr;
         if (!texture) texture = pass.white;
-        AddImage(s, image, placed, color, pass);
+        if (placed.frame.identity) {
+            RectTransform::Placement bled = placed;
+            bled.screen = ImageBleed(placed.screen);
+            AddImage(s, image, bled, color, pass);
+        } else {
+            AddImage(s, image, placed, color, pass);
+        }
         Commit(pass, texture, clip);
         return;
     }
@@ -390,6 +396,29 @@ void EnterAncestors(Scratch& s, Transform& root) {
     }
 }
 
+// Emulated insets shade what they take in black, under every canvas, as a phone's notch and
+// corners would hide it: a picture then shows what of the UI would still be seen.
+void ShadeOutsideSafeArea(Pass& pass) {
+    if (pass.used == pass.out.size()) pass.out.emplace_back();
+    UIDrawBatch& batch = pass.out[pass.used++];
+    batch.texture = pass.white;
+    batch.clip.reset();
+    batch.quads.clear();
+    const Vector2 uv = pass.whiteUV;
+    const Color black{0, 0, 0, 1};
+    const UIRect safe = SafeAreaRect();
+    const Vector2 screen = ScreenSizeVector();
+    auto quad = [&](Vector2 lo, Vector2 hi) {
+        if (hi.x <= lo.x || hi.y <= lo.y) return;
+        batch.quads.insert(batch.quads.end(), {UIVertex{lo, uv, black}, UIVertex{{hi.x, lo.y}, uv, black},
+                                               UIVertex{hi, uv, black}, UIVertex{{lo.x, hi.y}, uv, black}});
+    };
+    quad({0, 0}, {screen.x, safe.min.y});
+    quad({0, safe.Max().y}, screen);
+    quad({0, safe.min.y}, {safe.min.x, safe.Max().y});
+    quad({safe.Max().x, safe.min.y}, {screen.x, safe.Max().y});
+}
+
 } // namespace
 
 void UIDrawList::Build(std::vector<UIDrawBatch>& out) {
@@ -399,6 +428,7 @@ void UIDrawList::Build(std::vector<UIDrawBatch>& out) {
         pass.white = GlyphAtlas::Instance().Page(0);
         pass.whiteUV = GlyphAtlas::Instance().WhiteUV();
     }
+    if (Screen::SafeAreaEmulated()) ShadeOutsideSafeArea(pass);
     Canvas::RootCanvasesInDrawOrder(pass.s.canvases);
     for (Canvas* canvas : pass.s.canvases) {
         // A canvas never draws under the ones before it: its graphics start batches of their own.

@@ -95,7 +95,7 @@ const RectTransform::Placement& UIRaycastList::PlaceNow(int32_t index) {
         const RectTransform::Placement& parent = Place(n.parent);
         n.rect->PlaceUnder(*n.transform, &parent, nullptr, n.placement);
     } else if (n.canvasRoot) {
-        const float factor = n.scaler && n.scaler->Enabled() ? n.scaler->ComputeScaleFactor(screenSize) : 1.0f;
+        const float factor = n.scaler && n.scaler->Enabled() ? n.scaler->ComputeScaleFactor(safeArea) : 1.0f;
         n.rect->PlaceUnder(*n.transform, nullptr, &factor, n.placement);
     } else {
         n.rect->PlaceUnder(*n.transform, nullptr, nullptr, n.placement);
@@ -133,7 +133,7 @@ Graphic* UIRaycastList::RaycastTop(Vector2 screenPoint) {
         for (Node& n : nodes) n.placedAt = 0;
         query = 1;
     }
-    screenSize = ScreenSizeVector();
+    safeArea = SafeAreaRect().size;
     order.clear();
     for (const Root& r : roots) order.push_back(&r);
     // Sort orders are plain fields that may change at any time: settle them on each query.
@@ -145,7 +145,7 @@ Graphic* UIRaycastList::RaycastTop(Vector2 screenPoint) {
         for (uint32_t e = root->entriesEnd; e > root->entriesBegin; --e) {
             const Entry& entry = entries[e - 1];
             if (!entry.graphic->raycastTarget) continue;
-            if (!Graphic::Covers(Place(entry.node), screenPoint)) continue;
+            if (!entry.graphic->Covers(Place(entry.node), screenPoint)) continue;
             if (!InsideMasks(entry.node, screenPoint)) continue;
             if (!GroupsAllowRaycasts(entry.node)) continue;
             if (!FiltersAllow(entry.node, screenPoint)) continue;

@@ -80,7 +80,8 @@ private:
     bool changed = true;
     uint64_t builtHierarchy = 0;
     uint32_t query = 0;
-    Vector2 screenSize{0, 0};
+    // The size of the safe area that root canvases scale to, taken at each query.
+    Vector2 safeArea{0, 0};
     std::vector<Node> nodes;
     std::vector<Entry> entries;
     std::vector<CanvasGroup*> groups;

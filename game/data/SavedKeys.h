@@ -29,9 +29,10 @@ inline constexpr const char* UsingItemPrefix = "using_item_";
 inline constexpr const char* InventoryQuantitiesPrefix = "INVENTORY_QUANTITIES";
 // Prefix + inventory ID: refill count-down start (ISO 8601 text, the current time).
 inline constexpr const char* TimeStartCountDownPrefix = "TIME_START_COUNT_DOWN_KEY";
-// Player data: vibration (bool, true), rated (bool, false), rating routine runs (int, 0), last
-// start (date-time, 0001-01-01 00:00), distinct login days (int, 0).
+// Player data: vibration (bool, true), frame rate (int, 60; or 30), rated (bool, false), rating
+// routine runs (int, 0), last start (date-time, 0001-01-01 00:00), distinct login days (int, 0).
 inline constexpr const char* CanVibrate = "can_vibrate";
+inline constexpr const char* FrameRate = "frame_rate";
 inline constexpr const char* IsRatedApp = "is_rated_app";
 inline constexpr const char* RateCount = "rate_count";
 inline constexpr const char* LastTimeLogin = "last_time_login";

@@ -3,12 +3,15 @@
 #include "extension/PoolObjects.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/ListShopDataC.h"
+#include "game/data/ListWorldDataC.h"
 #include "game/data/SkinDataC.h"
 #include "game/flow/LandManagerC.h"
 #include "game/player/CharacterAnimatorC.h"
 #include "game/player/CharacterModelC.h"
 #include "game/screens/CharacterPreviewC.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -23,7 +26,29 @@ void LoadWorldGUIC::OnDestroy() { LandManagerC::OnUpdateLoadingProgress.Unsubscr
 void LoadWorldGUIC::Open() {
     BaseGUI::Open();
     ShowModel();
+    ShowDestination();
     UpdateLoadPercent(0);
+}
+
+void LoadWorldGUIC::ShowDestination() {
+    // Opened as the land manager starts loading: it names the world to load, while the player
+    // still stands in the world being left.
+    const LandManagerC* lands = LandManagerC::Ins();
+    const DataManagerC* data = DataManagerC::Ins();
+    const ListWorldDataC* worlds = data ? data->Worlds() : nullptr;
+    const WorldDatasC* to = lands ? lands->currentWorld : nullptr;
+    if (!to || !worlds) return;
+    const LandDataC* standing = lands->StandingLand();
+    const WorldDatasC* from = standing ? worlds->FindWorld(*standing) : nullptr;
+    auto place = [&](const WorldDatasC* world) {
+        const auto at = std::find(worlds->Datas.begin(), worlds->Datas.end(), world);
+        return at - worlds->Datas.begin();
+    };
+    const bool upward = from && place(to) > place(from);
+    std::string name = to->Name;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (titleText) titleText->SetText(upward ? nextTitle : name);
+    if (subtitleText) subtitleText->SetText(upward ? nextSubtitle : to->Description);
 }
 
 void LoadWorldGUIC::ShowModel() {

@@ -1,5 +1,7 @@
 // The world-loading screen: covers the scene while a world's lands are replaced and shows how
-// much of the load is done.
+// much of the load is done. Its title tells where the player is going: the next lands on the way
+// up (a world further along the course), or the name and description of the world it loads (the
+// hub after a restart, a world further down).
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
@@ -25,6 +27,11 @@ public:
     engine::Ref<CharacterModelC> currentModel;
     // When set, the model stands on this preview's stage and shows through its picture.
     engine::Ref<CharacterPreviewC> preview;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Text> subtitleText;
+    // The title and subtitle on the way up the course.
+    std::string nextTitle = "NEXT WORLD";
+    std::string nextSubtitle = "The next lands are on their way up";
 
     void Open() override;
     void OnDestroy() override;
@@ -35,7 +42,9 @@ public:
 
     static void Describe(engine::FieldList& f) {
         f.field("modelParent", &LoadWorldGUIC::modelParent).field("loadingPercent", &LoadWorldGUIC::loadingPercent)
-            .field("progressFill", &LoadWorldGUIC::progressFill).field("preview", &LoadWorldGUIC::preview);
+            .field("progressFill", &LoadWorldGUIC::progressFill).field("preview", &LoadWorldGUIC::preview)
+            .field("titleText", &LoadWorldGUIC::titleText).field("subtitleText", &LoadWorldGUIC::subtitleText)
+            .field("nextTitle", &LoadWorldGUIC::nextTitle).field("nextSubtitle", &LoadWorldGUIC::nextSubtitle);
     }
 
 protected:
@@ -43,6 +52,7 @@ protected:
 
 private:
     void ShowModel();
+    void ShowDestination();
 
 private:
     engine::EventToken progressToken;

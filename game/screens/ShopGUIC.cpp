@@ -64,3 +64,7 @@ void ShopGUIC::OnSelectTab(TabC* tab) {
     tab->Select();
     selectingTab = tab;
 }
+
+void ShopGUIC::SelectTab(int index) {
+    if (index >= 0 && index < static_cast<int>(tabs.size())) OnSelectTab(tabs[size_t(index)].Get());
+}

@@ -30,6 +30,8 @@ public:
     void OnChangeSkin(SkinDataC* skinData);
     void OnChangeHat(HatDataC* hatData);
     void OnSelectTab(TabC* tab);
+    // Selects tab `index` (from 0), if there is one.
+    void SelectTab(int index);
     engine::Transform* skinParent();
 
     static void Describe(engine::FieldList& f) {

@@ -1,5 +1,6 @@
 #include "game/screens/ShopItemC.h"
 
+#include "api/ads/AdManager.h"
 #include "game/data/DataManagerC.h"
 #include "game/screens/BuyButtonC.h"
 
@@ -16,9 +17,9 @@ void ShopItemC::Start() {
     on(buyButton.Get(), &ShopItemC::OnClickBuy);
     on(equipButton.Get(), &ShopItemC::OnClickEquip);
     coinToken = DataManagerC::OnChangeCoin.Subscribe([self](int) {
-        if (self) self->ColorPrice();
+        if (self) self->RefreshOffer();
     });
-    ColorPrice();
+    RefreshOffer();
 }
 
 void ShopItemC::OnDestroy() { DataManagerC::OnChangeCoin.Unsubscribe(coinToken); }
@@ -29,8 +30,15 @@ void ShopItemC::SetAvatar(std::shared_ptr<engine::Sprite> sprite) {
 
 void ShopItemC::SetPrice(int value) {
     price = value;
-    if (priceText) priceText->SetText(std::to_string(value));
+    if (priceText) priceText->SetText(value == 0 ? "FREE" : std::to_string(value));
+    RefreshOffer();
+}
+
+void ShopItemC::RefreshOffer() {
+    const DataManagerC* data = DataManagerC::Ins();
+    type = price > 0 && (data ? data->Coin() : 0) < price ? BuyType::Ads : BuyType::Coin;
     ColorPrice();
+    ShowButtons();
 }
 
 void ShopItemC::ColorPrice() {
@@ -69,7 +77,12 @@ void ShopItemC::OnClickBuy() {
 }
 
 void ShopItemC::OnClickWatch() {
-    if (OnUnlockSucess) OnUnlockSucess(this);
+    API::Ads::AdManager* ads = API::Ads::AdManager::Ins();
+    if (!ads) return;
+    engine::Ref<ShopItemC> self(this);
+    ads->ShowRewardedVideo(itemID, [self](bool watched) {
+        if (watched && self && self->OnUnlockSucess) self->OnUnlockSucess(self.Get());
+    });
 }
 
 void ShopItemC::OnClickEquip() {

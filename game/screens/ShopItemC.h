@@ -1,5 +1,7 @@
 // A cell of a shop list (a skin or a hat): its picture and price, and a buy, watch or equip
 // button by what the player may do with it; pooled, so a list takes its cells back and forth.
+// It offers what the skin screen's row offers for the same item: the coin price while the player
+// can pay it, otherwise a rewarded advert (placement: the item's ID), and "FREE" at price 0.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
@@ -39,8 +41,8 @@ public:
     void SetId(std::string value) { itemID = std::move(value); }
     int index() const { return itemIndex; }
     void SetIndex(int value) { itemIndex = value; }
+    // `Ads` while the player has fewer coins than the price, else `Coin`; kept up to date.
     BuyType buyType() const { return type; }
-    void SetBuyType(BuyType value) { type = value; }
 
     void SetAvatar(std::shared_ptr<engine::Sprite> sprite);
     void SetPrice(int value);
@@ -70,6 +72,8 @@ public:
 private:
     void ColorPrice();
     void ShowButtons();
+    // The buy type the coins allow, and the buttons that go with it.
+    void RefreshOffer();
 
     std::string itemID;
     int itemIndex = 0;

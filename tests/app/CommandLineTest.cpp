@@ -43,6 +43,8 @@ TEST(CommandLineTest, AMistakeIsOneClearLineAndExitCodeTwo) {
         {"--replay " + Quoted(file), "cannot replay " + file.string() + ":1: not an input recording"},
         {"--record " + Quoted(dir.Path() / "missing" / "x.rec"), "cannot write the recording"},
         {"--no-such-option", "not expected: --no-such-option"},
+        {"--safe-area 0,120,0", "--safe-area: At least 4 required but received 3"},
+        {"--safe-area 0,-1,0,90", "--safe-area: Value -1 not in range 0 to 100000"},
     };
     for (const Case& c : cases) {
         const GameRun run = Skyclimb("--headless --frames 1 " + c.arguments);

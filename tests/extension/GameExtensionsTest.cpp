@@ -1,5 +1,9 @@
 #include "extension/GameExtensions.h"
 
+#include "engine/core/GameObject.h"
+#include "extension/FrameRateToggler.h"
+#include "extension/gui/ToggleButton.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/services/DateTime.h"
@@ -45,6 +49,37 @@ TEST_F(GameExtensionsTest, GameStartSetsTheFrameRateKeepsTheScreenAwakeAndLogs) 
     EXPECT_EQ(app.TargetFrameRate(), 90);
     EXPECT_TRUE(app.KeepScreenAwake());
     EXPECT_TRUE(log.Contains("<color=#00FF00>KeloExtension init game</color>"));
+}
+
+// The settings screen's frame-rate button: the screen's own rate by default, 30 to save battery
+// (never more than the screen gives), saved and applied at once, and read back at the next start.
+TEST_F(GameExtensionsTest, TheFrameRateButtonSavesThirtyOrTheScreensOwnRate) {
+    auto& app = engine::Application::Instance();
+    app.SetScreenRefreshRate(90);
+    engine::GameObject* object = engine::GameObject::Create("FrameRate");
+    object->SetActive(false);
+    auto* button = object->AddComponent<KeloExtension::GUI::ToggleButton>();
+    object->AddComponent<KeloExtension::GUI::FrameRateToggler>();
+    object->SetActive(true);
+    EXPECT_TRUE(button->isActive) << "a new player gets the smooth rate";
+
+    button->OnClick();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("frame_rate", -1), 30);
+    EXPECT_EQ(app.TargetFrameRate(), 30);
+    button->OnClick();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("frame_rate", -1), 60);
+    EXPECT_EQ(app.TargetFrameRate(), 90);
+
+    const struct {
+        int saved, screen, target;
+    } starts[] = {{30, 60, 30}, {30, 24, 24}, {60, 60, 60}, {45, 60, 60}};
+    for (const auto& start : starts) {
+        engine::PlayerPrefs::SetInt("frame_rate", start.saved);
+        app.SetScreenRefreshRate(start.screen);
+        engine::LogCapture quiet;
+        GameExtensions::OnGameStart();
+        EXPECT_EQ(app.TargetFrameRate(), start.target) << "saved " << start.saved << " on a " << start.screen << " Hz screen";
+    }
 }
 
 TEST_F(GameExtensionsTest, LoginDaysCountDistinctCalendarDays) {

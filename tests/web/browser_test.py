@@ -135,13 +135,25 @@ class Page:
             time.sleep(0.03)
 
     def close_advert(self, timeout=10):
-        """A full-screen house advert (the app-open one of a later start) is closed with the back
-        key, as on a phone, when one is up."""
+        """A full-screen house advert (the app-open one of a later start, or of a return to the
+        page) is closed with the back key, as on a phone, when one is up: its offer's button shows."""
         until = time.time() + timeout
-        while time.time() < until and self.css_point('Countdown'):
+        while time.time() < until and self.css_point('Action'):
             for kind in ('keyDown', 'keyUp'):
                 self.b.send('Input.dispatchKeyEvent', type=kind, key='Escape', code='Escape', windowsVirtualKeyCode=27)
             self.wait_frames(3, 10)
+
+    def wait_still(self, name, timeout):
+        """Waits until the named UI object is up and has stopped moving (a pop-up has grown in)."""
+        until, last = time.time() + timeout, None
+        while time.time() < until:
+            frames = self.status()['frames']
+            self.wait_frames(2, timeout)
+            rect = self.css_point(name)
+            if rect is not None and rect == last and self.status()['frames'] > frames:
+                return True
+            last = rect
+        return False
 
     def close_hint(self):
         ok = self.css_point('Ok')
@@ -194,6 +206,116 @@ def offline_copy(browser):
                             ".then(c => c.keys()).then(r => [k, r.map(q => new URL(q.url).pathname)]))))")
 
 
+def strip_colours(rows, channels, first, last):
+    """How many pixels of the rows first..last-1 are not black."""
+    return sum(1 for y in range(first, last) for x in range(0, len(rows[y]), channels) if max(rows[y][x:x + 3]) > 2)
+
+
+def display_and_game_frames(page, seconds=2.0):
+    """The display's frames (the page's animation frames) and the game's in `seconds`."""
+    return page.b.evaluate(f"""new Promise(done => {{
+        const frames = () => JSON.parse(Module.ccall('SkyclimbStatus', 'string', [], [])).frames;
+        const start = performance.now(), first = frames();
+        let display = 0;
+        const tick = () => {{
+            display += 1;
+            if (performance.now() - start < {seconds * 1000}) requestAnimationFrame(tick);
+            else done({{display: display, game: frames() - first, seconds: (performance.now() - start) / 1000}});
+        }};
+        requestAnimationFrame(tick); }})""")
+
+
+def inside(rect, safe, height):
+    """Whether a UI rect (drawing pixels from the bottom-left) lies inside the safe area (left, top,
+    right, bottom insets) of a canvas `height` pixels high."""
+    return rect is not None and rect['y'] >= safe[3] - 1 and rect['y'] + rect['height'] <= height - safe[1] + 1
+
+
+def check_phone_screen(page, checks, out):
+    """What a phone's screen asks of the page: its safe area, portrait, a page out of sight, and a
+    frame rate that saves battery."""
+    b = page.b
+    rect = lambda name: json.loads(b.evaluate(f"Module.ccall('SkyclimbScreenRect', 'string', ['string'], ['{name}'])"))
+
+    # The phone's notch and home indicator, as env(safe-area-inset-*) reports them to the page.
+    b.send('Emulation.setSafeAreaInsetsOverride', insets={'top': 40, 'topMax': 40, 'bottom': 30, 'bottomMax': 30,
+                                                           'left': 0, 'leftMax': 0, 'right': 0, 'rightMax': 0})
+    page.wait_frames(5, 10)
+    safe = page.status()['safeArea']
+    checks.check('the page hands the phone\'s safe area to the game', safe == [0, 80, 0, 60] and
+                 all(inside(rect(n), safe, 1440) for n in ('Jump', 'PauseButton', 'ShopButton')),
+                 f'insets {safe} in drawing pixels; jump {rect("Jump")}, settings {rect("PauseButton")}')
+    b.send('Emulation.setSafeAreaInsetsOverride', insets={k: 0 for k in ('top', 'topMax', 'bottom', 'bottomMax', 'left', 'leftMax', 'right', 'rightMax')})
+    page.wait_frames(5, 10)
+
+    # Held sideways, the phone shows a card that asks for portrait and the game waits behind it.
+    card = "getComputedStyle(document.getElementById('turn')).display"
+    b.send('Emulation.setDeviceMetricsOverride', mobile=True, width=PHONE['height'], height=PHONE['width'],
+           deviceScaleFactor=PHONE['deviceScaleFactor'], screenOrientation={'type': 'landscapePrimary', 'angle': 90})
+    b.wait_for(f"{card} !== 'none'", 10)
+    time.sleep(0.3)
+    before = page.status()['frames']
+    time.sleep(1.0)
+    sideways = page.status()
+    page.screenshot(os.path.join(out, 'landscape.png'))
+    b.send('Emulation.setDeviceMetricsOverride', mobile=True, **PHONE, screenOrientation={'type': 'portraitPrimary', 'angle': 0})
+    upright = b.wait_for(f"{card} === 'none'", 10)
+    resumed = page.wait_frames(5, 10)
+    checks.check('a phone held sideways shows the "turn your phone" card and the game waits',
+                 sideways['covered'] and sideways['frames'] == before and bool(upright) and bool(resumed),
+                 f'{sideways["frames"] - before} frames while sideways; card gone and frames again upright: {bool(upright and resumed)}')
+
+    # Out of sight (another tab in front), the page draws nothing at all; back in front it plays on.
+    b.evaluate("""(() => { const p = WebGL2RenderingContext.prototype; window.skyclimbDraws = 0;
+        for (const name of ['drawArrays', 'drawElements', 'drawArraysInstanced', 'drawElementsInstanced']) {
+            const draw = p[name]; p[name] = function () { window.skyclimbDraws += 1; return draw.apply(this, arguments); };
+        } return true; })()""")
+    page.wait_frames(3, 10)
+    tab = b.send('Target.createTarget', url='about:blank')['targetId']
+    b.wait_for("document.visibilityState === 'hidden'", 10)
+    time.sleep(0.2)
+    frames, draws = page.status()['frames'], b.evaluate('window.skyclimbDraws')
+    time.sleep(1.0)
+    hidden = page.status()
+    hidden_draws = b.evaluate('window.skyclimbDraws') - draws
+    b.send('Target.closeTarget', targetId=tab)
+    b.wait_for("document.visibilityState === 'visible'", 10)
+    page.wait_frames(3, 10)
+    page.wait_frames(3, 10)
+    # Coming back to the game may bring the app-open advert up.
+    page.close_advert()
+    checks.check('a hidden page draws nothing and plays on when it shows again',
+                 hidden['hidden'] and hidden['frames'] == frames and hidden_draws == 0 and b.evaluate('window.skyclimbDraws') > draws,
+                 f'{hidden["frames"] - frames} frames and {hidden_draws} draw calls while hidden')
+
+    # The settings' frame-rate button: 30 frames a second, one game frame every two of the display's.
+    smooth = display_and_game_frames(page)
+    saved = set_frame_rate(page, 30)
+    saving = display_and_game_frames(page)
+    rate = saving['game'] / saving['seconds']
+    checks.check('the 30 fps setting is saved and gives about 30 frames a second',
+                 saved and 0.4 <= saving['game'] / max(1, saving['display']) <= 0.6 and rate <= 33,
+                 f'{rate:.1f} game frames a second, {saving["game"]} for {saving["display"]} display frames '
+                 f'(at 60: {smooth["game"] / smooth["seconds"]:.1f} for {smooth["display"] / smooth["seconds"]:.1f})')
+    set_frame_rate(page, 60)
+
+
+def set_frame_rate(page, rate, timeout=60):
+    """Opens the settings, taps the frame-rate button until it is saved as `rate`, and closes them.
+    Waits on what the screen shows, not on frames: the headless browser's frames can be slow."""
+    b = page.b
+    shown = "Module.ccall('SkyclimbScreenRect', 'string', ['string'], ['FrameRate']) !== 'null'"
+    page.tap(page.css_point('PauseButton'))
+    if not page.wait_still('FrameRate', timeout):
+        return False
+    page.tap(page.css_point('FrameRate', 0.84, 0.5))
+    saved = b.wait_for(f"Module.ccall('SkyclimbPreference', 'string', ['string'], ['frame_rate']) === '{rate}'", timeout)
+    page.tap(page.css_point('Close'))
+    b.wait_for(f'!({shown})', timeout)
+    page.wait_frames(3, timeout)
+    return bool(saved)
+
+
 def open_game(browser, url, checks, label):
     started = time.time()
     browser.send('Page.navigate', url=url)
@@ -204,8 +326,15 @@ def open_game(browser, url, checks, label):
         print('\n'.join(browser.console[-30:]))
         return None
     page = Page(browser)
-    # The play screen is up once its jump button is.
-    hud = browser.wait_for("Module.ccall('SkyclimbScreenRect', 'string', ['string'], ['Jump']) !== 'null'", 60)
+    # The play screen is up once its jump button is. An app-open advert of a later start holds
+    # the game (and the world's loading) until the player closes it, as on a phone.
+    hud = False
+    until = time.time() + 60
+    while not hud and time.time() < until:
+        hud = bool(browser.evaluate("Module.ccall('SkyclimbScreenRect', 'string', ['string'], ['Jump']) !== 'null'"))
+        if not hud:
+            page.close_advert(timeout=1)
+            time.sleep(0.1)
     checks.check(f'{label}: the play screen is up', bool(hud), f'{time.time() - started:.1f} s after navigating')
     page.wait_frames(30, 60)
     page.close_advert()
@@ -323,7 +452,9 @@ def run(page_folder, out, checks):
         # Walking on into the world gate ahead takes the player up to that world's first land.
         page.wait_frames(5, 10)
         page.drag_stick((x, y), stick)
-        gate_until = time.time() + 12
+        # The gate's world loads behind a loading screen; a loaded machine's software WebGL can
+        # take many seconds of wall time for what is a few seconds of game time.
+        gate_until = time.time() + 60
         while time.time() < gate_until and page.status()['player'][1] < start[1] + 50:
             page.touch('touchMove', [stick])
             time.sleep(0.1)
@@ -334,6 +465,8 @@ def run(page_folder, out, checks):
                      f'height {start[1]:.2f} m to {arrived[1]:.2f} m, at {arrived}')
 
         page.screenshot(os.path.join(out, 'after-play.png'))
+
+        check_phone_screen(page, checks, out)
 
         # What was saved comes back after a reload, from IndexedDB.
         page.wait_frames(10, 10)
@@ -360,11 +493,19 @@ def run(page_folder, out, checks):
         checks.check('the browser can install the page', installable == [], f'{installable}')
 
         # With the server gone, the page comes back from its offline copy, with its saved progress,
-        # and plays.
+        # and plays; this time with a phone's insets emulated (?safe-area, shaded black), which
+        # nothing of the play screen may draw over.
         server.stop()
-        page = open_game(browser, url, checks, 'offline reload')
+        page = open_game(browser, url + '?safe-area=0,120,0,90', checks, 'offline reload')
         if not page:
             return
+        page.wait_frames(10, 10)
+        shot = page.screenshot(os.path.join(out, 'safe-area.png'))
+        width, height, channels, rows = png_pixels(shot)
+        drawn = strip_colours(rows, channels, 0, 120) + strip_colours(rows, channels, height - 90, height)
+        below = strip_colours(rows, channels, 120, 130)
+        checks.check('every button and text stays inside the emulated safe area', drawn == 0 and below > width * 5,
+                     f'{drawn} pixels drawn in the insets, {below} just inside them')
         again = page.saved_file()
         kept = [k for k in saved if k in again]
         checks.check('every saved value is still there after the reload', len(kept) == len(saved),

@@ -66,14 +66,14 @@ Rest LayPieces(LandBuilder& b, Rest rest, const Json& pieces, double turn, doubl
 }
 
 // The top: a bigger deck with the checkpoint, left toward the next land (straight on at a world's end).
-Top LayTop(LandBuilder& b, const Rest& rest, int segment, double turn, bool lastOfWorld, const std::string& landRecord) {
+Top LayTop(LandBuilder& b, const Rest& rest, int segment, double turn, bool lastOfWorld, const std::string& checkpointRecord) {
     b.segment = segment;
     const double exitYaw = Wrap(rest.yaw + (lastOfWorld ? 0 : turn));
     const V3 topCentre = rest.centre + Forward(exitYaw) * (rest.half + 2.0);
     b.Deck("TopDeck", topCentre, 4, 4, exitYaw);
     b.Walk(rest.centre + Forward(exitYaw) * rest.half);
     const V3 flag = topCentre + Forward(exitYaw) * 0.6;
-    b.objects.push_back(Checkpoint(landRecord, flag, exitYaw));
+    b.objects.push_back(Checkpoint(checkpointRecord, flag, exitYaw));
     b.objects.push_back(Marker("EndPoint", topCentre - Forward(exitYaw) * 1.3 + Up(0.05), exitYaw));
     b.Walk(flag);
     return {topCentre, exitYaw};
@@ -168,14 +168,14 @@ void PlacePortals(LandBuilder& b, const Neighbours& around, const Top& top, doub
 
 } // namespace
 
-Built BuildClimb(const std::string& asset, const std::string& landRecord, const std::string& styleName, const Json& recipe,
+Built BuildClimb(const std::string& asset, const std::string& checkpointRecord, const std::string& styleName, const Json& recipe,
                  const Neighbours& around) {
     const double difficulty = recipe.value("difficulty", 0.0), spacing = recipe.value("spacing", 1.0);
     LandBuilder b(asset, StyleOf(styleName), difficulty, recipe.value("seed", 1));
     const double turn = recipe.value("turn", 90.0);
     const Json& pieces = recipe.at("pieces");
     const Rest last = LayPieces(b, LayStart(b), pieces, turn, spacing);
-    const Top top = LayTop(b, last, int(pieces.size()) + 1, turn, around.lastOfWorld, landRecord);
+    const Top top = LayTop(b, last, int(pieces.size()) + 1, turn, around.lastOfWorld, checkpointRecord);
 
     const Json& extras = recipe.value("extras", Json::array());
     ScatterCoins(b, extras);

@@ -17,8 +17,9 @@ struct Neighbours {
 };
 
 // Land-local: the start deck is centred on the origin with its top at 0, the climb heads +z.
+// `checkpointRecord` is the land its top's checkpoint opens: the land reached there.
 // Throws std::runtime_error naming the land for a piece or extra it does not know.
-Built BuildClimb(const std::string& asset, const std::string& landRecord, const std::string& styleName, const Json& recipe,
+Built BuildClimb(const std::string& asset, const std::string& checkpointRecord, const std::string& styleName, const Json& recipe,
                  const Neighbours& around);
 
 } // namespace landgen

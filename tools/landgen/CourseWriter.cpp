@@ -116,7 +116,10 @@ void WriteCourse(const fs::path& recipePath, const fs::path& content, bool route
             const Json& land = lands[l];
             const std::string asset = land.at("asset");
             const std::string recordPath = "Datas/Lands/" + asset;
-            const Built built = hub ? BuildHub(recordPath, land, gates) : BuildClimb(asset, recordPath, style, land, NeighboursOf(worlds, w, l));
+            // A land's top is the next land's start: its checkpoint opens that land, the one the
+            // player reaches there (a world's last land, whose top is its world's goal, its own).
+            const std::string reached = l + 1 < lands.size() ? "Datas/Lands/" + lands[l + 1].at("asset").get<std::string>() : recordPath;
+            const Built built = hub ? BuildHub(recordPath, land, gates) : BuildClimb(asset, reached, style, land, NeighboursOf(worlds, w, l));
             total += built.climb;
 
             Json landRecord{{"type", "LandDataC"}, {"ID", land.at("id")}, {"Name", land.at("name")}, {"DefaultUnlocked", hub || l == 0}};

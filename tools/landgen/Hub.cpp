@@ -3,6 +3,9 @@
 #include "tools/landgen/Extras.h"
 #include "tools/landgen/Objects.h"
 
+#include <algorithm>
+#include <string>
+
 namespace landgen {
 
 Built BuildHub(const std::string& landRecord, const Json& recipe, const std::vector<std::pair<std::string, std::string>>& gates) {
@@ -20,13 +23,18 @@ Built BuildHub(const std::string& landRecord, const Json& recipe, const std::vec
                              {"components", Json::array({Json{{"type", "SelectWorldMapC"}, {"startPoint", "../StartPoint"}}})}});
     // The gates stand on an arc in front of the start, facing it: far and narrow enough that the
     // outer ones and their names stay clear of the buttons down the sides of a phone's screen.
+    // Each world's name stands over its gate a word a line, in letters big enough to read on a
+    // phone from the start.
     const size_t n = gates.size();
-    const double gateRadius = 10, halfArc = 22;
+    const double gateRadius = 12, halfArc = 18, nameSize = 1.1;
     for (size_t i = 0; i < n; ++i) {
         const double a = n == 1 ? 0 : -halfArc + 2 * halfArc * double(i) / double(n - 1);
         const V3 at = Forward(a) * gateRadius;
+        std::string name = gates[i].second;
+        std::replace(name.begin(), name.end(), ' ', '\n');
         b.objects.push_back(Gate(gates[i].first + "Gate", "SelectWorldGateC",
-                                 Json{{"destinationWorld", "Datas/Worlds/" + gates[i].first}, {"teleportSound", "Sounds/portal"}}, at, a, gates[i].second));
+                                 Json{{"destinationWorld", "Datas/Worlds/" + gates[i].first}, {"teleportSound", "Sounds/portal"}}, at, a, name,
+                                 nameSize));
     }
     // A ring of coins round the middle of the plaza, the first thing to pick up.
     for (int i = 0; i < 8; ++i) b.Coin(Forward(i * 45.0) * 3.0 + Up(0.8));

@@ -29,7 +29,8 @@ Json Guide(const V3& at) {
                 {"components", Mesh("Cone", "Materials/Course/Glow")}};
 }
 
-Json Gate(const std::string& name, const std::string& component, const Json& fields, const V3& at, double yaw, const std::string& title) {
+Json Gate(const std::string& name, const std::string& component, const Json& fields, const V3& at, double yaw, const std::string& title,
+          double titleSize) {
     Json components = Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", Arr({0, 1.5, 0})}, {"size", Arr({2.8, 3, 0.8})}}});
     Json ordered{{"type", component}};
     for (auto it = fields.begin(); it != fields.end(); ++it) ordered[it.key()] = it.value();
@@ -38,8 +39,10 @@ Json Gate(const std::string& name, const std::string& component, const Json& fie
                                  Shape("PostR", "Cube", "Materials/Course/Stone", V3{1.6, 1.6, 0}, {0.4, 3.2, 0.4}),
                                  Shape("Lintel", "Cube", "Materials/Course/Stone", V3{0, 3.3, 0}, {3.6, 0.4, 0.5}),
                                  Shape("Surface", "Cube", "Materials/Portal", V3{0, 1.5, 0}, {2.8, 3, 0.05})});
-    Json text{{"name", "Title"}, {"transform", Json{{"position", Arr({0, 4.1, 0})}}},
-              {"components", Json::array({Json{{"type", "TextMesh"}, {"text", title}, {"characterSize", 0.45}, {"billboard", true}}})}};
+    // Its lines stand on the lintel.
+    Json text{{"name", "Title"}, {"transform", Json{{"position", Arr({0, 3.7, 0})}}},
+              {"components", Json::array({Json{{"type", "TextMesh"}, {"text", title}, {"characterSize", titleSize}, {"anchor", "LowerCenter"},
+                                               {"billboard", true}}})}};
     children.push_back(text);
     return Json{{"name", name}, {"transform", Transform(at, yaw)}, {"components", components}, {"children", children}};
 }

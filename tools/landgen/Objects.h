@@ -20,8 +20,9 @@ Json Marker(const std::string& name, const V3& at, double yaw = 0);
 Json Guide(const V3& at);
 
 // A gate the player walks through: `component` with its `fields`, and a billboard `title`.
+// A gate with `title` over it in letters `titleSize` metres tall, turned to the camera.
 Json Gate(const std::string& name, const std::string& component, const Json& fields, const V3& at, double yaw,
-          const std::string& title);
+          const std::string& title, double titleSize = 0.45);
 Json Checkpoint(const std::string& landRecord, const V3& at, double yaw);
 // The summit's goal.
 Json Goal(const V3& at);

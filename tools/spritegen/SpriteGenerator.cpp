@@ -518,6 +518,15 @@ Distance ClockGlyph(float s) {
     return d;
 }
 
+// A battery lying on its side, half full: the frame rate that saves it.
+Distance BatteryGlyph(float s) {
+    const float c = s / 2;
+    Distance d = Ring(RoundedBox(c - s * 0.04f, c, s * 0.3f, s * 0.19f, s * 0.06f), s * 0.045f);
+    d = Union(d, RoundedBox(c + s * 0.33f, c, s * 0.04f, s * 0.08f, s * 0.02f));
+    d = Union(d, RoundedBox(c - s * 0.2f, c, s * 0.065f, s * 0.11f, s * 0.02f));
+    return Union(d, RoundedBox(c - s * 0.04f, c, s * 0.065f, s * 0.11f, s * 0.02f));
+}
+
 // A round badge holding a glyph, for the play screen's side buttons.
 Picture PaintBadge(int size, unsigned top, unsigned bottom, const Glyph& glyph) {
     Picture p(size, size);
@@ -642,6 +651,7 @@ int main(int argc, char** argv) {
         {"IconHand", PaintIcon(128, HandGlyph)},
         {"IconArrow", PaintIcon(128, ArrowGlyph)},
         {"IconClock", PaintIcon(128, ClockGlyph)},
+        {"IconBattery", PaintIcon(128, BatteryGlyph)},
         {"SettingsBadge", PaintBadge(208, 0x8F9BB3, 0x5E6A85, GearGlyph)},
         {"ShopBadge", PaintBadge(208, 0xFF8FC8, 0xE0468F, ShirtGlyph)},
         {"MapBadge", PaintBadge(208, 0x7EE08A, 0x2FA24A, MapGlyph)},

@@ -1,6 +1,8 @@
 // The browser's application: the page's canvas as the window, frames from the browser's animation
-// frame, the page's visibility as pause, the window's focus as focus, and status hooks the page
-// (and its tests) read: frames run, frame time, screen size, where the "Player" object stands,
+// frame, the page's visibility (and its "turn your phone" card) as pause, the window's focus as
+// focus, the page's safe area, and
+// status hooks the page (and its tests) read: frames run, frame time, screen size and safe area,
+// where the "Player" object stands,
 // where a named UI object is on screen, and a saved value.
 #include "engine/platform/Platform.h"
 
@@ -46,6 +48,11 @@ struct LoopState {
     int frames = -1;
     double last = 0;
     bool hidden = false;
+    // The page covers the game with its "turn your phone" card while a phone is held sideways.
+    bool covered = false;
+    bool paused = false;
+    // Insets given on the command line stand in for the page's.
+    bool emulatedInsets = false;
     int swapInterval = 1;
     // The time the frames spend in the game and the renderer (not waiting for the display).
     double workMs = 0;
@@ -58,15 +65,24 @@ LoopState& Loop() {
     return state;
 }
 
+// A hidden or covered page is paused (its values committed) and draws nothing; it comes back
+// without a jump in time.
+void FollowPause(LoopState& loop) {
+    const bool paused = loop.hidden || loop.covered;
+    if (paused == loop.paused) return;
+    loop.paused = paused;
+    Application::Instance().Pause(paused);
+    loop.last = emscripten_get_now();
+}
+
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     LoopState& loop = Loop();
-    if (loop.hidden == static_cast<bool>(event->hidden)) return EM_FALSE;
     loop.hidden = event->hidden;
-    // A hidden page is paused (its values committed); it comes back without a jump in time.
-    Application::Instance().Pause(loop.hidden);
-    loop.last = emscripten_get_now();
+    FollowPause(loop);
     return EM_FALSE;
 }
+
+EM_JS(int, skyclimb_page_covered, (), { return Module.skyclimbCovered ? 1 : 0; });
 
 EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void*) {
     Application::Instance().Focus(type == EMSCRIPTEN_EVENT_FOCUS);
@@ -84,6 +100,8 @@ Platform::~Platform() {
 
 bool Platform::Open(std::string& error) {
     SetScreenSize(settings.width, settings.height);
+    Screen::SetSafeAreaInsets(settings.safeArea.value_or(ScreenInsets{}), settings.safeArea.has_value());
+    Loop().emulatedInsets = settings.safeArea.has_value();
     window = std::make_unique<GlWindow>();
     WindowSettings ws;
     ws.title = settings.title;
@@ -118,7 +136,19 @@ bool Platform::Open(std::string& error) {
 }
 
 namespace {
-// The canvas follows the page (a rotated phone, a resized window) from one frame to the next.
+// The page's safe area (Module.skyclimbSafeArea, from env(safe-area-inset-*)) as insets of the
+// canvas in its drawing pixels: left, top, right, bottom into `out`. False when the page has none.
+EM_JS(int, skyclimb_page_safe_area, (int* out), {
+    if (!Module.skyclimbSafeArea) return 0;
+    const insets = Module.skyclimbSafeArea();
+    const canvas = Module.canvas, box = canvas.getBoundingClientRect();
+    const sx = box.width > 0 ? canvas.width / box.width : 1, sy = box.height > 0 ? canvas.height / box.height : 1;
+    for (let i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = Math.round(insets[i] * (i % 2 ? sy : sx));
+    return 1;
+});
+
+// The canvas follows the page (a rotated phone, a resized window) from one frame to the next, and
+// so does the safe area.
 void SyncCanvas(GlWindow* window, Renderer* renderer) {
     if (!window || !renderer) return;
     int w = 0, h = 0;
@@ -127,6 +157,9 @@ void SyncCanvas(GlWindow* window, Renderer* renderer) {
     if (w != Screen::Width() || h != Screen::Height()) SetScreenSize(w, h);
     renderer->SetOutputSize(w, h);
     Screen::SetDpi(window->Dpi());
+    int insets[4] = {};
+    if (!Loop().emulatedInsets && skyclimb_page_safe_area(insets))
+        Screen::SetSafeAreaInsets(ScreenInsets{insets[0], insets[1], insets[2], insets[3]});
 }
 } // namespace
 
@@ -149,7 +182,9 @@ int Platform::Run() {
                 PlayerPrefs::Save();
                 return;
             }
-            if (state.hidden) return;
+            state.covered = skyclimb_page_covered() != 0;
+            FollowPause(state);
+            if (state.paused) return;
             // A lower target frame rate skips display frames.
             const int target = app.TargetFrameRate();
             const int interval = target > 0 && target < app.ScreenRefreshRate()
@@ -190,12 +225,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* SkyclimbStatus() {
         std::snprintf(player, sizeof player, "[%.4f,%.4f,%.4f]", p.x, p.y, p.z);
         break;
     }
-    char text[384];
+    const ScreenInsets safe = Screen::SafeAreaInsets();
+    char text[448];
     std::snprintf(text, sizeof text,
                   "{\"frames\":%llu,\"frameWorkMs\":%.3f,\"averageFrameWorkMs\":%.3f,\"width\":%d,\"height\":%d,"
-                  "\"hidden\":%s,\"player\":%s}",
+                  "\"safeArea\":[%d,%d,%d,%d],\"hidden\":%s,\"covered\":%s,\"player\":%s}",
                   static_cast<unsigned long long>(Time::FrameCount()), loop.workMs, loop.averageWorkMs, Screen::Width(), Screen::Height(),
-                  loop.hidden ? "true" : "false", player);
+                  safe.left, safe.top, safe.right, safe.bottom, loop.hidden ? "true" : "false",
+                  loop.covered ? "true" : "false", player);
     loop.status = text;
     return loop.status.c_str();
 }

@@ -1,6 +1,7 @@
 #include "api/ads/AdSavedSettings.h"
 #include "api/remoteconfig/RemoteConfigManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/input/Input.h"
 #include "engine/services/Attribution.h"
 #include "engine/services/DateTime.h"
@@ -101,6 +102,27 @@ TEST_F(AdManagerTest, ANewerInterstitialRequestReplacesTheCallbackStillWaiting) 
     ads.ShowFull("b", [&] { ran.push_back(2); });
     Run(3);
     EXPECT_EQ(ran, std::vector<int>{2});
+}
+
+// A full-screen advert covers the game as the phone's own advert screen would: the game's clock
+// stands still under it (no fixed step, no game-time wait), while the advert itself counts down.
+TEST_F(AdManagerTest, TheGameStandsStillUnderAFullScreenAdvert) {
+    AdManager& ads = Ready();
+    const double gameTime = Time::ScaledTimeAsDouble();
+    bool waited = false;
+    ads.ShowRewardedVideo("get_x", nullptr);
+    ASSERT_NE(Network().Showing(), nullptr);
+    ads.StartCoroutine([](bool& done) -> Routine {
+        co_await WaitForSeconds(0.5f);
+        done = true;
+    }(waited));
+    for (int i = 0; i < 40; ++i) Step(0.05f);
+    EXPECT_EQ(Time::ScaledTimeAsDouble(), gameTime);
+    EXPECT_FALSE(waited) << "a game-time wait does not run on under the advert";
+    WatchToTheEnd();
+    RunSeconds(0.6f);
+    EXPECT_GT(Time::ScaledTimeAsDouble(), gameTime + 0.5);
+    EXPECT_TRUE(waited);
 }
 
 TEST_F(AdManagerTest, RewardedAdvertsGrantOnlyWhenWatchedToTheEnd) {

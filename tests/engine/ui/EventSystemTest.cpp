@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/UIDrawList.h"
 #include "engine/ui/UIRaycastList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -56,6 +57,54 @@ TEST_F(UIFixture, ARaycastFilterPassesTheTouchesItRefusesToWhatLiesBelow) {
     hole->SetEnabled(false);
     Tap({200, 200}); // a switched-off filter lets the cover catch everything
     EXPECT_EQ(log.clicks, (std::vector<std::string>{"Below", "Cover", "Cover"}));
+}
+
+// A phone whose notch takes 120 pixels from the top and whose home indicator takes 90 from the
+// bottom: the canvas scales to what is left and keeps its controls there, while a pop-up's
+// backdrop still dims, and catches touches on, the whole screen.
+TEST_F(UIFixture, CanvasesLayOutInTheSafeAreaAndBackdropsReachTheScreensEdges) {
+    Screen::SetSize(1080, 2400);
+    Screen::SetSafeAreaInsets({30, 120, 0, 90});
+    auto* scaler = canvas->gameObject().AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {720, 1280};
+    scaler->screenMatchMode = ScreenMatchMode::Expand;
+    EXPECT_EQ(RectOf(canvas->gameObject()).ScreenRect(), (UIRect{{30, 90}, {1050, 2190}}));
+    EXPECT_NEAR(canvas->ScaleFactor(), 1050.0f / 720.0f, 1e-4f); // 2190 / 1280 would be more
+
+    ClickLog log;
+    auto* backdrop = RectTransform::CreateObject("Backdrop", &canvas->transform());
+    backdrop->StretchToParent();
+    log.Watch(backdrop->gameObject().AddComponent<Image>()->gameObject().AddComponent<Button>());
+    auto* corner = RectTransform::CreateObject("Settings", &canvas->transform());
+    corner->anchorMin = corner->anchorMax = corner->pivot = {0, 1};
+    corner->sizeDelta = {100, 100};
+    corner->gameObject().AddComponent<Image>();
+    log.Watch(corner->gameObject().AddComponent<Button>());
+    const UIRect button = corner->ScreenRect();
+    EXPECT_EQ(button.min.x, 30.0f);
+    EXPECT_NEAR(button.Max().y, 2400.0f - 120.0f, 1e-3f);
+
+    Tap({50, 2260});  // the settings button, just under the notch
+    Tap({50, 2350});  // in the notch: the backdrop
+    Tap({10, 1000});  // beside the left inset: the backdrop
+    EXPECT_EQ(log.clicks, (std::vector<std::string>{"Settings", "Backdrop", "Backdrop"}));
+
+    // Drawn: the backdrop over the whole screen, the button where it is placed.
+    std::vector<UIDrawBatch> batches;
+    UIDrawList::Build(batches);
+    ASSERT_EQ(batches.size(), 1u);
+    ASSERT_EQ(batches[0].quads.size(), 8u);
+    EXPECT_EQ(batches[0].quads[0].position, Vector2(0, 0));
+    EXPECT_EQ(batches[0].quads[2].position, Vector2(1080, 2400));
+    EXPECT_NEAR(batches[0].quads[6].position.y, 2280.0f, 1e-3f);
+
+    // Emulated insets are shaded black under every canvas, so a picture shows what they take.
+    Screen::SetSafeAreaInsets({30, 120, 0, 90}, true);
+    UIDrawList::Build(batches);
+    ASSERT_EQ(batches.size(), 2u);
+    ASSERT_EQ(batches[0].quads.size(), 12u); // bottom, top and left strips (no right inset)
+    EXPECT_EQ(batches[0].quads[0].color, (Color{0, 0, 0, 1}));
+    EXPECT_EQ(batches[0].quads[6].position, Vector2(1080, 2400));
 }
 
 TEST_F(UIFixture, TouchGoesToTheTopMostGraphicThatTakesTouches) {

@@ -23,6 +23,7 @@ protected:
     }
     void TearDown() override {
         engine::Screen::SetSize(engine::Screen::DefaultWidth, engine::Screen::DefaultHeight);
+        engine::Screen::SetSafeAreaInsets({});
         EngineFixture::TearDown();
     }
 

@@ -94,7 +94,8 @@ TEST_P(EveryLandTest, TheAutopilotClimbsEachLandToItsCheckpointInTime) {
         const RouteHintC* route = RouteHintC::Of(land->gameObject());
         ASSERT_NE(route, nullptr) << "a land without route hints";
         ASSERT_FALSE(route->Waypoints.empty());
-        const bool hasCheckpoint = land->gameObject().GetComponentInChildren<CheckPointC>() != nullptr;
+        // A land's checkpoint stands on its top and opens the land reached there.
+        const CheckPointC* checkpoint = land->gameObject().GetComponentInChildren<CheckPointC>();
         const float limit = 3 * RouteSeconds(*land);
 
         AutopilotC* pilot = NewPilot();
@@ -102,8 +103,8 @@ TEST_P(EveryLandTest, TheAutopilotClimbsEachLandToItsCheckpointInTime) {
         RunPilot(*pilot, limit + 5, dt);
         EXPECT_EQ(pilot->CurrentState(), AutopilotC::State::Climbed) << pilot->GiveUpReason();
         EXPECT_LE(pilot->LandTime(), limit) << "the climb took too long";
-        if (hasCheckpoint) {
-            EXPECT_TRUE(Contains(pilot->CheckpointsReached(), data->ID)) << "the checkpoint was missed";
+        if (checkpoint && checkpoint->landData) {
+            EXPECT_TRUE(Contains(pilot->CheckpointsReached(), checkpoint->landData->ID)) << "the checkpoint was missed";
         }
         EXPECT_EQ(pilot->UnplannedHardLandings(), 0);
         Destroy(&pilot->gameObject());
@@ -186,7 +187,9 @@ TEST_F(AutopilotTest, AfterAFallItGoesBackToAWaypointOnItsLevelAndClimbsOn) {
     RunPilot(*pilot, 60);
     EXPECT_EQ(pilot->CurrentState(), AutopilotC::State::Climbed) << pilot->GiveUpReason();
     EXPECT_TRUE(log.Contains("autopilot: fell at waypoint")) << "the fall is noticed";
-    EXPECT_TRUE(Contains(pilot->CheckpointsReached(), data.ID));
+    const CheckPointC* checkpoint = land.gameObject().GetComponentInChildren<CheckPointC>();
+    ASSERT_TRUE(checkpoint && checkpoint->landData);
+    EXPECT_TRUE(Contains(pilot->CheckpointsReached(), checkpoint->landData->ID));
 }
 
 // A route that cannot be followed ends in one clear line: the land, the waypoint and where the

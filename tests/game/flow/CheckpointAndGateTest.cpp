@@ -15,6 +15,7 @@
 #include "game/flow/PortalGateC.h"
 #include "game/flow/SelectWorldGateC.h"
 #include "game/screens/CompleteGameGUIC.h"
+#include "game/screens/NewLandGUIC.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -89,7 +90,7 @@ protected:
 // closes, so a run that ends first finds it locked again, coin marker and all.
 TEST_F(CheckpointAndGateTest, ALandIsUnlockedOnlyWhenItsNewLandScreenCloses) {
     testsupport::TempDir data;
-    const std::string second = LandID(Climb, 1);
+    const std::string second = LandID(Climb, 1), third = LandID(Climb, 2); // second's top is third's start
     {
         PlayerPrefs::Install(SqlitePreferenceStore::Open(data.Path()));
         Begin();
@@ -98,12 +99,12 @@ TEST_F(CheckpointAndGateTest, ALandIsUnlockedOnlyWhenItsNewLandScreenCloses) {
         EXPECT_TRUE(checkpoint.coin->ActiveSelf());
         PlaceAt(checkpoint.transform());
         Run(6); // 0.1 s
-        EXPECT_EQ(events.front(), "reach_land:" + second);
+        EXPECT_EQ(events.front(), "reach_land:" + third);
         EXPECT_TRUE(checkpoint.checkPointModel->ActiveSelf());
         EXPECT_FALSE(IsOpen("NewLandGUIC"));
         Run(12);
         EXPECT_TRUE(IsOpen("NewLandGUIC"));
-        EXPECT_FALSE(Lands()->StandingLand()->IsUnlocked());
+        EXPECT_FALSE(Lands()->GetLand(third)->Data()->IsUnlocked());
         Run(2);
     }
     RestartOn(data.Path());
@@ -118,13 +119,43 @@ TEST_F(CheckpointAndGateTest, ALandIsUnlockedOnlyWhenItsNewLandScreenCloses) {
     PlaceAt(checkpoint.transform());
     Run(30);
     ASSERT_TRUE(IsOpen("NewLandGUIC"));
-    EXPECT_EQ(DataManagerC::Ins()->Coin(), coins + Lands()->StandingLand()->CoinReward) << "the land's reward";
+    LandDataC& reached = *Lands()->GetLand(third)->Data();
+    EXPECT_EQ(DataManagerC::Ins()->Coin(), coins + reached.CoinReward) << "the new land's reward";
     events.clear();
     KeloExtension::GUI::GUIController::Ins()->Close("NewLandGUIC");
     Step(); // the interstitial asked for on closing answers a frame later when none is shown
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.front(), "unlock_land:id=" + second + ":selected_world_id=");
-    EXPECT_TRUE(Lands()->StandingLand()->IsUnlocked());
+    EXPECT_EQ(events.front(), "unlock_land:id=" + third + ":selected_world_id=");
+    EXPECT_TRUE(reached.IsUnlocked());
+}
+
+// The new-land screen at the top of a land names the land the player has reached, whose start
+// is that top, and the world's last land, whose top is the world's goal, names itself.
+TEST_F(CheckpointAndGateTest, EachTopNamesTheLandItReaches) {
+    Begin();
+    const WorldDatasC& world = World(Climb);
+    for (size_t land = 0; land < world.Datas.size(); ++land) {
+        const std::string id = LandID(Climb, land);
+        SCOPED_TRACE(id);
+        const bool last = land + 1 == world.Datas.size();
+        LandDataC& reached = *world.Datas[last ? land : land + 1];
+        reached.Lock();
+        GoTo(id);
+        CheckPointC& checkpoint = On<CheckPointC>(id, "CheckPoint");
+        EXPECT_EQ(checkpoint.landData, &reached);
+        if (!last) {
+            const Vector3 start = Lands()->GetLand(reached.ID)->PlayerStartPosition().Position();
+            EXPECT_LT(math::Distance(checkpoint.transform().Position(), start), 4.0f) << "the checkpoint stands where the next land starts";
+        }
+        PlaceAt(checkpoint.transform());
+        Run(30);
+        ASSERT_TRUE(IsOpen("NewLandGUIC"));
+        auto* screen = static_cast<NewLandGUIC*>(KeloExtension::GUI::GUIController::Ins()->instantiatedGUIs["NewLandGUIC"].Get());
+        EXPECT_EQ(screen->nameText->text(), reached.Name);
+        KeloExtension::GUI::GUIController::Ins()->Close("NewLandGUIC");
+        Run(60);
+        EXPECT_TRUE(reached.IsUnlocked());
+    }
 }
 
 TEST_F(CheckpointAndGateTest, ReachingTheCheckpointOfAnUnlockedLandOnlyLogsAndPlaysItsEffect) {

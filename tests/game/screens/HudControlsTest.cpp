@@ -11,7 +11,14 @@
 #include "engine/platform/Screen.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Graphic.h"
+#include "game/data/ListWorldDataC.h"
+#include "game/flow/SelectWorldGateC.h"
+#include "support/TextOnScreen.h"
 #include "game/data/VehicleDataC.h"
+#include "game/data/WorldDatasC.h"
 #include "game/player/CharacterGraphicC.h"
 #include "game/screens/PlayGUIC.h"
 #include "game/screens/SlomoButtonC.h"
@@ -19,6 +26,7 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
+using testsupport::Touch;
 
 namespace {
 
@@ -98,6 +106,47 @@ TEST_F(HudControlsTest, TheHintShowsUntilClosedOnceAndStaysClosed) {
     EXPECT_FALSE(Shows(*play, "Hint"));
 }
 
+// The hint asks the player to walk and jump: once both are done it goes for good. A finger laid
+// on it walks, since only its button takes touches.
+TEST_F(HudControlsTest, TheHintLetsGoOnceThePlayerHasWalkedAndJumped) {
+    ASSERT_TRUE(Shows(*play, "Hint"));
+    GameObject& hint = *Find(*play, "Hint");
+    const Vector3 start = Player()->transform().Position();
+    const Vector2 onTheHint = Touch::Inside(hint, 0.1f, 0.6f);
+    ASSERT_LT(onTheHint.x, Screen::Width() / 2.0f) << "on the walking half";
+    Touch::Drag(onTheHint, onTheHint + Vector2{0, 160}, 30);
+    EXPECT_GT(math::Distance(Player()->transform().Position(), start), 0.5f) << "the drag walked";
+    EXPECT_TRUE(Shows(*play, "Hint")) << "walked, not jumped yet";
+    Tap(*play, "NormalControls/Jump");
+    Run(5);
+    EXPECT_FALSE(Shows(*play, "Hint"));
+    EXPECT_EQ(PlayerPrefs::GetInt("ShowTutorial", 0), 1);
+    Screens().Open<PlayGUIC>();
+    Step();
+    EXPECT_FALSE(Shows(*play, "Hint"));
+}
+
+TEST_F(HudControlsTest, TheHintNeverShowsOverALaterWorld) {
+    ASSERT_TRUE(Shows(*play, "Hint"));
+    const ListWorldDataC& worlds = *Data().Worlds();
+    ASSERT_GE(worlds.Datas.size(), 2u);
+    auto load = [&](WorldDatasC* world) {
+        bool done = false;
+        Lands()->Load(world, true, [&] { done = true; });
+        for (int i = 0; i < 3600 && !done; ++i) Step();
+        ASSERT_TRUE(done);
+        Run(30);
+    };
+    ASSERT_NO_FATAL_FAILURE(load(worlds.Datas[1]));
+    EXPECT_FALSE(Shows(*play, "Hint"));
+    Screens().Open<PlayGUIC>(); // as at the next start, saved in that world
+    Step();
+    EXPECT_FALSE(Shows(*play, "Hint"));
+    EXPECT_EQ(PlayerPrefs::GetInt("ShowTutorial", 0), 0) << "not done: back in the hub it shows again";
+    ASSERT_NO_FATAL_FAILURE(load(worlds.Datas[0]));
+    EXPECT_TRUE(Shows(*play, "Hint"));
+}
+
 TEST_F(HudControlsTest, TheCheatPanelShowsOnlyInCheatMode) {
     auto* ads = API::Ads::AdManager::Ins();
     ASSERT_NE(ads, nullptr);
@@ -157,6 +206,45 @@ TEST_P(HudPictureTest, EveryControlOfTheHudShows) {
     ASSERT_NO_FATAL_FAILURE(shots.Save("PlayGUIC_flying_cheats"));
     shots.ExpectVisible(*play, {"FlyControls/Up", "FlyControls/Down", "Cheats/Coins", "Cheats/NextLand"});
     API::Ads::AdManager::Ins()->IsCheating = false;
+}
+
+// The names over the hub's world gates as the first view shows them: tall enough to read on a
+// phone and clear of every control of the play screen.
+TEST_P(HudPictureTest, TheHubsGateNamesAreReadableAndClearOfTheControls) {
+    Tap(*play, "Hint/Ok");
+    Run(60); // the camera settles behind the player
+    ASSERT_NO_FATAL_FAILURE(shots.Save("PlayGUIC_hub_gates"));
+    Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    std::vector<UIRect> controls;
+    for (Graphic* graphic : play->gameObject().GetComponentsInChildren<Graphic>())
+        if (graphic->gameObject().ActiveInHierarchy() && graphic->color.a > 0.01f) controls.push_back(RectOf(graphic->gameObject()).ScreenBounds());
+    int names = 0;
+    std::vector<UIRect> named;
+    for (SelectWorldGateC* gate : Lands()->firstLand()->gameObject().GetComponentsInChildren<SelectWorldGateC>()) {
+        TextMesh* title = gate->gameObject().GetComponentInChildren<TextMesh>();
+        ASSERT_NE(title, nullptr) << gate->gameObject().Name();
+        SCOPED_TRACE(title->Text());
+        ++names;
+        for (const UIRect& line : testsupport::TextLinesOnScreen(*title, *camera)) {
+            if (GetParam().width == 720) {
+                EXPECT_GE(line.size.y, 28.0f) << "its letters' height in pixels";
+            }
+            EXPECT_GE(line.min.x, 0.0f);
+            EXPECT_LE(line.Max().x, float(GetParam().width));
+            for (const UIRect& control : controls) {
+                const UIRect overlap = line.Intersect(control);
+                EXPECT_TRUE(overlap.size.x <= 0 || overlap.size.y <= 0) << "under a control at " << control.min.x << ","
+                                                                        << control.min.y << " " << control.size.x << "x" << control.size.y;
+            }
+            for (const UIRect& other : named) {
+                const UIRect overlap = line.Intersect(other);
+                EXPECT_TRUE(overlap.size.x <= 0 || overlap.size.y <= 0) << "over another gate's name";
+            }
+        }
+        for (const UIRect& line : testsupport::TextLinesOnScreen(*title, *camera)) named.push_back(line);
+    }
+    EXPECT_EQ(names, static_cast<int>(Data().Worlds()->Datas.size()) - 1) << "a gate per world beside the hub";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, HudPictureTest, ::testing::ValuesIn(testsupport::PhoneSizes),

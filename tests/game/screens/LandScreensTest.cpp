@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "game/data/LandDataC.h"
 #include "game/data/ListWorldDataC.h"
+#include "game/data/WorldDatasC.h"
+#include "game/flow/GameplayManagerC.h"
 #include "game/player/CharacterAnimatorC.h"
 #include "game/player/CharacterModelC.h"
 #include "game/screens/CompleteGameGUIC.h"
@@ -24,6 +26,8 @@
 #include "game/screens/RestartGameGUIC.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
 
 using namespace engine;
 
@@ -254,6 +258,46 @@ TEST_F(LandScreensTest, TheWorldLoadingScreenShowsTheFallingClimberAndThePercent
     Screens().Open<LoadWorldGUIC>();
     EXPECT_EQ(screen->currentModel.Get(), first) << "the model went back to the pool and came out again";
     EXPECT_EQ(TextOf(*screen, "Percent"), "Loading: 0%");
+}
+
+// Climbing on to a world further along is "NEXT WORLD"; a restart back to the hub, or a portal
+// back down, names the world it loads instead.
+TEST_F(LandScreensTest, TheWorldLoadingScreenSaysNextWorldOnlyOnTheWayUp) {
+    const ListWorldDataC& worlds = *Data().Worlds();
+    ASSERT_GE(worlds.Datas.size(), 3u);
+    auto load = [&](WorldDatasC* world) {
+        bool done = false;
+        Lands()->Load(world, true, [&] { done = true; });
+        Step();
+        auto* screen = Opened<LoadWorldGUIC>("LoadWorldGUIC");
+        EXPECT_TRUE(screen && IsOpen("LoadWorldGUIC"));
+        const std::string shown = screen ? TextOf(*screen, "Title") + " / " + TextOf(*screen, "Subtitle") : "";
+        for (int i = 0; i < 3600 && !done; ++i) Step();
+        EXPECT_TRUE(done);
+        Run(60);
+        return shown;
+    };
+    auto named = [](const WorldDatasC* world) {
+        std::string name = world->Name;
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return name + " / " + world->Description;
+    };
+    const std::string up = "NEXT WORLD / The next lands are on their way up";
+    EXPECT_EQ(load(worlds.Datas[1]), up) << "from the hub into the first climbing world";
+    EXPECT_EQ(load(worlds.Datas[2]), up) << "on up";
+    EXPECT_EQ(load(worlds.Datas[1]), named(worlds.Datas[1])) << "back down";
+
+    bool restarted = false;
+    GameplayManagerC::Ins()->RestartGame();
+    Step();
+    auto* screen = Opened<LoadWorldGUIC>("LoadWorldGUIC");
+    ASSERT_TRUE(screen && IsOpen("LoadWorldGUIC"));
+    EXPECT_EQ(TextOf(*screen, "Title") + " / " + TextOf(*screen, "Subtitle"), named(worlds.Datas[0])) << "a restart goes back to the hub";
+    for (int i = 0; i < 3600 && !restarted; ++i) {
+        Step();
+        restarted = !IsOpen("LoadWorldGUIC");
+    }
+    EXPECT_TRUE(restarted);
 }
 
 TEST_F(LandScreensTest, TheDownloadPromptAsksThenFollowsTheProgress) {

@@ -83,9 +83,11 @@ TEST_P(ShopScreensPictureTest, TheShopShowsTheCharacterItsTabsAndCells) {
     Tap(Play(), "ShopButton");
     auto* skins = Opened<SkinGUIC>("SkinGUIC");
     ASSERT_NE(skins, nullptr);
-    Tap(*skins, "Panel/ShopButton");
+    Tap(*skins, "Panel/ShopButton"); // HATS: the shop opens on its hats
     auto* shop = Opened<ShopGUIC>("ShopGUIC");
     ASSERT_TRUE(shop && IsOpen("ShopGUIC"));
+    Tap(*shop, "Panel/Tabs/SkinsTab");
+    ASSERT_FALSE(shop->listSkin->spawnedItems.empty());
     Run(3);
     Settle(); // the show animation has ended
     ASSERT_NO_FATAL_FAILURE(shots.Save("ShopGUIC"));
@@ -112,7 +114,8 @@ TEST_P(ShopScreensPictureTest, TheSettingsShowTheirSwitchesSlidersAndRestart) {
     Settle(); // the show animation has ended
     ASSERT_NO_FATAL_FAILURE(shots.Save("SettingGUIC"));
     shots.ExpectVisible(*settings, {"Panel/Header", "Panel/Close", "Panel/Restart", "Panel/Group/Sound/Switch",
-                                    "Panel/Group/Music/Switch", "Panel/Group/Vibration/Switch"},
+                                    "Panel/Group/Music/Switch", "Panel/Group/Vibration/Switch",
+                                    "Panel/Group/FrameRate/Switch"},
                         0.5f);
     shots.ExpectVisible(*settings, {"Panel/Group/View/Slider/Track", "Panel/Group/Sensitivity/Slider/Track",
                                     "Panel/Group/View/Slider/HandleArea/Handle", "Panel/Group/Sensitivity/Slider/HandleArea/Handle"});

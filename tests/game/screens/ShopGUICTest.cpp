@@ -11,6 +11,7 @@
 #include "game/player/HatManagerC.h"
 #include "game/screens/ShopGUIC.h"
 #include "game/screens/SkinGUIC.h"
+#include "game/screens/RewardButtonC.h"
 #include "game/screens/SkinItemC.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +23,29 @@ namespace {
 
 class ShopGUICTest : public testsupport::ShopScreenFixture {
 protected:
-    // The shop, opened from the skin screen's button as a player does.
+    // The shop over the skin screen, opened through the screen controller.
     ShopGUIC* OpenShop() {
-        SkinGUIC* skins = Open<SkinGUIC>();
-        if (!skins) return nullptr;
-        Finger::Tap(skins->transform().Find("Panel/ShopButton")->gameObject());
-        if (!testsupport::IsScreenOpen("ShopGUIC")) return nullptr;
-        return dynamic_cast<ShopGUIC*>(KeloExtension::GUI::GUIController::Ins()->instantiatedGUIs["ShopGUIC"].Get());
+        if (!Open<SkinGUIC>()) return nullptr;
+        ShopGUIC* shop = Open<ShopGUIC>();
+        return testsupport::IsScreenOpen("ShopGUIC") ? shop : nullptr;
+    }
+    // What a cell offers, in the words of the skin screen's rows.
+    static std::string Offered(ShopItemC& cell) {
+        if (cell.usingGroup->ActiveSelf()) return "worn";
+        if (cell.equipButton->gameObject().ActiveSelf()) return "wear";
+        if (cell.watchButton->gameObject().ActiveSelf()) return "advert";
+        if (cell.buyButton->gameObject().ActiveSelf()) return cell.price == 0 ? "free" : "coins " + cell.priceText->text();
+        return "nothing";
+    }
+    static std::string Offered(SkinItemC& row) {
+        if (row.usingGroup->ActiveSelf()) return "worn";
+        if (row.useButton->gameObject().ActiveSelf()) return "wear";
+        RewardButtonC& reward = *row.rewardButton;
+        if (!reward.gameObject().ActiveSelf()) return "nothing";
+        if (reward.adsGroup->ActiveSelf()) return "advert";
+        if (reward.freeGroup->ActiveSelf()) return "free";
+        if (reward.buyGroup->ActiveSelf()) return "coins " + reward.priceText->text();
+        return "nothing";
     }
     static ShopItemC* Cell(ListShopItemC& list, const std::string& id) {
         for (auto& cell : list.spawnedItems)
@@ -55,6 +72,7 @@ protected:
 TEST_F(ShopGUICTest, OpeningStartsOnTheSkinTabWithTheWornSkinAndHatPreviewedAndSelected) {
     Skin("skin_ninja")->Own();
     Hat("hat_crown")->Own();
+    data->SetCoin(Skin("skin_robot")->Price);
     ShopGUIC* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->selectingTab.Get(), shop->tabs[0].Get());
@@ -73,6 +91,71 @@ TEST_F(ShopGUICTest, OpeningStartsOnTheSkinTabWithTheWornSkinAndHatPreviewedAndS
     EXPECT_EQ(robot->priceText->text(), std::to_string(Skin("skin_robot")->Price));
     EXPECT_NE(shop->preview->PreviewCamera(), nullptr);
     EXPECT_NE(shop->preview->PreviewCamera(), Camera::Main()) << "the preview never takes over the game's view";
+}
+
+TEST_F(ShopGUICTest, TheSkinScreensHatsButtonOpensTheShopOnItsHats) {
+    SkinGUIC* skins = Open<SkinGUIC>();
+    ASSERT_NE(skins, nullptr);
+    Finger::Tap(skins->transform().Find("Panel/ShopButton")->gameObject());
+    ASSERT_TRUE(testsupport::IsScreenOpen("ShopGUIC"));
+    auto* shop = dynamic_cast<ShopGUIC*>(KeloExtension::GUI::GUIController::Ins()->instantiatedGUIs["ShopGUIC"].Get());
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->tabs.size(), 2u);
+    EXPECT_EQ(shop->selectingTab.Get(), shop->tabs[1].Get());
+    EXPECT_EQ(shop->tabs[1]->title, "HATS");
+    EXPECT_TRUE(shop->listHat->gameObject().ActiveSelf());
+    EXPECT_EQ(shop->listHat->spawnedItems.size(), data->Hats()->Datas.size());
+    EXPECT_FALSE(shop->listSkin->gameObject().ActiveSelf());
+}
+
+// The same skin, whatever the player's coins, is offered alike on the skin screen and in the shop:
+// its price while the coins cover it, else a rewarded advert.
+TEST_F(ShopGUICTest, EverySkinIsOfferedAlikeOnTheSkinScreenAndInTheShop) {
+    Skin("skin_knight")->Own();
+    for (int coins : {0, 100, 300, 100000}) {
+        SCOPED_TRACE(coins);
+        data->SetCoin(coins);
+        SkinGUIC* skins = Open<SkinGUIC>();
+        ShopGUIC* shop = Open<ShopGUIC>();
+        ASSERT_TRUE(skins && shop);
+        std::vector<std::string> advert;
+        for (auto& row : skins->list->UsingItems()) {
+            const std::string id = row->HoldingData()->ID;
+            ShopItemC* cell = Cell(*shop->listSkin, id);
+            ASSERT_NE(cell, nullptr) << id;
+            EXPECT_EQ(Offered(*cell), Offered(*row)) << id;
+            if (Offered(*row) == "advert") advert.push_back(id);
+        }
+        EXPECT_EQ(advert.empty(), coins >= 100000);
+        KeloExtension::GUI::GUIController::Ins()->Close("ShopGUIC");
+        KeloExtension::GUI::GUIController::Ins()->Close("SkinGUIC");
+        Run(30);
+    }
+}
+
+TEST_F(ShopGUICTest, TheShopsAdvertOfferOwnsTheItemOnlyWhenWatchedToTheEnd) {
+    data->SetCoin(0);
+    ShopGUIC* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ShopItemC* second = shop->listSkin->spawnedItems[1].Get(); // on the first row, in view
+    ShopDataC* skin = Skin(second->id());
+    ASSERT_TRUE(skin && skin->Price > 0 && !skin->IsOwned());
+    ASSERT_TRUE(second->watchButton->gameObject().ActiveSelf());
+    EXPECT_FALSE(second->buyButton->gameObject().ActiveSelf());
+    Finger::Tap(second->watchButton->gameObject());
+    ASSERT_NO_FATAL_FAILURE(InterruptTheAdvert());
+    EXPECT_FALSE(skin->IsOwned()) << "an interrupted advert gives nothing";
+    ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedReady(); }));
+    Finger::Tap(second->watchButton->gameObject());
+    ASSERT_NO_FATAL_FAILURE(WatchTheAdvert());
+    EXPECT_TRUE(skin->IsOwned());
+    EXPECT_EQ(data->ShopSkins()->UsingID(), skin->ID);
+    EXPECT_TRUE(second->usingGroup->ActiveSelf());
+    EXPECT_EQ(data->Coin(), 0);
+    // With the coins for it, the next offer is its price again.
+    ShopItemC* robot = Cell(*shop->listSkin, "skin_robot");
+    data->SetCoin(Skin("skin_robot")->Price);
+    EXPECT_TRUE(robot->buyButton->gameObject().ActiveSelf() && !robot->watchButton->gameObject().ActiveSelf());
 }
 
 TEST_F(ShopGUICTest, SelectingPreviewsOnlyAndBuyingOrEquippingMakesTheItemWorn) {
