@@ -288,6 +288,17 @@ def check_phone_screen(page, checks, out):
                  hidden['hidden'] and hidden['frames'] == frames and hidden_draws == 0 and b.evaluate('window.skyclimbDraws') > draws,
                  f'{hidden["frames"] - frames} frames and {hidden_draws} draw calls while hidden')
 
+    # The haptics drive navigator.vibrate where the browser has it: a pattern of pulses, stronger
+    # ones longer; where it has none, nothing happens and nothing breaks.
+    b.evaluate("window.skyclimbVibrations = []; navigator.vibrate = p => { skyclimbVibrations.push(Array.from(p)); return true; }; 1")
+    played = [b.evaluate(f"Module.ccall('SkyclimbPlayHaptic', 'string', ['string'], ['{n}'])") for n in ('HeavyImpact', 'Success')]
+    patterns = b.evaluate('skyclimbVibrations')
+    b.evaluate('delete navigator.vibrate; Navigator.prototype.vibrate = undefined; 1')
+    without = b.evaluate("Module.ccall('SkyclimbPlayHaptic', 'string', ['string'], ['HeavyImpact'])")
+    checks.check('haptics vibrate through navigator.vibrate, and quietly do nothing without it',
+                 played == ['vibrated', 'vibrated'] and patterns == [[60], [30, 40, 54]] and without == 'no motor',
+                 f'{played}, patterns {patterns}; without navigator.vibrate: {without}')
+
     # The settings' frame-rate button: 30 frames a second, one game frame every two of the display's.
     smooth = display_and_game_frames(page)
     saved = set_frame_rate(page, 30)

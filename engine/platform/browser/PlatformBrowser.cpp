@@ -1,9 +1,8 @@
 // The browser's application: the page's canvas as the window, frames from the browser's animation
 // frame, the page's visibility (and its "turn your phone" card) as pause, the window's focus as
-// focus, the page's safe area, and
-// status hooks the page (and its tests) read: frames run, frame time, screen size and safe area,
-// where the "Player" object stands,
-// where a named UI object is on screen, and a saved value.
+// focus, the page's safe area, and hooks the page (and its tests) call: frames run, frame time,
+// screen size and safe area, where the "Player" object stands, where a named UI object is on
+// screen, a saved value, and a haptic pattern to feel.
 #include "engine/platform/Platform.h"
 
 #include "engine/core/Application.h"
@@ -17,6 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/browser/PageInput.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/Haptics.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSize.h"
@@ -235,6 +235,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* SkyclimbStatus() {
                   loop.covered ? "true" : "false", player);
     loop.status = text;
     return loop.status.c_str();
+}
+
+// Plays a haptic pattern by its name ("HeavyImpact"), as the game's moments of play do, so that a
+// developer can feel each one on a phone from the page's console: "vibrated", "no motor" (the
+// browser has no navigator.vibrate, or refused it) or "unknown pattern".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* SkyclimbPlayHaptic(const char* name) {
+    using namespace engine;
+    const std::string_view wanted(name ? name : "");
+    for (const auto& [text, type] : EnumNames(HapticTypes{}))
+        if (wanted == text) {
+            Haptics::Play(type);
+            return Haptics::History().back().vibrated ? "vibrated" : "no motor";
+        }
+    return "unknown pattern";
 }
 
 // A saved value as JSON (a number or a string), or null when there is none.
