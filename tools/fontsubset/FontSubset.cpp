@@ -85,8 +85,21 @@ int main(int argc, char** argv) {
         const fs::path content = argv[2];
         const json recipe = ReadJson(argv[1]);
         const json set = ReadJson(content / "Fonts/FontSet.json");
-        std::string primaryPath = (content / (set["primary"].get<std::string>() + ".ttf")).string();
-        hb_font_t* primary = OpenFont(primaryPath, 0, nullptr);
+        // The primary font is cut too when the recipe has a source for it: to the blocks it keeps
+        // for any text (the game's numbers and names), and whatever else the tables draw from it.
+        const std::string primaryName = set["primary"];
+        const json* primaryRecipe = nullptr;
+        for (const json& f : recipe["fonts"])
+            if (f["output"] == primaryName) primaryRecipe = &f;
+        hb_face_t* primaryFace = nullptr;
+        hb_font_t* primary = OpenFont(primaryRecipe ? (*primaryRecipe)["source"].get<std::string>()
+                                                    : (content / (primaryName + ".ttf")).string(),
+                                      0, &primaryFace);
+        std::set<uint32_t> primaryUsed;
+        if (primaryRecipe)
+            for (const json& range : (*primaryRecipe).value("keep", json::array()))
+                for (uint32_t cp = range[0]; cp <= range[1].get<uint32_t>(); ++cp)
+                    if (Has(primary, cp)) primaryUsed.insert(cp);
         std::map<std::string, json> sources;
         for (const json& f : recipe["fonts"]) sources[f["output"].get<std::string>()] = f;
         std::vector<Source> fallbacks;
@@ -125,7 +138,10 @@ int main(int argc, char** argv) {
                             ServesLanguage(s.languages, language) && Has(s.font, cp))
                             chosen = i;
                     }
-                    if (chosen == SIZE_MAX && Has(primary, cp)) continue;
+                    if (chosen == SIZE_MAX && Has(primary, cp)) {
+                        primaryUsed.insert(cp);
+                        continue;
+                    }
                     for (size_t i = 0; i < fallbacks.size() && chosen == SIZE_MAX; ++i)
                         if (Has(fallbacks[i].font, cp)) chosen = i;
                     if (chosen == SIZE_MAX) {
@@ -140,6 +156,8 @@ int main(int argc, char** argv) {
                     for (uint32_t cp : common)
                         if (Has(fallbacks[i].font, cp)) fallbacks[i].used.insert(cp);
                 for (uint32_t cp : common)
+                    if (Has(primary, cp)) primaryUsed.insert(cp);
+                for (uint32_t cp : common)
                     if (!Has(primary, cp))
                         for (Source& s : fallbacks)
                             if (Has(s.font, cp)) {
@@ -147,6 +165,13 @@ int main(int argc, char** argv) {
                                 break;
                             }
             }
+        }
+        if (primaryRecipe) {
+            Source p;
+            p.output = primaryName;
+            p.face = primaryFace;
+            p.used = primaryUsed;
+            fallbacks.insert(fallbacks.begin(), std::move(p));
         }
         std::set<std::string> written;
         for (Source& s : fallbacks) {
