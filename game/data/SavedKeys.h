@@ -65,4 +65,26 @@ inline constexpr const char* LargerText = "larger_text";
 // The tutorial hint has been closed (bool, false); the key can be changed in the editor.
 inline constexpr const char* ShowTutorial = "ShowTutorial";
 
+// Racing one's own best. Prefix + land or world ID: the best time (float seconds, none) and the
+// date it was set (date-time, none); the whole course's under the plain keys.
+inline constexpr const char* BestLandTimePrefix = "best_land_time_";
+inline constexpr const char* BestLandDatePrefix = "best_land_date_";
+inline constexpr const char* BestWorldTimePrefix = "best_world_time_";
+inline constexpr const char* BestWorldDatePrefix = "best_world_date_";
+inline constexpr const char* BestCourseTime = "best_course_time";
+inline constexpr const char* BestCourseDate = "best_course_date";
+// Prefix + land ID: the ghost of the best climb and a ghost imported from a file (string: the
+// packed ghost as base64, none).
+inline constexpr const char* GhostBestPrefix = "ghost_best_";
+inline constexpr const char* GhostImportedPrefix = "ghost_imported_";
+// Ghosts are shown (bool, true).
+inline constexpr const char* GhostsOn = "ghosts_on";
+// The world climb and the course climb under way, kept across runs: the world's ID (string,
+// empty), seconds so far (float, none) and the index of the next land to reach (int, none).
+inline constexpr const char* RaceWorldId = "race_world_id";
+inline constexpr const char* RaceWorldTime = "race_world_time";
+inline constexpr const char* RaceWorldNext = "race_world_next";
+inline constexpr const char* RaceCourseTime = "race_course_time";
+inline constexpr const char* RaceCourseNext = "race_course_next";
+
 } // namespace SavedKeys

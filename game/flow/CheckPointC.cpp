@@ -17,6 +17,7 @@ void CheckPointC::Start() { SetUnlock(landData && landData->IsUnlocked()); }
 
 void CheckPointC::OnTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().CompareTag("Player") || !landData) return;
+    OnReach.Invoke(*this);
     DataAnalytics::LogEvent("reach_land", "id", landData->ID);
     if (particle) particle->Play();
     GameFeelC::Play(FeelCue::Checkpoint, transform().Position());

@@ -5,6 +5,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioClipField.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
@@ -24,6 +25,10 @@ public:
     engine::Ref<engine::ParticleSystem> particle;
     std::shared_ptr<engine::AudioClip> reachAudio;
     engine::Ref<engine::Collider> _collider;
+
+    // Every reach by the player, locked land or not: the race clock's finish line for the land
+    // the checkpoint stands on.
+    static inline engine::Event<CheckPointC&> OnReach;
 
     void SetUnlock(bool isUnlocked);
 

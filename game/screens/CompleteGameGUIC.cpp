@@ -6,6 +6,10 @@
 #include "game/data/LandDataC.h"
 #include "game/data/ListWorldDataC.h"
 #include "game/flow/LandManagerC.h"
+#include "game/race/RaceClockC.h"
+#include "game/race/RaceTime.h"
+
+#include <cstdio>
 
 #include <string>
 
@@ -18,8 +22,33 @@ void CompleteGameGUIC::SetUp() {
         });
 }
 
+namespace {
+
+std::string DateText(const engine::DateTime& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year(), date.Month(), date.Day());
+    return text;
+}
+
+} // namespace
+
 void CompleteGameGUIC::SetClimb(float seconds, float height) {
-    if (timeText) timeText->SetPattern("Total time: {0}", {KeloExtension::DateTimeExtension::ToMinuteFormat(seconds)});
+    const RaceClockC* clock = RaceClockC::Ins();
+    const std::optional<RaceResult> course = clock ? clock->LastResult(RaceScope::Course) : std::nullopt;
+    if (timeText)
+        timeText->SetPattern(course ? "Course time: {0}" : "Total time: {0}",
+                             {course ? RaceTime::Text(course->seconds) : KeloExtension::DateTimeExtension::ToMinuteFormat(seconds)});
+    if (bestText) {
+        const std::optional<BestTime> best = course ? PersonalBests::Get(RaceScope::Course, "") : std::nullopt;
+        bestText->gameObject().SetActive(best.has_value());
+        if (best && course->newBest) {
+            bestText->SetText(course->previousBest ? "NEW BEST! " + RaceTime::Split(*course->Split()) : std::string("NEW BEST!"));
+            bestText->color = newBestColor;
+        } else if (best) {
+            bestText->SetText("Best: " + RaceTime::Text(best->seconds) + " on " + DateText(best->date) + "  " +
+                              RaceTime::Split(course->seconds - best->seconds));
+        }
+    }
     if (heightText) heightText->SetPattern("Height: {0}m", {std::to_string(engine::math::TruncateToInt32(height))});
 }
 

@@ -1,5 +1,7 @@
 // The end of the course: the climb's time and height, and an offer to climb it again from the
-// very first land. Pauses the game while open.
+// very first land. A course climbed from its first land (over as many sessions as it took) shows
+// its whole time and the best with its date; otherwise the time is this run's play time. Pauses
+// the game while open.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"
@@ -12,8 +14,11 @@ public:
     engine::Ref<engine::Button> replayButton;
     engine::Ref<engine::Text> timeText;
     engine::Ref<engine::Text> heightText;
+    engine::Ref<engine::Text> bestText; // the course's best; hidden when the course was not timed
+    engine::Color newBestColor{0.95f, 0.6f, 0.1f, 1};
 
-    // Shows the climb: its play time in seconds and the height reached in metres.
+    // Shows the climb: the course's time when it was timed, else the play time in seconds, and
+    // the height reached in metres.
     void SetClimb(float seconds, float height);
     // Sends the player to the first land of the first world and closes.
     void OnClickReplay();
@@ -22,7 +27,9 @@ public:
         BasePopupGUI::Describe(f);
         f.field("replayButton", &CompleteGameGUIC::replayButton)
             .field("timeText", &CompleteGameGUIC::timeText)
-            .field("heightText", &CompleteGameGUIC::heightText);
+            .field("heightText", &CompleteGameGUIC::heightText)
+            .field("bestText", &CompleteGameGUIC::bestText)
+            .field("newBestColor", &CompleteGameGUIC::newBestColor);
     }
 
 protected:

@@ -10,6 +10,8 @@
 #include "game/data/LandDataC.h"
 #include "game/data/ListWorldDataC.h"
 #include "game/flow/GameplayManagerC.h"
+#include "game/race/RaceClockC.h"
+#include "game/race/RaceTime.h"
 #include "engine/math/Saturating.h"
 #include "engine/ui/SpriteResources.h"
 
@@ -23,8 +25,23 @@ void NewLandGUIC::SetLand(LandDataC* land) {
     const float playTime = GameplayManagerC::Ins() ? GameplayManagerC::Ins()->PlayTime() : 0.0f;
     if (timeText) timeText->SetPattern("Total time: {0}", {KeloExtension::DateTimeExtension::ToMinuteFormat(playTime)});
     if (rewardText) rewardText->SetText("+" + std::to_string(land ? land->CoinReward : 0));
+    ShowSplit(land);
     if (DataManagerC* manager = DataManagerC::Ins())
         manager->SetLandUnlockCount(engine::math::AddSaturated(manager->LandUnlockCount(), 1));
+}
+
+void NewLandGUIC::ShowSplit(const LandDataC* land) {
+    if (!splitText) return;
+    const RaceClockC* clock = RaceClockC::Ins();
+    const RaceResult* climb = clock && land ? clock->ClimbReaching(*land) : nullptr;
+    splitText->gameObject().SetActive(climb != nullptr);
+    if (!climb) return;
+    // The climb that reached this land is the land below's, named when it is another.
+    std::string text = (climb->id == land->ID ? std::string("Climbed") : climb->name + ":") + " " + RaceTime::Text(climb->seconds);
+    if (const std::optional<float> split = climb->Split()) text += "  " + RaceTime::Split(*split);
+    if (climb->newBest) text += "  NEW BEST!";
+    splitText->SetText(std::move(text));
+    splitText->color = climb->newBest ? newBestColor : behindColor;
 }
 
 void NewLandGUIC::OnOpened() {
