@@ -1,10 +1,10 @@
 # The browser build (scripts/build Web, through emscripten's CMake toolchain). SDL, libcurl and
 # SQLite have browser stand-ins in the engine; the header-only libraries are Debian's own headers
 # (tinygltf among them: its package holds the whole library in its header, which the engine
-# compiles once, so it needs no source package); Bullet, libogg, libvorbis, FreeType, libpng, zlib
-# and the stb implementations are compiled here from Debian's sources, which scripts/web-sources
-# unpacks into SKYCLIMB_WEB_DEPS.
-set(SKYCLIMB_WEB_DEPS "" CACHE PATH "Folder holding the unpacked Debian sources (bullet-*, libogg-*, libvorbis-*, freetype-*, libpng1.6-*, zlib-*)")
+# compiles once, so it needs no source package); Bullet, libogg, libvorbis, FreeType, HarfBuzz,
+# libpng, zlib and the stb implementations are compiled here from Debian's sources, which
+# scripts/web-sources unpacks into SKYCLIMB_WEB_DEPS.
+set(SKYCLIMB_WEB_DEPS "" CACHE PATH "Folder holding the unpacked Debian sources (bullet-*, libogg-*, libvorbis-*, freetype-*, libpng1.6-*, zlib-*, harfbuzz-*)")
 
 # The one unpacked source folder of a Debian source package, NAME-VERSION.
 function(skyclimb_web_source out package)
@@ -26,6 +26,7 @@ set(bullet_src "${bullet_root}/src")
 skyclimb_web_source(freetype_src freetype)
 skyclimb_web_source(png_src libpng1.6)
 skyclimb_web_source(zlib_src zlib)
+skyclimb_web_source(harfbuzz_root harfbuzz)
 
 # wasm-ld takes whole archives as the desktop's linker does (CMake's emscripten platform does not say so).
 set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
@@ -33,7 +34,7 @@ set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 
 # The desktop files that the browser's own "*Browser.cpp" files stand in for.
 set(SKYCLIMB_DESKTOP_ONLY_SOURCES
-    "/engine/(platform/(GlWindow|Platform|SystemBrowser|FileExchangeDesktop)|input/InputSdl|audio/AudioSystemSdl|services/(HttpClient|SqlitePreferenceStore|StoreCheckpointer|ControllerRumble|DevicePreferenceStore|VibrationMotor))\\.cpp$")
+    "/engine/(platform/(GlWindow|Platform|SystemBrowser|FileExchangeDesktop|DeviceLanguage)|input/InputSdl|audio/AudioSystemSdl|services/(HttpClient|SqlitePreferenceStore|StoreCheckpointer|ControllerRumble|DevicePreferenceStore|VibrationMotor))\\.cpp$")
 
 # Only the header-only libraries' folders, never the whole of /usr/include: its C library headers
 # are not the browser's.
@@ -74,17 +75,20 @@ target_include_directories(skyclimb_png SYSTEM PUBLIC "${png_src}" "${png_config
 target_link_libraries(skyclimb_png PUBLIC skyclimb_zlib)
 target_compile_options(skyclimb_png PRIVATE -w)
 
-# FreeType with the modules the engine's fonts need: TrueType and OpenType outlines, their tables
-# and the anti-aliased rasteriser.
+# FreeType with the modules the engine's fonts need: TrueType and OpenType (CFF) outlines, their
+# tables and the anti-aliased rasteriser.
 set(freetype_config "${CMAKE_BINARY_DIR}/freetype-config")
 file(WRITE "${freetype_config}/skyclimb_ftmodule.h"
   "FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )\n"
   "FT_USE_MODULE( FT_Module_Class, sfnt_module_class )\n"
   "FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )\n"
-  "FT_USE_MODULE( FT_Module_Class, psnames_module_class )\n")
+  "FT_USE_MODULE( FT_Module_Class, psnames_module_class )\n"
+  "FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )\n"
+  "FT_USE_MODULE( FT_Module_Class, psaux_module_class )\n"
+  "FT_USE_MODULE( FT_Module_Class, pshinter_module_class )\n")
 add_library(skyclimb_freetype STATIC)
 foreach(file base/ftsystem base/ftinit base/ftdebug base/ftbase base/ftbitmap base/ftglyph base/ftbbox
-             truetype/truetype sfnt/sfnt smooth/smooth psnames/psnames gzip/ftgzip)
+             truetype/truetype sfnt/sfnt smooth/smooth psnames/psnames gzip/ftgzip cff/cff psaux/psaux pshinter/pshinter)
   target_sources(skyclimb_freetype PRIVATE "${freetype_src}/src/${file}.c")
 endforeach()
 target_include_directories(skyclimb_freetype SYSTEM PUBLIC "${freetype_src}/include" PRIVATE "${freetype_config}")
@@ -92,6 +96,12 @@ target_compile_definitions(skyclimb_freetype PRIVATE FT2_BUILD_LIBRARY FT_CONFIG
   "FT_CONFIG_MODULES_H=<skyclimb_ftmodule.h>")
 target_link_libraries(skyclimb_freetype PRIVATE skyclimb_zlib)
 target_compile_options(skyclimb_freetype PRIVATE -w)
+
+# HarfBuzz, the text shaper, from its one-file build; the game runs on one thread.
+add_library(skyclimb_harfbuzz STATIC "${harfbuzz_root}/src/harfbuzz.cc")
+target_include_directories(skyclimb_harfbuzz SYSTEM PUBLIC "${harfbuzz_root}/src")
+target_compile_definitions(skyclimb_harfbuzz PRIVATE HB_NO_MT)
+target_compile_options(skyclimb_harfbuzz PRIVATE -w)
 
 # The stb libraries the engine calls, compiled once from Debian's headers.
 set(stb_source "${CMAKE_BINARY_DIR}/stb_implementations.c")
@@ -128,7 +138,7 @@ target_include_directories(skyclimb_vorbis SYSTEM PUBLIC "${vorbis_root}/include
 target_link_libraries(skyclimb_vorbis PUBLIC skyclimb_ogg)
 target_compile_options(skyclimb_vorbis PRIVATE -w)
 
-target_link_libraries(skyclimb_web_deps INTERFACE skyclimb_bullet skyclimb_stb skyclimb_vorbis skyclimb_png skyclimb_freetype)
+target_link_libraries(skyclimb_web_deps INTERFACE skyclimb_bullet skyclimb_stb skyclimb_vorbis skyclimb_png skyclimb_freetype skyclimb_harfbuzz)
 # Exceptions as WebAssembly exceptions: the content loaders catch JSON errors.
 target_compile_options(skyclimb_web_deps INTERFACE -fwasm-exceptions)
 target_link_options(skyclimb_web_deps INTERFACE -fwasm-exceptions)

@@ -1,11 +1,12 @@
 // Seeds: content/Fonts/*.ttf
 //
-// A font file as a mod or a broken download may hand it over: it is baked into an atlas and text
-// is laid out with it, or it is refused with a reason; never a crash.
+// A font file as a mod or a broken download may hand it over: text is shaped with it and its
+// glyphs rasterised, or it is refused with a reason; never a crash.
 #include "FuzzSupport.h"
 
-#include "engine/render/Font.h"
+#include "engine/text/Font.h"
 
+#include <hb.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -35,9 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     // Small, so that a run tries many fonts; the outlines are read the same at any height.
     std::string error;
-    if (const auto font = engine::Font::Load(*fontPath, 12, &error)) {
-        engine::Vector2 laidOut;
-        font->Layout("Skyclimb 0123 \xC3\xA9\xC3\x9F?\n!", engine::TextAlignment::Center, laidOut);
+    if (const auto font = engine::Font::Load(*fontPath, error)) {
+        hb_buffer_t* buffer = hb_buffer_create();
+        hb_buffer_add_utf8(buffer, "Skyclimb 0123 \xC3\xA9\xC3\x9F?!", -1, 0, -1);
+        hb_buffer_guess_segment_properties(buffer);
+        hb_shape(font->Shaper(), buffer, nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+        engine::FontFace::GlyphBitmap bitmap;
+        for (unsigned i = 0; i < count; ++i) font->Render(info[i].codepoint, 12, bitmap);
+        hb_buffer_destroy(buffer);
     }
     return 0;
 }

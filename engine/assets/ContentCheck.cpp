@@ -5,7 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
-#include "engine/render/Font.h"
+#include "engine/text/Font.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Model.h"
 
@@ -47,7 +47,7 @@ std::string DecodeMedia(const std::string& file, const std::string& extension) {
     if (OneOf(extension, kModels)) return Model::Load(file).error;
     if (OneOf(extension, kFonts)) {
         std::string error;
-        return Font::Load(file, Font::DefaultHeight, &error) ? std::string() : error;
+        return Font::Load(file, error) ? std::string() : error;
     }
     return AudioClip::Load(file).error;
 }

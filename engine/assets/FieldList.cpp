@@ -1,5 +1,7 @@
 #include "engine/assets/FieldList.h"
 
+#include "engine/text/ShownTexts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -29,6 +31,15 @@ void FieldList::ReadObject(void* object, ContentNode node, LoadContext& context,
         }
         if (!detail::InRange(value, context, field->min, field->max)) return;
         field->read(object, value, context);
+        if (field->shown) {
+            if (value.Kind() == ContentKind::String) ShownTexts::Note(context.File(), context.Path(), value.AsString());
+            if (value.Kind() == ContentKind::Array)
+                for (size_t i = 0; i < value.Size(); ++i)
+                    if (value.At(i).Kind() == ContentKind::String) {
+                        LoadContext::Scope item(context, i);
+                        ShownTexts::Note(context.File(), context.Path(), value.At(i).AsString());
+                    }
+        }
     });
 }
 
@@ -184,7 +195,7 @@ void ContentReader<ResourcePath>::Read(ResourcePath& out, ContentNode v, LoadCon
     if (v.Kind() != ContentKind::String) return detail::WrongKind(c, "a resource path", v);
     std::string path = v.AsString();
     if (path.empty()) return;
-    static const std::vector<std::string> extensions = {".png", ".jpg", ".tga", ".wav", ".ogg", ".ttf", ".json"};
+    static const std::vector<std::string> extensions = {".png", ".jpg", ".tga", ".wav", ".ogg", ".ttf", ".otf", ".json"};
     if (std::string why = c.CheckResourceFile(path, extensions); !why.empty()) return c.Error(why);
     out.path = std::move(path);
 }

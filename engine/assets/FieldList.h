@@ -36,6 +36,7 @@
 // range says so after its declaration; the range holds for a number, each number of a vector or
 // colour, and each number of an array:
 //   f.field("duration", &ParticleSettings::duration).Range(0.001f, 3600.0f)
+// A string (or list of strings) the player reads is marked `Shown()`: `ShownTexts` notes it.
 //    .property("size", &BoxCollider::Size, &BoxCollider::SetSize).Range(0, math::WorldExtent);
 // An enumeration given as an integer must be one of its type's values.
 #pragma once
@@ -79,6 +80,8 @@ struct FieldInfo {
     // The valid range of the field's numbers (both ends included).
     double min = -std::numeric_limits<double>::infinity();
     double max = std::numeric_limits<double>::infinity();
+    // A text the player reads (a label, a name): every string of it is noted in `ShownTexts`.
+    bool shown = false;
 };
 
 class FieldList {
@@ -112,6 +115,13 @@ public:
     FieldList& Range(double min, double max) {
         fields.back().min = min;
         fields.back().max = max;
+        return *this;
+    }
+
+    // Marks the field declared last as a text the player reads, so that checks can find every
+    // text that needs a translation.
+    FieldList& Shown() {
+        fields.back().shown = true;
         return *this;
     }
 

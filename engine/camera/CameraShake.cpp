@@ -1,5 +1,6 @@
 #include "engine/camera/CameraShake.h"
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -14,7 +15,20 @@ std::vector<CameraShake*>& Shakes() {
     static std::vector<CameraShake*> all;
     return all;
 }
+bool& Reduced() {
+    static bool reduced = false;
+    return reduced;
+}
+const bool resets = (AddResetHook([] { Reduced() = false; }), true);
 } // namespace
+
+bool CameraShake::ReducedMotion() { return Reduced(); }
+
+void CameraShake::SetReducedMotion(bool reduced) {
+    Reduced() = reduced;
+    if (!reduced) return;
+    for (CameraShake* shake : Shakes()) shake->shakeLeft = shake->kickLeft = 0;
+}
 
 CameraShake* CameraShake::Main() { return Shakes().empty() ? nullptr : Shakes().back(); }
 
@@ -26,7 +40,7 @@ void CameraShake::OnDisable() {
 }
 
 void CameraShake::Shake(float amplitude, float seconds) {
-    if (!(amplitude > 0) || !(seconds > 0)) return;
+    if (!(amplitude > 0) || !(seconds > 0) || Reduced()) return;
     const float now = shakeDuration > 0 ? shakeAmplitude * shakeLeft / shakeDuration : 0.0f;
     if (amplitude < now) return;
     shakeAmplitude = std::min(amplitude, maxAmplitude);
@@ -34,7 +48,7 @@ void CameraShake::Shake(float amplitude, float seconds) {
 }
 
 void CameraShake::KickFieldOfView(float degrees, float seconds) {
-    if (!(seconds > 0) || degrees == 0) return;
+    if (!(seconds > 0) || degrees == 0 || Reduced()) return;
     const float now = kickDuration > 0 ? kickDegrees * kickLeft / kickDuration : 0.0f;
     kickDegrees = std::clamp(now + degrees, -maxFieldOfViewKick, maxFieldOfViewKick);
     kickDuration = kickLeft = seconds;

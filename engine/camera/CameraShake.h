@@ -21,6 +21,9 @@ public:
 
     // The last enabled shake, or null.
     static CameraShake* Main();
+    // With reduced motion (a player's setting) no shake or kick starts, and running ones stop.
+    static bool ReducedMotion();
+    static void SetReducedMotion(bool reduced);
 
     // A jitter of up to `amplitude` metres that fades out over `seconds`; a stronger shake replaces
     // a weaker one still running, a weaker one is absorbed.

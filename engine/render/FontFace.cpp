@@ -78,16 +78,30 @@ std::unique_ptr<FontFace> FontFace::Open(std::vector<uint8_t> bytes, const std::
     }
     // Ascent to descent fills the pixel height, as text is measured throughout the engine.
     const double emPixels = pixelHeight * double(face->units_per_EM) / height;
-    if (const FT_Error e = FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(emPixels * 64)), 72, 72)) {
-        error = "not a usable font: " + name + " (" + FreeTypeError(e) + ")";
+    std::unique_ptr<FontFace> made(new FontFace(std::move(handles), std::move(bytes), pixelHeight));
+    if (!made->ApplyEmPixels(emPixels)) {
+        error = "not a usable font: " + name + " (it cannot be scaled)";
         return nullptr;
     }
-    std::unique_ptr<FontFace> made(new FontFace(std::move(handles), std::move(bytes), pixelHeight));
-    const float scale = static_cast<float>(emPixels / face->units_per_EM);
-    made->metrics.ascent = static_cast<float>(face->ascender) * scale;
-    made->metrics.descent = static_cast<float>(face->descender) * scale;
-    made->metrics.lineGap = std::max(0.0f, static_cast<float>(face->height - height) * scale);
     return made;
+}
+
+bool FontFace::SetEmPixels(float value) {
+    if (!(value >= 1 && value <= 1024)) return false;
+    return ApplyEmPixels(value);
+}
+
+bool FontFace::ApplyEmPixels(double value) {
+    FT_Face face = handles->face;
+    if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(value * 64)), 72, 72) != 0) return false;
+    const float scale = static_cast<float>(value / face->units_per_EM);
+    const int height = face->ascender - face->descender;
+    emPixels = static_cast<float>(value);
+    pixelHeight = static_cast<float>(height) * scale;
+    metrics.ascent = static_cast<float>(face->ascender) * scale;
+    metrics.descent = static_cast<float>(face->descender) * scale;
+    metrics.lineGap = std::max(0.0f, static_cast<float>(face->height - height) * scale);
+    return true;
 }
 
 FontFace::FontFace(std::unique_ptr<Handles> h, std::vector<uint8_t> b, float height)

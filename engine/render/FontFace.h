@@ -41,6 +41,11 @@ public:
     FontFace& operator=(const FontFace&) = delete;
 
     const Metrics& VerticalMetrics() const { return metrics; }
+    // Pixels to the em at the current size; the em is the size the font is designed on.
+    float EmPixels() const { return emPixels; }
+    // Rasterises from now on at `emPixels` pixels to the em (the metrics follow); false, keeping
+    // the size, outside 1 to 1024 pixels.
+    bool SetEmPixels(float emPixels);
     // 0 (the face's "missing glyph") when the face has no glyph for `codepoint`.
     uint32_t GlyphIndex(uint32_t codepoint) const;
     // False when the glyph cannot be rendered; a glyph larger than a few times the pixel height
@@ -53,7 +58,10 @@ private:
 
     std::unique_ptr<Handles> handles;
     std::vector<uint8_t> bytes; // FreeType reads the face from them for as long as it is open
+    bool ApplyEmPixels(double value);
+
     float pixelHeight;
+    float emPixels = 0;
     Metrics metrics;
 };
 

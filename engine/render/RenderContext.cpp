@@ -1,6 +1,6 @@
 #include "engine/render/RenderContext.h"
 
-#include "engine/render/Font.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/SkyCubemap.h"
@@ -55,7 +55,7 @@ std::shared_ptr<Texture> RenderContext::Owner(Texture* t) const {
         if (ps->texture.get() == t) return ps->texture;
     for (SpriteRenderer* s : SpriteRenderer::All())
         if (s->Sprite().get() == t) return s->Sprite();
-    if (std::shared_ptr<Texture> atlas = Font::FindAtlas(t)) return atlas;
+    if (std::shared_ptr<Texture> page = GlyphAtlas::Instance().FindPage(t)) return page;
     return white;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/render/ScreenSpacePass.h"
 
 #include "engine/profile/Profiler.h"
-#include "engine/render/Font.h"
+#include "engine/text/FontSet.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextLayout.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Texture.h"
 
@@ -85,8 +87,8 @@ void ScreenSpacePass::End() {
 }
 
 void ScreenSpacePass::DrawOverlay(const FrameView& view) {
-    const std::shared_ptr<Font> font = Font::Default();
-    if (!font) return;
+    const std::shared_ptr<const FontSet> fonts = FontSet::Default();
+    if (!fonts) return;
     const RenderStats& stats = context.stats;
     char line[160];
     std::snprintf(line, sizeof line, "%.1f fps  %.2f ms\n%d draw calls  %d triangles\n%d batches (%d objects), %d single",
@@ -99,9 +101,15 @@ void ScreenSpacePass::DrawOverlay(const FrameView& view) {
         std::snprintf(line, sizeof line, "%s%s %.2f ms", i % 2 == 0 ? "\n" : "   ", split[i].name, split[i].milliseconds);
         text += line;
     }
-    Vector2 size;
-    const std::vector<GlyphQuad> glyphs = font->Layout(text, TextAlignment::Left, size);
+    // Laid out in pixels of a 2400-pixel-tall screen, drawn scaled to this one.
     const float scale = std::max(0.35f, static_cast<float>(view.height) / 2400.0f);
+    TextLayout layout;
+    TextLayoutSettings settings;
+    settings.size = 48;
+    layout.Build(*fonts, text, settings);
+    std::vector<GlyphQuad> glyphs;
+    layout.Quads(*fonts, scale, glyphs);
+    const Vector2 size = layout.Size();
     const float margin = 12.0f * scale * 2.0f, pad = 10.0f * scale;
     const float top = static_cast<float>(view.height) - margin;
     QuadBuffer& quads = context.quads;
@@ -110,6 +118,8 @@ void ScreenSpacePass::DrawOverlay(const FrameView& view) {
     const float w = size.x * scale + pad * 2, h = size.y * scale + pad * 2;
     quads.AddQuad({margin, top - h, 0}, {margin + w, top - h, 0}, {margin + w, top, 0}, {margin, top, 0}, {0, 0, 1, 1},
                   {0, 0, 0, 0.55f});
+    // Grouped by atlas page, one draw each.
+    std::stable_sort(glyphs.begin(), glyphs.end(), [](const GlyphQuad& a, const GlyphQuad& b) { return a.page < b.page; });
     for (const GlyphQuad& g : glyphs)
         quads.AddQuad(screen(g.x0, g.y1), screen(g.x1, g.y1), screen(g.x1, g.y0), screen(g.x0, g.y0),
                       {g.u0, 1.0f - g.v1, g.u1, 1.0f - g.v0}, {1, 1, 0.85f, 1});
@@ -120,8 +130,14 @@ void ScreenSpacePass::DrawOverlay(const FrameView& view) {
     // Not counted: the overlay reports the frame's own draws.
     BindTexture(TEXTURE_2D, context.gpu.TextureFor(context.white));
     DrawElements(TRIANGLES, 6, UNSIGNED_INT, nullptr);
-    BindTexture(TEXTURE_2D, context.gpu.TextureFor(font->Atlas()));
-    DrawElements(TRIANGLES, static_cast<GLsizei>(glyphs.size() * 6), UNSIGNED_INT, reinterpret_cast<const void*>(6 * sizeof(uint32_t)));
+    for (size_t first = 0; first < glyphs.size();) {
+        size_t end = first;
+        while (end < glyphs.size() && glyphs[end].page == glyphs[first].page) ++end;
+        BindTexture(TEXTURE_2D, context.gpu.TextureFor(GlyphAtlas::Instance().Page(glyphs[first].page)));
+        DrawElements(TRIANGLES, static_cast<GLsizei>((end - first) * 6), UNSIGNED_INT,
+                     reinterpret_cast<const void*>((6 + first * 6) * sizeof(uint32_t)));
+        first = end;
+    }
     End();
 }
 

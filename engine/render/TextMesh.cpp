@@ -1,5 +1,8 @@
 #include "engine/render/TextMesh.h"
 
+#include "engine/text/FontSet.h"
+#include "engine/text/Localization.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -13,5 +16,19 @@ std::vector<TextMesh*>& Registry() {
 const std::vector<TextMesh*>& TextMesh::All() { return Registry(); }
 void TextMesh::OnEnable() { Registry().push_back(this); }
 void TextMesh::OnDisable() { std::erase(Registry(), this); }
+
+const TextLayout& TextMesh::LaidOut(const FontSet& fonts) const {
+    if (laidVersion == version && laidGeneration == Localization::Generation() && laidFonts == fonts.Primary().Id())
+        return layout;
+    laidVersion = version;
+    laidGeneration = Localization::Generation();
+    laidFonts = fonts.Primary().Id();
+    TextLayoutSettings settings;
+    settings.size = LayoutSize;
+    settings.alignment = alignment;
+    settings.language = Localization::Language();
+    layout.Build(fonts, Localization::Translate(text), settings);
+    return layout;
+}
 
 } // namespace engine

@@ -36,6 +36,10 @@ public:
     // The image (face 0) or one cubemap face.
     const std::vector<uint8_t>& Pixels(int face = 0) const { return faces[static_cast<size_t>(face)]; }
     void SetPixels(std::vector<uint8_t> rgba, int face = 0);
+    // The pixels to change in place (a glyph added to an atlas); `MarkEdited` afterwards, so that
+    // the renderer uploads them again.
+    std::vector<uint8_t>& EditPixels(int face = 0) { return faces[static_cast<size_t>(face)]; }
+    void MarkEdited() { ++version; }
     // The nearest texel at normalised coordinates (v = 0 is the top row), for CPU-side use.
     Color Sample(float u, float v, int face = 0) const;
 

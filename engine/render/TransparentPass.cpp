@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Font.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/LitShading.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,6 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/StaticBatcher.h"
 #include "engine/render/TextMesh.h"
+#include "engine/text/FontSet.h"
+#include "engine/text/GlyphAtlas.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -93,15 +94,18 @@ void TransparentPass::GatherQuads(const Camera& camera) {
         quads.AddQuad(corners[0], corners[1], corners[2], corners[3], uv, s->SpriteColor());
         EndGroup();
     }
-    const std::shared_ptr<Font> font = TextMesh::All().empty() ? nullptr : Font::Default();
-    if (font) {
+    const std::shared_ptr<const FontSet> fonts = TextMesh::All().empty() ? nullptr : FontSet::Default();
+    if (fonts) {
         for (TextMesh* text : TextMesh::All()) {
             if (text->Text().empty()) continue;
-            Vector2 size;
-            font->Layout(text->Text(), text->Alignment(), size, glyphs);
+            const TextLayout& layout = text->LaidOut(*fonts);
+            // Drawn from the atlas at the layout's own size: a sign is read from a few metres.
+            layout.Quads(*fonts, 1.0f, glyphs);
+            const Vector2 size = layout.Size();
             const int a = static_cast<int>(text->Anchor());
             const float ox = size.x * static_cast<float>(a % 3) * 0.5f, oy = size.y * static_cast<float>(a / 3) * 0.5f;
-            const float k = text->CharacterSize() / font->LineHeight();
+            const float lines = std::max<float>(1, static_cast<float>(layout.LineCount()));
+            const float k = text->CharacterSize() / (size.y / lines);
             const Transform& t = text->transform();
             const Vector3 scale = t.LossyScale();
             auto place = [&](float px, float py) {
@@ -109,11 +113,16 @@ void TransparentPass::GatherQuads(const Camera& camera) {
                 return text->Billboard() ? t.Position() + right * (l.x * scale.x) + up * (l.y * scale.y)
                                          : t.TransformPoint({l.x, l.y, 0});
             };
-            BeginGroup(font->Atlas().get(), math::Distance(t.Position(), camPos), 1);
-            for (const GlyphQuad& g : glyphs)
-                quads.AddQuad(place(g.x0, g.y1), place(g.x1, g.y1), place(g.x1, g.y0), place(g.x0, g.y0),
-                              {g.u0, 1.0f - g.v1, g.u1, 1.0f - g.v0}, text->TextColor());
-            EndGroup();
+            uint32_t lastPage = 0;
+            for (const GlyphQuad& g : glyphs) lastPage = std::max(lastPage, g.page);
+            for (uint32_t page = 0; page <= lastPage; ++page) {
+                BeginGroup(GlyphAtlas::Instance().Page(page).get(), math::Distance(t.Position(), camPos), 1);
+                for (const GlyphQuad& g : glyphs)
+                    if (g.page == page)
+                        quads.AddQuad(place(g.x0, g.y1), place(g.x1, g.y1), place(g.x1, g.y0), place(g.x0, g.y0),
+                                      {g.u0, 1.0f - g.v1, g.u1, 1.0f - g.v0}, text->TextColor());
+                EndGroup();
+            }
         }
     }
     // Farthest first, then by order; an insertion sort keeps equals in place as a stable sort

@@ -2,7 +2,7 @@
 // the camera-facing and flat quads of particles, sprites and 3D text. Neither writes depth.
 #pragma once
 
-#include "engine/render/Font.h"
+#include "engine/text/TextLayout.h"
 #include "engine/render/QuadBuffer.h"
 #include "engine/render/RenderPass.h"
 

@@ -59,7 +59,7 @@ void HouseAdvertScreen::ShowCountdown() {
     if (!countdownText) return;
     const int seconds = static_cast<int>(std::ceil(remaining));
     if (ended) countdownText->SetText(rewardedAdvert ? "Reward earned" : "");
-    else countdownText->SetText(rewardedAdvert ? "Reward in " + std::to_string(seconds) + " s" : "Close in " + std::to_string(seconds) + " s");
+    else countdownText->SetPattern(rewardedAdvert ? "Reward in {0} s" : "Close in {0} s", {std::to_string(seconds)});
 }
 
 } // namespace engine

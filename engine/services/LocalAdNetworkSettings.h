@@ -34,8 +34,8 @@ struct HouseAdvert {
     Color color = Color::White();
 
     static void Describe(FieldList& f) {
-        f.field("title", &HouseAdvert::title).field("body", &HouseAdvert::body)
-            .field("action", &HouseAdvert::action).field("color", &HouseAdvert::color);
+        f.field("title", &HouseAdvert::title).Shown().field("body", &HouseAdvert::body).Shown()
+            .field("action", &HouseAdvert::action).Shown().field("color", &HouseAdvert::color);
     }
 };
 

@@ -1,7 +1,8 @@
 #include "engine/ui/UIDrawList.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Font.h"
+#include "engine/text/FontSet.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -40,7 +41,6 @@ struct Scratch {
     std::vector<Image::Vertex> triangles;
     std::vector<GlyphQuad> glyphs;
     std::vector<UIVertex> pending;
-    std::string wrapped, line, candidate;
     std::vector<Placed> placed;
     Grid grid;
     // Along the path from the scene root to the object being walked: the alphas of enabled canvas
@@ -59,21 +59,12 @@ struct Pass {
     std::vector<UIDrawBatch>& out;
     size_t used = 0;
     size_t canvasFirst = 0;
-    // The default bake: plain colour uses its white block, and small text its glyphs.
-    const std::shared_ptr<Font>& font;
-    // The font's bakes, by `Font::BakedHeights`, taken when a text first needs one.
-    std::shared_ptr<Font> bakes[4];
+    // The fonts texts are drawn with; null when there are none.
+    const FontSet* fonts;
+    // The first atlas page: plain colour uses its white block.
+    std::shared_ptr<Texture> white;
+    Vector2 whiteUV{0, 0};
 };
-
-// The bake to draw text `pixels` tall from: the smallest at least that tall (the default when
-// that one cannot be had).
-const Font& FontFor(Pass& pass, float pixels) {
-    const std::span<const float> heights = Font::BakedHeights();
-    size_t i = 0;
-    while (i + 1 < heights.size() && i + 1 < std::size(pass.bakes) && heights[i] < pixels) ++i;
-    if (!pass.bakes[i]) pass.bakes[i] = heights[i] == pass.font->PixelHeight() ? pass.font : Font::Default(heights[i]);
-    return pass.bakes[i] ? *pass.bakes[i] : *pass.font;
-}
 
 Scratch& TheScratch() {
     static Scratch scratch;
@@ -128,13 +119,13 @@ void Place(Scratch& s, uint32_t batch, Vector2 lo, Vector2 hi) {
         for (int x = x0; x <= x1; ++x) s.grid.cells[static_cast<size_t>(y * s.grid.columns + x)].push_back(id);
 }
 
-void AddImage(Scratch& s, const Image& image, const RectTransform::Placement& placed, Color color, const Font* font) {
+void AddImage(Scratch& s, const Image& image, const RectTransform::Placement& placed, Color color, const Pass& pass) {
     s.triangles.clear();
     image.BuildTriangles(placed, s.triangles);
     const std::vector<Image::Vertex>& tris = s.triangles;
-    // Plain colour samples the font's white block at every corner.
-    const bool plain = font && (!image.sprite || !image.sprite->texture);
-    auto v = [&](const Image::Vertex& p) { return UIVertex{p.position, plain ? font->WhiteUV() : p.uv, color}; };
+    // Plain colour samples the atlas's white block at every corner.
+    const bool plain = pass.white && (!image.sprite || !image.sprite->texture);
+    auto v = [&](const Image::Vertex& p) { return UIVertex{p.position, plain ? pass.whiteUV : p.uv, color}; };
     // A rectangle comes as two triangles (a, b, c, a, c, d): one quad. Sweeps stay triangles.
     if (tris.size() == 6 && tris[3].position == tris[0].position && tris[4].position == tris[2].position) {
         s.pending.insert(s.pending.end(), {v(tris[0]), v(tris[1]), v(tris[2]), v(tris[5])});
@@ -144,84 +135,51 @@ void AddImage(Scratch& s, const Image& image, const RectTransform::Placement& pl
         s.pending.insert(s.pending.end(), {v(tris[i]), v(tris[i + 1]), v(tris[i + 2]), v(tris[i + 2])});
 }
 
-// Breaks lines at spaces so that none is wider than `width` (in the font's baked pixels).
-const std::string& Wrap(Scratch& s, const Font& font, const std::string& text, float width) {
-    if (font.Measure(text).x <= width) return text;
-    std::string& out = s.wrapped;
-    std::string& line = s.line;
-    std::string& candidate = s.candidate;
-    out.clear();
-    const std::string_view all = text;
-    size_t start = 0;
-    while (start <= all.size()) {
-        const size_t end = all.find('\n', start);
-        const std::string_view paragraph = all.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        line.clear();
-        size_t pos = 0;
-        while (pos <= paragraph.size()) {
-            const size_t space = paragraph.find(' ', pos);
-            const std::string_view word = paragraph.substr(pos, space == std::string_view::npos ? std::string_view::npos : space - pos);
-            candidate.assign(line);
-            if (!line.empty()) candidate += ' ';
-            candidate += word;
-            if (!line.empty() && font.Measure(candidate).x > width) {
-                out += line;
-                out += '\n';
-                line.assign(word);
-            } else {
-                line.swap(candidate);
-            }
-            if (space == std::string_view::npos) break;
-            pos = space + 1;
-        }
-        out += line;
-        if (end == std::string_view::npos) break;
-        out += '\n';
-        start = end + 1;
-    }
-    return out;
-}
-
-// Lays the text's glyphs out into `s.pending` from the bake that suits its size on screen, whose
-// atlas becomes `texture`; `clip` becomes the text's own clip.
-void AddText(Pass& pass, const Text& text, const RectTransform::Placement& placed, Color color,
-             std::shared_ptr<Texture>& texture, std::optional<UIRect>& clip) {
+// Lays the text out (kept by the text until it changes) and makes its glyph quads in
+// `s.glyphs`, placed in the rect; `clip` becomes the text's own clip. False when nothing shows.
+bool LayText(Pass& pass, const Text& text, const RectTransform::Placement& placed, std::optional<UIRect>& clip,
+             float& unitsToPixels, Vector2& origin) {
     Scratch& s = pass.s;
-    if (text.text().empty() || text.fontSize <= 0) return;
+    s.glyphs.clear();
+    text.SetDrawnBounds({});
+    if (text.text().empty() || text.fontSize <= 0 || !pass.fonts) return false;
     const UIRect& r = placed.screen;
-    const float pixels = static_cast<float>(text.fontSize) * placed.scale.y;
-    if (pixels <= 0) return;
-    const Font& font = FontFor(pass, pixels);
-    if (font.PixelHeight() <= 0) return;
-    texture = font.Atlas();
-    const float scale = pixels / font.PixelHeight();
+    const float scaleX = placed.scale.x > 0 ? placed.scale.x : 1, scaleY = placed.scale.y;
+    if (scaleY <= 0) return false;
+    const TextLayout* layout = text.LaidOut(*pass.fonts, r.size.x / scaleX, r.size.y / scaleY);
+    if (!layout) return false;
+    unitsToPixels = scaleY;
+    layout->Quads(*pass.fonts, unitsToPixels, s.glyphs);
+    if (s.glyphs.empty()) return false;
     const int anchor = static_cast<int>(text.alignment);
     const int column = anchor % 3, row = anchor / 3;
-    const TextAlignment align = column == 0 ? TextAlignment::Left : column == 1 ? TextAlignment::Center
-                                                                                : TextAlignment::Right;
-    const std::string& content = text.horizontalOverflow == HorizontalWrapMode::Wrap
-                                     ? Wrap(s, font, text.text(), r.size.x / scale)
-                                     : text.text();
-    Vector2 size;
-    font.Layout(content, align, size, s.glyphs);
-    const float blockW = size.x * scale, blockH = size.y * scale;
-    const float left = r.min.x + (r.size.x - blockW) * (column * 0.5f);
-    const float top = r.Max().y - (r.size.y - blockH) * (row * 0.5f);
+    const float blockW = layout->Size().x * unitsToPixels, blockH = layout->Size().y * unitsToPixels;
+    origin = {r.min.x + (r.size.x - blockW) * (static_cast<float>(column) * 0.5f),
+              r.Max().y - (r.size.y - blockH) * (static_cast<float>(row) * 0.5f)};
     if (text.verticalOverflow == VerticalWrapMode::Truncate) {
         const UIRect box = placed.frame.Bounds(r);
         clip = clip ? clip->Intersect(box) : box;
     }
-    const size_t first = s.pending.size();
+    return true;
+}
+
+// The quads of the text's glyphs on atlas `page` into `s.pending`.
+void AddGlyphs(Scratch& s, uint32_t page, const RectTransform::Placement& placed, Color color, float k, Vector2 origin,
+               Vector2& lo, Vector2& hi) {
     for (const GlyphQuad& g : s.glyphs) {
-        float x0 = left + g.x0 * scale, x1 = left + g.x1 * scale;
-        float y0 = top - g.y0 * scale, y1 = top - g.y1 * scale;
+        if (g.page != page) continue;
+        const float x0 = origin.x + g.x0 * k, x1 = origin.x + g.x1 * k;
+        const float y0 = origin.y - g.y0 * k, y1 = origin.y - g.y1 * k;
+        lo = glm::min(lo, Vector2(x0, y1));
+        hi = glm::max(hi, Vector2(x1, y0));
+        const size_t first = s.pending.size();
         s.pending.insert(s.pending.end(), {UIVertex{{x0, y1}, {g.u0, g.v1}, color},
                                            UIVertex{{x1, y1}, {g.u1, g.v1}, color},
                                            UIVertex{{x1, y0}, {g.u1, g.v0}, color},
                                            UIVertex{{x0, y0}, {g.u0, g.v0}, color}});
+        if (!placed.frame.identity)
+            for (size_t i = first; i < s.pending.size(); ++i) s.pending[i].position = placed.frame.Apply(s.pending[i].position);
     }
-    if (!placed.frame.identity)
-        for (size_t i = first; i < s.pending.size(); ++i) s.pending[i].position = placed.frame.Apply(s.pending[i].position);
 }
 
 // The batch the pending quads go to: the latest of this canvas with their texture and clip, when
@@ -316,37 +274,9 @@ std::optional<UIRect> ClipOf(const Scratch& s) {
     return clip;
 }
 
-void Draw(Pass& pass, Graphic& g, const RectTransform::Placement& placed) {
+// Puts the pending quads into a batch with `texture`, and remembers where they lie.
+void Commit(Pass& pass, const std::shared_ptr<Texture>& texture, const std::optional<UIRect>& clip) {
     Scratch& s = pass.s;
-    Color color = DrawColorOf(s, g);
-    if (color.a <= 0) return;
-    std::optional<UIRect> clip = ClipOf(s);
-    if (clip && (clip->size.x <= 0 || clip->size.y <= 0)) return;
-    // Under a mask, a graphic whose rect lies outside the clip is culled, as a scroll list's
-    // rows out of view are: a text does not reach past its rect into the view.
-    if (clip) {
-        const UIRect bounds = placed.frame.Bounds(placed.screen);
-        if (bounds.min.x >= clip->Max().x || clip->min.x >= bounds.Max().x || bounds.min.y >= clip->Max().y ||
-            clip->min.y >= bounds.Max().y)
-            return;
-    }
-    std::shared_ptr<Texture> texture;
-    s.pending.clear();
-    const uint16_t flags = UIKindOf(g);
-    if (flags & IsImage) {
-        const auto& image = static_cast<const Image&>(g);
-        texture = image.sprite ? image.sprite->texture : nullptr;
-        if (!texture && pass.font) texture = pass.font->Atlas();
-        if (placed.frame.identity) {
-            RectTransform::Placement bled = placed;
-            bled.screen = ImageBleed(placed.screen);
-            AddImage(s, image, bled, color, pass.font.get());
-        } else {
-            AddImage(s, image, placed, color, pass.font.get());
-        }
-    } else if ((flags & IsText) && pass.font) {
-        AddText(pass, static_cast<const Text&>(g), placed, color, texture, clip);
-    }
     if (s.pending.empty()) return;
     Vector2 lo = s.pending[0].position, hi = lo;
     for (const UIVertex& v : s.pending) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
@@ -358,6 +288,56 @@ void Draw(Pass& pass, Graphic& g, const RectTransform::Placement& placed) {
     const size_t b = ChooseBatch(s, pass.out, pass.used, pass.canvasFirst, texture, clip, lo, hi);
     pass.out[b].quads.insert(pass.out[b].quads.end(), s.pending.begin(), s.pending.end());
     Place(s, static_cast<uint32_t>(b), lo, hi);
+}
+
+void Draw(Pass& pass, Graphic& g, const RectTransform::Placement& placed) {
+    Scratch& s = pass.s;
+    Color color = DrawColorOf(s, g);
+    const uint16_t flags = UIKindOf(g);
+    if (color.a <= 0) {
+        if (flags & IsText) static_cast<const Text&>(g).SetDrawnBounds({});
+        return;
+    }
+    std::optional<UIRect> clip = ClipOf(s);
+    if (clip && (clip->size.x <= 0 || clip->size.y <= 0)) return;
+    // Under a mask, a graphic whose rect lies outside the clip is culled, as a scroll list's
+    // rows out of view are: a text does not reach past its rect into the view.
+    if (clip) {
+        const UIRect bounds = placed.frame.Bounds(placed.screen);
+        if (bounds.min.x >= clip->Max().x || clip->min.x >= bounds.Max().x || bounds.min.y >= clip->Max().y ||
+            clip->min.y >= bounds.Max().y)
+            return;
+    }
+    s.pending.clear();
+    if (flags & IsImage) {
+        const auto& image = static_cast<const Image&>(g);
+        std::shared_ptr<Texture> texture = image.sprite ? image.sprite->texture : nullptr;
+        if (!texture) texture = pass.white;
+        if (placed.frame.identity) {
+            RectTransform::Placement bled = placed;
+            bled.screen = ImageBleed(placed.screen);
+            AddImage(s, image, bled, color, pass);
+        } else {
+            AddImage(s, image, placed, color, pass);
+        }
+        Commit(pass, texture, clip);
+        return;
+    }
+    if (!(flags & IsText)) return;
+    const auto& text = static_cast<const Text&>(g);
+    float k = 1;
+    Vector2 origin{0, 0};
+    if (!LayText(pass, text, placed, clip, k, origin)) return;
+    // Glyphs on several atlas pages go in one batch per page, in page order.
+    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    uint32_t lastPage = 0;
+    for (const GlyphQuad& q : s.glyphs) lastPage = std::max(lastPage, q.page);
+    for (uint32_t page = 0; page <= lastPage; ++page) {
+        s.pending.clear();
+        AddGlyphs(s, page, placed, color, k, origin, lo, hi);
+        Commit(pass, GlyphAtlas::Instance().Page(page), clip);
+    }
+    text.SetDrawnBounds(UIRect{lo, hi - lo});
 }
 
 // The canvas's graphics back to front, as Canvas::CollectGraphics lists them, in one walk that
@@ -421,10 +401,10 @@ void EnterAncestors(Scratch& s, Transform& root) {
 void ShadeOutsideSafeArea(Pass& pass) {
     if (pass.used == pass.out.size()) pass.out.emplace_back();
     UIDrawBatch& batch = pass.out[pass.used++];
-    batch.texture = pass.font ? pass.font->Atlas() : nullptr;
+    batch.texture = pass.white;
     batch.clip.reset();
     batch.quads.clear();
-    const Vector2 uv = pass.font ? pass.font->WhiteUV() : Vector2{0, 0};
+    const Vector2 uv = pass.whiteUV;
     const Color black{0, 0, 0, 1};
     const UIRect safe = SafeAreaRect();
     const Vector2 screen = ScreenSizeVector();
@@ -442,8 +422,12 @@ void ShadeOutsideSafeArea(Pass& pass) {
 } // namespace
 
 void UIDrawList::Build(std::vector<UIDrawBatch>& out) {
-    const std::shared_ptr<Font> font = Font::Default();
-    Pass pass{TheScratch(), out, 0, 0, font};
+    const std::shared_ptr<const FontSet> fonts = FontSet::Default();
+    Pass pass{TheScratch(), out, 0, 0, fonts.get(), nullptr, {0, 0}};
+    if (fonts) {
+        pass.white = GlyphAtlas::Instance().Page(0);
+        pass.whiteUV = GlyphAtlas::Instance().WhiteUV();
+    }
     if (Screen::SafeAreaEmulated()) ShadeOutsideSafeArea(pass);
     Canvas::RootCanvasesInDrawOrder(pass.s.canvases);
     for (Canvas* canvas : pass.s.canvases) {

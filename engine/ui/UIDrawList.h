@@ -24,8 +24,8 @@ struct UIVertex {
 };
 
 struct UIDrawBatch {
-    // What to bind. Text and plain colour use the font's atlas (plain colour through its white
-    // block); none draws plain colour, when there is no font.
+    // What to bind. Text and plain colour use a glyph atlas page (plain colour through its white
+    // block); none draws plain colour, when there are no fonts.
     std::shared_ptr<Texture> texture;
     std::optional<UIRect> clip;
     // Four corners per quad: bottom-left, bottom-right, top-right, top-left.

@@ -31,8 +31,8 @@ struct ToggleConfigs {
             .field("ActiveSprite", &ToggleConfigs::ActiveSprite)
             .field("HasTitle", &ToggleConfigs::HasTitle)
             .field("TitleText", &ToggleConfigs::TitleText)
-            .field("DisableTitle", &ToggleConfigs::DisableTitle)
-            .field("ActiveTitle", &ToggleConfigs::ActiveTitle);
+            .field("DisableTitle", &ToggleConfigs::DisableTitle).Shown()
+            .field("ActiveTitle", &ToggleConfigs::ActiveTitle).Shown();
     }
 };
 

@@ -21,8 +21,8 @@ public:
 
     static void Describe(engine::FieldList& f) {
         f.field("ID", &BaseData::ID)
-            .field("Name", &BaseData::Name)
-            .field("Description", &BaseData::Description)
+            .field("Name", &BaseData::Name).Shown()
+            .field("Description", &BaseData::Description).Shown()
             .field("Avatar", &BaseData::Avatar)
             .field("SortPriority", &BaseData::SortPriority);
     }

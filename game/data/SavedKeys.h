@@ -54,6 +54,14 @@ inline constexpr const char* RemoteBoolSuffix = API::RemoteConfig::RemoteSavedKe
 // Prefix + audio channel name: switched on (bool, true), volume (float, the channel's default).
 inline constexpr const char* AudioOnPrefix = "is_audio_on_";
 inline constexpr const char* AudioVolumePrefix = "audio_volumn_";
+// Player options: the shown language (string, empty: the device's), the left-handed layout (bool,
+// false), the size of the play controls (int, 1: 0 small, 1 medium, 2 large), reduced motion
+// (bool, false) and larger text (bool, false).
+inline constexpr const char* Language = "language";
+inline constexpr const char* LeftHanded = "left_handed";
+inline constexpr const char* ControlSize = "control_size";
+inline constexpr const char* ReducedMotion = "reduced_motion";
+inline constexpr const char* LargerText = "larger_text";
 // The tutorial hint has been closed (bool, false); the key can be changed in the editor.
 inline constexpr const char* ShowTutorial = "ShowTutorial";
 

@@ -1,5 +1,7 @@
 #include "game/flow/AppManagerC.h"
 
+#include "game/data/PlayerOptions.h"
+
 #include "api/ads/LoadingGUI.h"
 #include "extension/audio/AudioManager.h"
 #include "extension/gui/GUIController.h"
@@ -9,6 +11,8 @@
 using KeloExtension::GUI::GUIController;
 
 void AppManagerC::Start() {
+    // The player's language, text size and motion before the first screen shows.
+    PlayerOptions::Apply();
     if (auto* audio = KeloExtension::Audio::AudioManager::Ins()) audio->ChangeBGMusic(bgSound, false);
     if (API::LoadingGUI* loading = GUIController::Ins()->Open<API::LoadingGUI>()) {
         loading->SetWait([] { return LandManagerC::Ins() && LandManagerC::Ins()->IsInitilized(); });

@@ -25,8 +25,8 @@ void CompleteGameGUIC::SetClimb(float seconds, float height) {
     const RaceClockC* clock = RaceClockC::Ins();
     const std::optional<RaceResult> course = clock ? clock->LastResult(RaceScope::Course) : std::nullopt;
     if (timeText)
-        timeText->SetText(course ? "Course time: " + RaceTime::Text(course->seconds)
-                                 : "Total time: " + KeloExtension::DateTimeExtension::ToMinuteFormat(seconds));
+        timeText->SetPattern(course ? "Course time: {0}" : "Total time: {0}",
+                             {course ? RaceTime::Text(course->seconds) : KeloExtension::DateTimeExtension::ToMinuteFormat(seconds)});
     if (bestText) {
         const std::optional<BestTime> best = course ? PersonalBests::Get(RaceScope::Course, "") : std::nullopt;
         bestText->gameObject().SetActive(best.has_value());
@@ -38,7 +38,7 @@ void CompleteGameGUIC::SetClimb(float seconds, float height) {
                               RaceTime::Split(course->seconds - best->seconds));
         }
     }
-    if (heightText) heightText->SetText("Height: " + std::to_string(engine::math::TruncateToInt32(height)) + "m");
+    if (heightText) heightText->SetPattern("Height: {0}m", {std::to_string(engine::math::TruncateToInt32(height))});
 }
 
 void CompleteGameGUIC::OnClickReplay() {

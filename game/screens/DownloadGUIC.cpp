@@ -20,7 +20,7 @@ void DownloadGUIC::SetUp() {
 }
 
 void DownloadGUIC::SetSize(int64_t bytes) {
-    if (sizeText) sizeText->SetText("Download " + std::to_string(KeloExtension::NumberExtension::GetMbSize(bytes)) + "mb");
+    if (sizeText) sizeText->SetPattern("Download {0}mb", {std::to_string(KeloExtension::NumberExtension::GetMbSize(bytes))});
 }
 
 void DownloadGUIC::Ask(bool fail, std::function<void(bool)> callback) {
@@ -41,8 +41,8 @@ void DownloadGUIC::StartDownload() {
 void DownloadGUIC::SetProgress(int64_t current, int64_t total) {
     targetProgress = total > 0 ? static_cast<float>(static_cast<double>(current) / static_cast<double>(total)) : 0.0f;
     if (downloadingText)
-        downloadingText->SetText("Dowloading: " + std::to_string(KeloExtension::NumberExtension::GetMbSize(current)) + "/" +
-                                 std::to_string(KeloExtension::NumberExtension::GetMbSize(total)) + " Mb");
+        downloadingText->SetPattern("Dowloading: {0}/{1} Mb", {std::to_string(KeloExtension::NumberExtension::GetMbSize(current)),
+                                                                  std::to_string(KeloExtension::NumberExtension::GetMbSize(total))});
 }
 
 void DownloadGUIC::Update() {

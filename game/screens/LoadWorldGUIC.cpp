@@ -67,7 +67,7 @@ void LoadWorldGUIC::ShowModel() {
 }
 
 void LoadWorldGUIC::UpdateLoadPercent(float percent) {
-    if (loadingPercent) loadingPercent->SetText("Loading: " + PercentText(percent) + "%");
+    if (loadingPercent) loadingPercent->SetPattern("Loading: {0}%", {PercentText(percent)});
     if (progressFill) progressFill->SetFillAmount(percent);
 }
 

@@ -23,7 +23,7 @@ void NewLandGUIC::SetLand(LandDataC* land) {
     if (nameText) nameText->SetText(land ? land->Name : std::string());
     if (avatarImage && land && !land->Avatar.IsEmpty()) avatarImage->sprite = engine::SpriteResources::LoadSprite(land->Avatar.path);
     const float playTime = GameplayManagerC::Ins() ? GameplayManagerC::Ins()->PlayTime() : 0.0f;
-    if (timeText) timeText->SetText("Total time: " + KeloExtension::DateTimeExtension::ToMinuteFormat(playTime));
+    if (timeText) timeText->SetPattern("Total time: {0}", {KeloExtension::DateTimeExtension::ToMinuteFormat(playTime)});
     if (rewardText) rewardText->SetText("+" + std::to_string(land ? land->CoinReward : 0));
     ShowSplit(land);
     if (DataManagerC* manager = DataManagerC::Ins())

@@ -37,7 +37,7 @@ public:
         f.field("bgImage", &TabC::bgImage)
             .field("titleText", &TabC::titleText)
             .field("bgSprites", &TabC::bgSprites)
-            .field("title", &TabC::title)
+            .field("title", &TabC::title).Shown()
             .field("listItem", &TabC::listItem);
     }
 

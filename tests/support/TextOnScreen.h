@@ -5,8 +5,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Font.h"
 #include "engine/render/TextMesh.h"
+#include "engine/text/FontSet.h"
 #include "engine/ui/UIRect.h"
 
 #include <algorithm>
@@ -17,13 +17,16 @@
 namespace testsupport {
 
 inline std::vector<engine::UIRect> TextLinesOnScreen(const engine::TextMesh& text, const engine::Camera& camera) {
-    const std::shared_ptr<engine::Font> font = engine::Font::Default();
-    if (!font || text.Text().empty()) return {};
-    engine::Vector2 size;
-    const std::vector<engine::GlyphQuad> glyphs = font->Layout(text.Text(), text.Alignment(), size);
+    const std::shared_ptr<const engine::FontSet> fonts = engine::FontSet::Default();
+    if (!fonts || text.Text().empty()) return {};
+    const engine::TextLayout& layout = text.LaidOut(*fonts);
+    std::vector<engine::GlyphQuad> glyphs;
+    layout.Quads(*fonts, 1.0f, glyphs);
+    const engine::Vector2 size = layout.Size();
+    const float lineHeight = size.y / std::max<float>(1, static_cast<float>(layout.LineCount()));
     const int a = static_cast<int>(text.Anchor());
     const float ox = size.x * static_cast<float>(a % 3) * 0.5f, oy = size.y * static_cast<float>(a / 3) * 0.5f;
-    const float k = text.CharacterSize() / font->LineHeight();
+    const float k = text.CharacterSize() / lineHeight;
     const engine::Transform& t = text.transform();
     const engine::Transform& view = camera.transform();
     const engine::Vector3 scale = t.LossyScale();
@@ -31,7 +34,7 @@ inline std::vector<engine::UIRect> TextLinesOnScreen(const engine::TextMesh& tex
     std::vector<engine::Vector2> lo, hi;
     for (const engine::GlyphQuad& g : glyphs) {
         if (g.x1 <= g.x0) continue; // a space
-        const size_t line = static_cast<size_t>(std::max(0.0f, std::floor((g.y0 + g.y1) * 0.5f / font->LineHeight())));
+        const size_t line = static_cast<size_t>(std::max(0.0f, std::floor((g.y0 + g.y1) * 0.5f / lineHeight)));
         if (line >= lo.size()) {
             lo.resize(line + 1, engine::Vector2{far, far});
             hi.resize(line + 1, engine::Vector2{-far, -far});

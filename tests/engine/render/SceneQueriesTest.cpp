@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CreatePrimitive.h"
 #include "engine/render/DropShadow.h"
-#include "engine/render/Font.h"
 #include "engine/render/SkyCubemap.h"
 #include "support/EngineFixture.h"
 
@@ -113,22 +112,6 @@ TEST(SkyCubemapTest, CloudsFillTheSkyOverheadAndThinOutBeforeTheHorizon) {
     EXPECT_GT(cloudedOverhead, total / 5) << "a good part of the sky overhead is cloud";
     EXPECT_LT(cloudedOverhead, total * 4 / 5) << "with blue between the clouds";
     EXPECT_EQ(worstAtHorizon, 0.0f) << "the horizon keeps the colour the fog takes";
-}
-
-TEST(FontTest, LaysOutLinesAndAlignsThem) {
-    auto font = engine::Font::Default();
-    ASSERT_NE(font, nullptr) << "DejaVu Sans comes with fonts-dejavu-core";
-    engine::Vector2 size;
-    const auto quads = font->Layout("AB\nC", engine::TextAlignment::Left, size);
-    ASSERT_EQ(quads.size(), 3u);
-    EXPECT_NEAR(size.y, font->LineHeight() * 2, 1e-3f);
-    EXPECT_GT(quads[2].y0, quads[0].y0) << "the second line is lower";
-    const auto centred = font->Layout("AB\nC", engine::TextAlignment::Center, size);
-    EXPECT_GT(centred[2].x0, quads[2].x0) << "a short line moves right when centred";
-    EXPECT_EQ(font->Layout("é?", engine::TextAlignment::Left, size).size(), 2u) << "Latin-1 letters have glyphs";
-    std::string error;
-    EXPECT_EQ(engine::Font::Load("/nonexistent.ttf", 20, &error), nullptr);
-    EXPECT_NE(error.find("/nonexistent.ttf"), std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "UITestScene.h"
 
-#include "engine/render/Font.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -162,10 +162,9 @@ TEST_F(BatchingTest, PlainColourDrawsFromTheFontsWhiteBlock) {
     std::vector<UIDrawBatch> batches;
     UIDrawList::Build(batches);
     ASSERT_EQ(batches.size(), 1u);
-    const std::shared_ptr<Font> font = Font::Default();
-    ASSERT_TRUE(font);
-    EXPECT_EQ(batches[0].texture, font->Atlas());
-    for (int corner = 0; corner < 4; ++corner) EXPECT_EQ(batches[0].quads[static_cast<size_t>(corner)].uv, font->WhiteUV());
+    EXPECT_EQ(batches[0].texture, GlyphAtlas::Instance().Page(0));
+    for (int corner = 0; corner < 4; ++corner)
+        EXPECT_EQ(batches[0].quads[static_cast<size_t>(corner)].uv, GlyphAtlas::Instance().WhiteUV());
 }
 
 // Whatever the layout, every pair of graphics that share a pixel is drawn back to front, and
@@ -330,7 +329,7 @@ TEST_F(UIFixture, TextIsLaidOutWrappedAndAlignedInItsRect) {
     EXPECT_LE(maxX, 200);        // wrapped inside the width
     EXPECT_LE(maxY, 300);        // from the top edge down
     EXPECT_LT(minY, 300 - 1.5f * 30); // broken over lines
-    EXPECT_EQ(batches[0].quads.size(), 4u * 22); // one quad per letter, none for spaces
+    EXPECT_EQ(batches[0].quads.size(), 4u * 21); // one quad per glyph (the "fi" of five is one), none for spaces
 
     text->alignment = TextAnchor::LowerRight;
     text->horizontalOverflow = HorizontalWrapMode::Overflow;
