@@ -5,6 +5,7 @@
 #include "tools/landgen/Scenery.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace landgen {
@@ -27,7 +28,9 @@ Built BuildHub(const std::string& landRecord, const Json& recipe, const std::vec
     // Each world's name stands over its gate a word a line, in letters big enough to read on a
     // phone from the start. The first climbing world's gate is straight ahead, the way a new
     // player walks; the others stand to either side of it, in the course's order.
+    // A name is never wider than the gap between two gates, less a hand's breadth, in any language.
     const double gateRadius = 12, gateStep = 18, nameSize = 1.1;
+    const double nameWidth = std::floor((2 * gateRadius * std::sin(gateStep / 2 * Pi / 180) - 0.4) * 100) / 100;
     for (size_t i = 0; i < gates.size(); ++i) {
         const double a = double((i + 1) / 2) * gateStep * (i % 2 ? -1 : 1);
         const V3 at = Forward(a) * gateRadius;
@@ -35,7 +38,7 @@ Built BuildHub(const std::string& landRecord, const Json& recipe, const std::vec
         std::replace(name.begin(), name.end(), ' ', '\n');
         b.objects.push_back(Gate(gates[i].first + "Gate", "SelectWorldGateC",
                                  Json{{"destinationWorld", "Datas/Worlds/" + gates[i].first}, {"teleportSound", "Sounds/portal"}}, at, a, name,
-                                 nameSize));
+                                 nameSize, nameWidth));
     }
     // A ring of coins round the middle of the plaza, the first thing to pick up.
     for (int i = 0; i < 8; ++i) b.Coin(Forward(i * 45.0) * 3.0 + Up(0.8));

@@ -51,7 +51,7 @@ Json Guide(const V3& at) {
 }
 
 Json Gate(const std::string& name, const std::string& component, const Json& fields, const V3& at, double yaw, const std::string& title,
-          double titleSize) {
+          double titleSize, double titleWidth) {
     Json components = Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", Arr({0, 1.5, 0})}, {"size", Arr({2.8, 3, 0.8})}}});
     Json ordered{{"type", component}};
     for (auto it = fields.begin(); it != fields.end(); ++it) ordered[it.key()] = it.value();
@@ -62,9 +62,9 @@ Json Gate(const std::string& name, const std::string& component, const Json& fie
     Json children = Json::array({Model(portal ? "Ring" : "Arch", model + (portal ? "#Ring" : "#Arch"), "Materials/Course/Stone"),
                                  Model("Surface", model + "#Surface", "Materials/Portal")});
     // Its lines stand on the top of the arch or ring.
-    Json text{{"name", "Title"}, {"transform", Json{{"position", Arr({0, portal ? 3.85 : 4.45, 0})}}},
-              {"components", Json::array({Json{{"type", "TextMesh"}, {"text", title}, {"characterSize", titleSize}, {"anchor", "LowerCenter"},
-                                               {"billboard", true}}})}};
+    Json sign{{"type", "TextMesh"}, {"text", title}, {"characterSize", titleSize}, {"anchor", "LowerCenter"}, {"billboard", true}};
+    if (titleWidth > 0) sign["maxWidth"] = titleWidth;
+    Json text{{"name", "Title"}, {"transform", Json{{"position", Arr({0, portal ? 3.85 : 4.45, 0})}}}, {"components", Json::array({sign})}};
     children.push_back(text);
     return Json{{"name", name}, {"transform", Transform(at, yaw)}, {"components", components}, {"children", children}};
 }
