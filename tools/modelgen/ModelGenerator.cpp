@@ -348,9 +348,10 @@ std::vector<Part> Character() {
     MeshData limbMesh = Lathe(limb, 24);
 
     // A mitten: a rounded palm, a fist of fingers and a thumb toward the body (x) and forward.
-    MeshData hand = Ellipsoid({0.78f, 0.95f, 0.62f}, 24, 16);
-    Append(hand, Moved(Ellipsoid({0.74f, 0.5f, 0.6f}, 20, 12), At({0, -0.28f, 0.08f})));
-    MeshData thumb = Lathe({{0, -0.22f}, {0.14f, -0.18f}, {0.16f, 0}, {0.13f, 0.18f}, {0, 0.24f}}, 16);
+    // (As coarse as a hand on a phone's screen needs: the climber is remade every drawn frame.)
+    MeshData hand = Ellipsoid({0.78f, 0.95f, 0.62f}, 16, 12);
+    Append(hand, Moved(Ellipsoid({0.74f, 0.5f, 0.6f}, 14, 10), At({0, -0.28f, 0.08f})));
+    MeshData thumb = Lathe({{0, -0.22f}, {0.14f, -0.18f}, {0.16f, 0}, {0.13f, 0.18f}, {0, 0.24f}}, 10);
     Append(hand, Moved(thumb, At({0, -0.05f, 0.3f}, {-50, 0, 0})));
 
     // A shoe: rounded all round, the toe fuller than the heel, with a sole.
