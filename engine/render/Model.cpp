@@ -539,10 +539,12 @@ struct ModelReader {
             const Matrix4 first = skinned && !skin->empty() ? frame * SkinnedPlace(static_cast<size_t>(node), (*skin)[0]) : rigid;
             const bool flips = glm::determinant(glm::mat3(first)) < 0;
             const uint32_t base = static_cast<uint32_t>(into.vertices.size());
+            const glm::mat3 rigidNormals = glm::transpose(glm::inverse(glm::mat3(rigid)));
             for (size_t v = 0; v < d.vertices.size(); ++v) {
                 const Matrix4 place = skinned ? frame * SkinnedPlace(static_cast<size_t>(node), (*skin)[v]) : rigid;
                 into.vertices.push_back(Vector3(place * Vector4(d.vertices[v], 1.0f)));
-                const Vector3 normal = glm::transpose(glm::inverse(glm::mat3(place))) * d.normals[v];
+                const glm::mat3 normals = skinned ? glm::transpose(glm::inverse(glm::mat3(place))) : rigidNormals;
+                const Vector3 normal = normals * d.normals[v];
                 const float length = glm::length(normal);
                 into.normals.push_back(length > 1e-12f ? normal / length : Vector3(0, 1, 0));
                 into.uv.push_back(d.uv[v]);
