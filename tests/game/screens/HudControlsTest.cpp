@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "game/data/ListWorldDataC.h"
 #include "game/flow/SelectWorldGateC.h"
 #include "support/TextOnScreen.h"
@@ -210,7 +211,8 @@ TEST_P(HudPictureTest, EveryControlOfTheHudShows) {
 
 // The names over the hub's world gates as the first view shows them, under the first-play hint
 // and once it has gone: tall enough to read on a phone and clear of every control of the play
-// screen and of the hint's card, which covers no control either.
+// screen and of the hint's card, which covers no control either (only the readouts of a climb
+// not started yet).
 TEST_P(HudPictureTest, TheHubsGateNamesAreReadableAndClearOfTheControlsAndTheHint) {
     Run(60); // the camera settles behind the player
     Camera* camera = Camera::Main();
@@ -235,10 +237,17 @@ TEST_P(HudPictureTest, TheHubsGateNamesAreReadableAndClearOfTheControlsAndTheHin
             if (!element.ActiveInHierarchy() || graphic->color.a <= 0.01f) continue;
             const UIRect rect = RectOf(element).ScreenBounds();
             controls.push_back(rect);
-            const bool inHint = &element == &hint || element.transform().IsChildOf(hint.transform());
-            if (hintUp && !inHint) {
-                EXPECT_TRUE(apart(rect, RectOf(hint).ScreenBounds())) << element.Name() << " at " << at(rect) << " under the hint";
-            }
+        }
+        int buttons = 0;
+        for (Selectable* control : play->gameObject().GetComponentsInChildren<Selectable>()) {
+            GameObject& element = control->gameObject();
+            if (!hintUp || !element.ActiveInHierarchy() || element.transform().IsChildOf(hint.transform())) continue;
+            ++buttons;
+            const UIRect rect = RectOf(element).ScreenBounds();
+            EXPECT_TRUE(apart(rect, RectOf(hint).ScreenBounds())) << element.Name() << " at " << at(rect) << " under the hint";
+        }
+        if (hintUp) {
+            EXPECT_GE(buttons, 7) << "the menu, slow-motion, booster and jump buttons";
         }
         int names = 0;
         std::vector<UIRect> named;
