@@ -134,6 +134,15 @@ struct ModelReader {
     std::vector<std::shared_ptr<Texture>> pictures; // by image, once decoded
     std::vector<MeshData> meshes;                    // by glTF mesh, in the engine's axes
 
+    // Up to four joints of a vertex's skin (indices into the skin's joints) and their weights.
+    struct Influence {
+        uint32_t joint[4] = {0, 0, 0, 0};
+        float weight[4] = {0, 0, 0, 0};
+    };
+    std::vector<std::vector<Influence>> influences; // by glTF mesh, per vertex
+    std::vector<std::vector<Matrix4>> inverseBinds; // by skin, per joint, in the engine's axes
+    std::vector<Matrix4> worlds;                    // by node, in the model's space
+
     bool Fail(std::string why) {
         if (error.empty()) error = std::move(why);
         return false;
@@ -304,6 +313,14 @@ struct ModelReader {
         if (hasUv && uv.components != 2) return Fail(where + "'s texture coordinates are not two numbers each");
         if (hasColor && color.components != 3 && color.components != 4)
             return Fail(where + "'s colours are not three or four numbers each");
+        View joints, weights;
+        bool hasJoints = false, hasWeights = false;
+        if (!optional("JOINTS_0", "joint", joints, hasJoints) || !optional("WEIGHTS_0", "weight", weights, hasWeights)) return false;
+        if (hasJoints != hasWeights) return Fail(where + " has joints without weights, or weights without joints");
+        if (hasJoints && (joints.components != 4 || (joints.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE &&
+                                                     joints.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT)))
+            return Fail(where + "'s joints are not four unsigned bytes or shorts each");
+        if (hasWeights && weights.components != 4) return Fail(where + "'s weights are not four numbers each");
 
         const uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
         const Color tint = MaterialColor(p.material);
@@ -320,6 +337,12 @@ struct ModelReader {
                 if (color.components == 4) c.a *= Component(color, i, 3);
             }
             mesh.colors.push_back(c);
+            Influence influence;
+            for (int k = 0; hasJoints && k < 4; ++k) {
+                influence.joint[k] = static_cast<uint32_t>(Component(joints, i, k));
+                influence.weight[k] = std::max(Component(weights, i, k), 0.0f);
+            }
+            influences[meshIndex].push_back(influence);
         }
         std::vector<uint32_t> triangle;
         if (p.indices >= 0) {
@@ -366,6 +389,7 @@ struct ModelReader {
 
     bool Meshes() {
         meshes.resize(gltf.meshes.size());
+        influences.resize(gltf.meshes.size());
         for (size_t m = 0; m < gltf.meshes.size(); ++m)
             for (const tinygltf::Primitive& p : gltf.meshes[m].primitives)
                 if (!Primitive(p, meshes[m], m)) return false;
@@ -442,18 +466,83 @@ struct ModelReader {
         return true;
     }
 
-    void Append(MeshData& into, int node, const Matrix4& parent, const std::vector<std::vector<int>>& children) const {
+    // Every skin's joints name nodes, with an inverse bind matrix each; every vertex of a skinned
+    // mesh names joints its skin has.
+    bool Skins() {
+        const Matrix4 mirror = glm::scale(Matrix4(1.0f), Vector3(-1, 1, 1));
+        inverseBinds.resize(gltf.skins.size());
+        for (size_t s = 0; s < gltf.skins.size(); ++s) {
+            const tinygltf::Skin& skin = gltf.skins[s];
+            const std::string where = "skin " + std::to_string(s);
+            if (skin.joints.empty()) return Fail(where + " has no joints");
+            for (int joint : skin.joints)
+                if (joint < 0 || static_cast<size_t>(joint) >= gltf.nodes.size()) return Fail(where + " names a joint that does not exist");
+            inverseBinds[s].assign(skin.joints.size(), Matrix4(1.0f));
+            if (skin.inverseBindMatrices < 0) continue;
+            View m;
+            if (!AccessorView(skin.inverseBindMatrices, "an inverse bind matrix", m)) return false;
+            if (m.components != 16 || m.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT)
+                return Fail(where + "'s inverse bind matrices are not four by four floats");
+            if (m.count < skin.joints.size()) return Fail(where + " has fewer inverse bind matrices than joints");
+            for (size_t j = 0; j < skin.joints.size(); ++j) {
+                Matrix4 bind;
+                for (int c = 0; c < 16; ++c) bind[c / 4][c % 4] = Component(m, j, c);
+                inverseBinds[s][j] = mirror * bind * mirror;
+            }
+        }
+        for (const tinygltf::Node& n : gltf.nodes) {
+            if (n.skin < 0) continue;
+            if (static_cast<size_t>(n.skin) >= gltf.skins.size()) return Fail("node '" + n.name + "' names no skin");
+            if (n.mesh < 0) continue;
+            for (const Influence& influence : influences[static_cast<size_t>(n.mesh)])
+                for (int k = 0; k < 4; ++k)
+                    if (influence.weight[k] > 0 && influence.joint[k] >= gltf.skins[static_cast<size_t>(n.skin)].joints.size())
+                        return Fail("mesh " + std::to_string(n.mesh) + " names a joint its skin does not have");
+        }
+        return true;
+    }
+
+    // A matrix's inverse, or none (the identity) for one that flattens space.
+    static Matrix4 Inverse(const Matrix4& m) {
+        return std::abs(glm::determinant(m)) > 1e-12f ? glm::inverse(m) : Matrix4(1.0f);
+    }
+
+    // Where a skinned mesh's vertex stands in the model's space: its joints' pose times their
+    // inverse bind matrices, blended by its weights (as the node's own place is not used). A
+    // vertex without weights stays where its node puts it.
+    Matrix4 SkinnedPlace(size_t nodeIndex, const Influence& influence) const {
+        const tinygltf::Skin& skin = gltf.skins[static_cast<size_t>(gltf.nodes[nodeIndex].skin)];
+        Matrix4 blend(0.0f);
+        float total = 0;
+        for (int k = 0; k < 4; ++k) {
+            if (influence.weight[k] <= 0) continue;
+            const uint32_t j = influence.joint[k];
+            blend += influence.weight[k] * (worlds[static_cast<size_t>(skin.joints[j])] * inverseBinds[static_cast<size_t>(gltf.nodes[nodeIndex].skin)][j]);
+            total += influence.weight[k];
+        }
+        return total > 1e-6f ? blend / total : worlds[nodeIndex];
+    }
+
+    // A node's triangles, and its children's, into `into`: placed by `parent` times the node's own
+    // transform, or, for a skinned mesh, by its joints in the model's space seen from `frame`.
+    void Append(MeshData& into, int node, const Matrix4& parent, const Matrix4& frame,
+                const std::vector<std::vector<int>>& children) const {
         const Model::Node& n = out.nodes[static_cast<size_t>(node)];
         const Matrix4 world = parent * n.local;
         if (n.mesh) {
             const MeshData& d = n.mesh->Data();
-            const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(world)));
+            const tinygltf::Node& source = gltf.nodes[static_cast<size_t>(node)];
+            const bool skinned = source.skin >= 0;
+            const std::vector<Influence>* skin = skinned ? &influences[static_cast<size_t>(source.mesh)] : nullptr;
+            const Matrix4 rigid = skinned ? frame * worlds[static_cast<size_t>(node)] : world;
             // A mirroring transform turns the winding round.
-            const bool flips = glm::determinant(glm::mat3(world)) < 0;
+            const Matrix4 first = skinned && !skin->empty() ? frame * SkinnedPlace(static_cast<size_t>(node), (*skin)[0]) : rigid;
+            const bool flips = glm::determinant(glm::mat3(first)) < 0;
             const uint32_t base = static_cast<uint32_t>(into.vertices.size());
             for (size_t v = 0; v < d.vertices.size(); ++v) {
-                into.vertices.push_back(Vector3(world * Vector4(d.vertices[v], 1.0f)));
-                const Vector3 normal = normalMatrix * d.normals[v];
+                const Matrix4 place = skinned ? frame * SkinnedPlace(static_cast<size_t>(node), (*skin)[v]) : rigid;
+                into.vertices.push_back(Vector3(place * Vector4(d.vertices[v], 1.0f)));
+                const Vector3 normal = glm::transpose(glm::inverse(glm::mat3(place))) * d.normals[v];
                 const float length = glm::length(normal);
                 into.normals.push_back(length > 1e-12f ? normal / length : Vector3(0, 1, 0));
                 into.uv.push_back(d.uv[v]);
@@ -465,21 +554,34 @@ struct ModelReader {
                 into.indices.push_back(base + d.indices[i + (flips ? 1 : 2)]);
             }
         }
-        for (int child : children[static_cast<size_t>(node)]) Append(into, child, world, children);
+        for (int child : children[static_cast<size_t>(node)]) Append(into, child, world, frame, children);
+    }
+
+    // Each node's place in the model's space, through its parents (the tree has no cycle).
+    const Matrix4& World(size_t node, std::vector<bool>& known) {
+        if (!known[node]) {
+            const int parent = out.nodes[node].parent;
+            worlds[node] = parent < 0 ? out.nodes[node].local : World(static_cast<size_t>(parent), known) * out.nodes[node].local;
+            known[node] = true;
+        }
+        return worlds[node];
     }
 
     void Merge() {
         std::vector<std::vector<int>> children(out.nodes.size());
         for (size_t i = 0; i < out.nodes.size(); ++i)
             if (out.nodes[i].parent >= 0) children[static_cast<size_t>(out.nodes[i].parent)].push_back(static_cast<int>(i));
+        worlds.assign(out.nodes.size(), Matrix4(1.0f));
+        std::vector<bool> known(out.nodes.size(), false);
+        for (size_t i = 0; i < out.nodes.size(); ++i) World(i, known);
         MeshData all;
-        for (int root : out.roots) Append(all, root, Matrix4(1.0f), children);
+        for (int root : out.roots) Append(all, root, Matrix4(1.0f), Matrix4(1.0f), children);
         out.whole = std::make_shared<Mesh>(std::move(all), out.name);
         out.subtrees.resize(out.nodes.size());
         for (size_t i = 0; i < out.nodes.size(); ++i) {
             MeshData part;
             // The node's own transform is left out: the part comes in the node's own space.
-            Append(part, static_cast<int>(i), glm::inverse(out.nodes[i].local), children);
+            Append(part, static_cast<int>(i), Inverse(out.nodes[i].local), Inverse(worlds[i]), children);
             out.subtrees[i] = std::make_shared<Mesh>(std::move(part), out.name + "#" + out.nodes[i].name);
         }
         for (const tinygltf::Material& m : gltf.materials) {
@@ -534,8 +636,8 @@ Model::LoadResult Model::Decode(const std::vector<uint8_t>& bytes, const std::st
 
     auto model = std::make_shared<Model>();
     model->name = name;
-    ModelReader reader{gltf, *model, {}, 0, {}, {}};
-    if (!reader.Pictures(held) || !reader.Meshes() || !reader.Nodes()) return failed(reader.error);
+    ModelReader reader{gltf, *model, {}, 0, {}, {}, {}, {}, {}};
+    if (!reader.Pictures(held) || !reader.Meshes() || !reader.Nodes() || !reader.Skins()) return failed(reader.error);
     reader.Merge();
     if (model->whole->Data().indices.empty()) return failed("the model has no triangles");
     return {model, {}};

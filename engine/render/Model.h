@@ -4,8 +4,9 @@
 // every picture a material names decodes. A file that breaks any of this comes back as a reason,
 // never a crash. Models are drawn as meshes: the scene's nodes merged by their transforms, each
 // material's base colour (times the vertices' own colours) kept as vertex colours, so one model
-// is one mesh that batches and instances like a built-in shape. A skinned mesh is drawn in the
-// pose it was modelled in.
+// is one mesh that batches and instances like a built-in shape. A skinned mesh is drawn in its
+// rest pose, placed by its joints and their inverse bind matrices (not by its own node, which
+// glTF leaves out for a skinned mesh).
 //
 // glTF's axes are turned into the engine's on reading: glTF's right-handed space has the model's
 // front toward +z and its right toward -x; the engine's left-handed one has the right toward +x,

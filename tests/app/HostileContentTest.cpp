@@ -77,6 +77,12 @@ const Case kCases[] = {
          WriteAll(c / "Fonts/DejaVuSans.ttf", std::string("\0\1\0\0", 4) + bytes);
      },
      "Fonts/DejaVuSans.ttf", "font", false},
+    {"a model cut off halfway",
+     [](const fs::path& c) {
+         const std::string model = ReadAll(c / "Models/Coin.glb");
+         WriteAll(c / "Models/Coin.glb", model.substr(0, model.size() / 2));
+     },
+     "Models/Coin.glb", "not a glTF model", true},
     {"an 18-byte 16-bit PGM named .png",
      [](const fs::path& c) { WriteAll(c / "Textures/UI/Button.png", std::string("P5 1 1 65535\n\xFF\xFF\0\0\0", 18)); },
      "Textures/UI/Button.png", "not a PNG file", true},

@@ -57,6 +57,18 @@ struct Glb {
     }
 };
 
+// Triangles that face against the normals of their corners.
+size_t InwardTriangles(const engine::MeshData& mesh) {
+    size_t inward = 0;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        const engine::Vector3 face = glm::cross(mesh.vertices[b] - mesh.vertices[a], mesh.vertices[c] - mesh.vertices[a]);
+        if (glm::length(face) < 1e-9f) continue;
+        if (glm::dot(face, mesh.normals[a] + mesh.normals[b] + mesh.normals[c]) < 0) ++inward;
+    }
+    return inward;
+}
+
 // Every shipped model loads and each of its triangles faces the way its normals point: the axes
 // and windings survive the trip through the file.
 TEST(ModelTest, EveryShippedModelLoadsFacingOutward) {
@@ -70,14 +82,7 @@ TEST(ModelTest, EveryShippedModelLoadsFacingOutward) {
         EXPECT_FALSE(model.Nodes().empty()) << entry.path();
         const engine::MeshData& mesh = model.WholeMesh()->Data();
         ASSERT_GT(mesh.TriangleCount(), 0u) << entry.path();
-        size_t inward = 0;
-        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
-            const engine::Vector3 face = glm::cross(mesh.vertices[b] - mesh.vertices[a], mesh.vertices[c] - mesh.vertices[a]);
-            if (glm::length(face) < 1e-9f) continue;
-            if (glm::dot(face, mesh.normals[a] + mesh.normals[b] + mesh.normals[c]) < 0) ++inward;
-        }
-        EXPECT_EQ(inward, 0u) << entry.path() << ": triangles facing against their normals";
+        EXPECT_EQ(InwardTriangles(mesh), 0u) << entry.path() << ": triangles facing against their normals";
         for (const Model::Node& node : model.Nodes())
             EXPECT_TRUE(model.NodeMesh(node.name)) << entry.path() << " " << node.name;
     }
@@ -128,6 +133,50 @@ TEST(ModelTest, ATextModelReadsItsBufferAndPictureFromItsFolder) {
     EXPECT_EQ(mesh.normals[0], engine::Vector3(0, 0, 1)) << "normals made for a model that has none";
 }
 
+// What Blender's glTF exporter writes with its defaults (made by fixtures/models/blender_export.py),
+// as one .glb and as a .gltf with its buffer and picture beside it, reads unchanged and stands
+// where the modeller put it: the crate at Blender's (2, 0, 1) with its knob on top, and the arm
+// skinned to a rig at (-2, 0, 0), which glTF draws from its joints, not from its node's place.
+TEST(ModelTest, AModelExportedByBlenderReadsUnchanged) {
+    for (const char* file : {"Crate.glb", "separate/Crate.gltf"}) {
+        SCOPED_TRACE(file);
+        const Model::LoadResult loaded = Model::Load(std::string(SKYCLIMB_TEST_FIXTURES "/models/") + file);
+        ASSERT_TRUE(loaded.model) << loaded.error;
+        const Model& model = *loaded.model;
+        ASSERT_TRUE(model.BaseColorTexture());
+        EXPECT_EQ(model.BaseColorTexture()->Width(), 8);
+        const auto node = [&](const char* name) {
+            for (const Model::Node& n : model.Nodes())
+                if (n.name == name) return &n;
+            return static_cast<const Model::Node*>(nullptr);
+        };
+        ASSERT_TRUE(node("Crate") && node("Knob") && node("Arm"));
+        EXPECT_EQ(model.Nodes()[static_cast<size_t>(node("Knob")->parent)].name, "Crate");
+
+        const engine::MeshData& mesh = model.WholeMesh()->Data();
+        EXPECT_EQ(InwardTriangles(mesh), 0u);
+        struct Box {
+            engine::Vector3 min{1e9f}, max{-1e9f};
+        } crate, arm;
+        for (size_t v = 0; v < mesh.vertices.size(); ++v) {
+            const engine::Vector3 p = mesh.vertices[v];
+            Box& box = p.x < 0 ? crate : arm;
+            box.min = glm::min(box.min, p);
+            box.max = glm::max(box.max, p);
+            if (p.x < 0) {
+                EXPECT_GT(mesh.colors[v].r, 1.5f * mesh.colors[v].g) << "painted and red";
+            }
+        }
+        EXPECT_NEAR(crate.min.x, -2.5f, 0.01f) << "Blender's +x is glTF's +x, the engine's -x";
+        EXPECT_NEAR(crate.min.y, 0.5f, 0.01f) << "Blender's z is up";
+        EXPECT_NEAR(crate.max.y, 2.0f, 0.05f) << "the knob, 0.7 above the crate's middle";
+        EXPECT_NEAR(arm.min.x, 1.8f, 0.01f);
+        EXPECT_NEAR(arm.max.x, 2.2f, 0.01f);
+        EXPECT_NEAR(arm.min.y, 0.0f, 0.01f);
+        EXPECT_NEAR(arm.max.y, 2.0f, 0.01f);
+    }
+}
+
 // Hostile or broken models: each is refused with a reason, never read past its buffers.
 TEST(ModelTest, BrokenModelsAreClearErrors) {
     const std::vector<uint8_t> coin = Read(Models + "/Coin.glb");
@@ -137,9 +186,11 @@ TEST(ModelTest, BrokenModelsAreClearErrors) {
         std::function<std::vector<uint8_t>()> bytes;
         const char* reason;
     };
-    auto edited = [&](std::function<void(Glb&)> edit) {
-        return [&coin, edit] {
-            Glb glb(coin);
+    const std::vector<uint8_t> crate = Read(SKYCLIMB_TEST_FIXTURES "/models/Crate.glb");
+    ASSERT_FALSE(crate.empty());
+    auto edited = [&](std::function<void(Glb&)> edit, const std::vector<uint8_t>* from = nullptr) {
+        return [from = from ? from : &coin, edit] {
+            Glb glb(*from);
             edit(glb);
             return glb.Bytes();
         };
@@ -192,6 +243,12 @@ TEST(ModelTest, BrokenModelsAreClearErrors) {
         {"a child that does not exist", edited([](Glb& g) { g.document["nodes"][0]["children"] = {99}; }), "does not exist"},
         {"a file beside the model", edited([](Glb& g) { g.document["buffers"].push_back({{"uri", "../../etc/passwd"}, {"byteLength", 4}}); }),
          "not a glTF model"},
+        {"a skin whose joint does not exist", edited([](Glb& g) { g.document["skins"][0]["joints"][0] = 99; }, &crate),
+         "names a joint that does not exist"},
+        {"a vertex naming a joint its skin does not have", edited([](Glb& g) { g.document["skins"][0]["joints"] = {3}; }, &crate),
+         "names a joint its skin does not have"},
+        {"fewer inverse bind matrices than joints", edited([](Glb& g) { g.document["skins"][0]["joints"] = {3, 2, 1}; }, &crate),
+         "fewer inverse bind matrices than joints"},
         {"an extension it needs", edited([](Glb& g) { g.document["extensionsRequired"] = {"KHR_draco_mesh_compression"}; }),
          "KHR_draco_mesh_compression"},
     };
