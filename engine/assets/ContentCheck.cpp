@@ -6,6 +6,8 @@
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/text/Font.h"
+#include "engine/text/Localization.h"
+#include "engine/text/TextCoverage.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Model.h"
 
@@ -110,6 +112,8 @@ int RunContentCheck(const std::string& contentFolder) {
             if (loaded.data)
                 for (const DataRule& rule : DataRules()) rule(path + ".json", *loaded.data, broken);
         }
+        // Every shown text is noted now: each language must have it, and the fonts its characters.
+        if (std::find(paths.begin(), paths.end(), Localization::ListPath) != paths.end()) TextCoverage::Check(broken);
         std::vector<ContentError> loadErrors = Resources::AllErrors();
         errors.insert(errors.end(), loadErrors.begin(), loadErrors.end());
         errors.insert(errors.end(), broken.begin(), broken.end());

@@ -92,16 +92,24 @@ size_t FontSet::Choose(uint32_t codepoint, uint32_t script, std::string_view lan
     const bool common = script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
     if (common && current < fonts.size() && fonts[current]->HasGlyph(codepoint)) return current;
     if (!common)
-        for (size_t i = 1; i < fonts.size(); ++i) {
-            const Serves& s = serves[i];
-            if (std::find(s.scripts.begin(), s.scripts.end(), script) != s.scripts.end() &&
-                ServesLanguage(s.languages, language) && fonts[i]->HasGlyph(codepoint))
-                return i;
-        }
+        for (size_t i = 1; i < fonts.size(); ++i)
+            if (MadeFor(i, script, language) && fonts[i]->HasGlyph(codepoint)) return i;
     if (fonts[0]->HasGlyph(codepoint)) return 0;
     for (size_t i = 1; i < fonts.size(); ++i)
         if (fonts[i]->HasGlyph(codepoint)) return i;
     return current < fonts.size() ? current : 0;
+}
+
+bool FontSet::MadeFor(size_t index, uint32_t script, std::string_view language) const {
+    if (index == 0 || index >= serves.size()) return false;
+    const Serves& s = serves[index];
+    return std::find(s.scripts.begin(), s.scripts.end(), script) != s.scripts.end() && ServesLanguage(s.languages, language);
+}
+
+size_t FontSet::OwnFont(uint32_t script, std::string_view language) const {
+    for (size_t i = 1; i < serves.size(); ++i)
+        if (!serves[i].languages.empty() && MadeFor(i, script, language)) return i;
+    return 0;
 }
 
 void FontSet::Validate(LoadContext& context) const {

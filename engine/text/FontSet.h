@@ -50,6 +50,11 @@ public:
     // in `language`; `current`, the font of the text around it, keeps characters common to every
     // script (spaces, digits, punctuation) when it has them.
     size_t Choose(uint32_t codepoint, uint32_t script, std::string_view language, size_t current) const;
+    // Whether font `index` is a fallback made for `script` in `language` (or in every language).
+    bool MadeFor(size_t index, uint32_t script, std::string_view language) const;
+    // The first fallback made for `script` in `language` by name (the Japanese font for Chinese
+    // characters in Japanese); 0 when none names the language.
+    size_t OwnFont(uint32_t script, std::string_view language) const;
 
     // Opens the fonts from `folder`; false with the reason when the primary cannot be opened.
     bool Open(const std::string& folder, std::string& error);

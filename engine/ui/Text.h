@@ -58,6 +58,8 @@ public:
     // A pattern ("Total time: {0}") shown translated, with its places filled by `values`, which
     // are translated too where the string table has them (a land's name).
     void SetPattern(std::string pattern, std::initializer_list<std::string> values);
+    // What the string tables know this text by: its pattern, or the plain text.
+    const std::string& Key() const { return pattern.empty() ? content : pattern; }
     // The text as the player reads it, in the shown language.
     const std::string& Shown() const;
 

@@ -37,7 +37,7 @@ void ButtonScale::OnPointerClick(engine::PointerEventData& eventData) {
 void ButtonScale::LateUpdate() {
     engine::Transform* scaled = &transform();
     if (transition == engine::Transition::ColorTint && targetGraphic) scaled = &targetGraphic->transform();
-    float aim = isPressed ? zoomInScale : 1.0f;
+    const float aim = (isPressed ? zoomInScale : 1.0f) * restScale;
     engine::Vector3 current = scaled->LocalScale();
     scaled->SetLocalScale(current + (engine::Vector3(aim) - current) * engine::math::Clamp01(zoomSpeed));
 }

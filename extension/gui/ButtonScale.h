@@ -19,6 +19,8 @@ public:
 
     bool isPressed = false;
     float zoomInScale = 0.9f;
+    // The scale the button rests at (the player's control size); a press shrinks it from there.
+    float restScale = 1.0f;
     // Share of the remaining distance covered each frame, 0..1.
     float zoomSpeed = 0.5f;
     std::function<void()> OnPointerDownCallback;

@@ -14,6 +14,7 @@ void SettingGUIC::SetUp() {
         });
     if (ghostsButton)
         ghostsButton->onClick.Subscribe([] { KeloExtension::GUI::GUIController::Ins()->Open("GhostGUIC"); });
+    if (accessButton) accessButton->onClick.Subscribe([] { KeloExtension::GUI::GUIController::Ins()->Open("AccessGUIC"); });
 }
 
 void SettingGUIC::Open() {

@@ -138,6 +138,16 @@ void PlaceExtras(LandBuilder& b, const Json& extras, double outer) {
     }
 }
 
+// Whether nothing solid stands higher than a gate over the square `half` metres round `centre`,
+// with a little room for a fall that drifts sideways.
+bool ClearAbove(const LandBuilder& b, const V3& centre, double half) {
+    const double gateHeight = 3.0, reach = half + 1.0;
+    return std::none_of(b.solids.begin(), b.solids.end(), [&](const Box3& box) {
+        return box.hi.y > centre.y + gateHeight && box.lo.x < centre.x + reach && box.hi.x > centre.x - reach && box.lo.z < centre.z + reach &&
+               box.hi.z > centre.z - reach;
+    });
+}
+
 // Portals: forward off the top of a world's last land, behind the start of its first; on the
 // summit, the goal and the gate that starts the climb again.
 void PlacePortals(LandBuilder& b, const Neighbours& around, const Top& top, double outer) {
@@ -150,13 +160,19 @@ void PlacePortals(LandBuilder& b, const Neighbours& around, const Top& top, doub
                                  deck, top.exitYaw, ""));
     }
     if (around.firstOfWorld && !around.previousWorld.empty()) {
-        // Beside the start on the inner side, facing it, clear of the view behind the player.
+        // Beside the start, facing it, clear of the view behind the player: on the inner side
+        // unless the climb passes over it there, since a fall from the climb must not drop the
+        // player through it into the world below.
         const double inner = -outer;
-        const V3 deck = Right(0) * (inner * 4.0);
+        const bool innerClear = ClearAbove(b, Right(0) * (inner * 4.0), 2.0);
+        if (!innerClear && !ClearAbove(b, Right(0) * (outer * 4.0), 2.0))
+            std::fprintf(stderr, "warning: %s: the climb passes over both sides of the start, where the portal stands\n", b.asset.c_str());
+        const double side = innerClear ? inner : outer;
+        const V3 deck = Right(0) * (side * 4.0);
         b.Deck("PortalDeck", deck, 4, 4, 0);
         b.objects.push_back(Gate("Portal", "PortalGateC",
                                  Json{{"destinationWorld", around.previousWorld}, {"portalType", "Previous"}, {"teleportSound", "Sounds/portal"}, {"titleText", "./Title"}},
-                                 deck + Right(0) * (inner * 0.8), inner > 0 ? -90 : 90, ""));
+                                 deck + Right(0) * (side * 0.8), side > 0 ? -90 : 90, ""));
     }
     if (around.summit) {
         b.objects.push_back(Goal(top.centre - Right(top.exitYaw) * 1.2 + Forward(top.exitYaw) * 0.6));

@@ -193,6 +193,7 @@ TEST(TextLayoutTest, ContentWithoutFontsSaysSoOnce) {
     testsupport::TempDir folder;
     const std::string previous = Resources::ContentFolder();
     Resources::SetContentFolder(folder.Path().string());
+    Resources::UnloadAll(); // nothing loaded from the shipped content before stays
     LogCapture log;
     EXPECT_EQ(FontSet::Default(), nullptr);
     EXPECT_EQ(FontSet::Default(), nullptr);

@@ -249,6 +249,7 @@ TEST_P(EveryEdgeTest, EveryFallOffALandEndsOnTheGroundWithTheWayBackOffered) {
                 ++falls;
                 EXPECT_TRUE(fall.landed) << "still falling at " << Player()->transform().Position().x << ", " << Player()->transform().Position().y << ", " << Player()->transform().Position().z << " v " << Player()->charVelocity.y << " env " << Player()->envForce.x << "," << Player()->envForce.y << "," << Player()->envForce.z << " scale " << Time::TimeScale() << " climbing " << Player()->IsClimbing() << " active " << Player()->IsActivated() << " screens " << OpenScreens() << " below " << Below();
                 EXPECT_LE(fall.seconds, 5.0);
+                EXPECT_EQ(Lands()->currentWorld, world) << "fell into a portal or gate";
                 EXPECT_GE(fall.lowest, Lands()->LowestPoint());
                 const bool intoAHole = std::find(events.begin(), events.end(), "fall_into_hole") != events.end();
                 const bool onTheGround = Player()->transform().Position().y < ground + 0.5f;
