@@ -35,6 +35,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -110,7 +111,8 @@ void LoadAndStandOnFirstLand(WorldDatasC* world) {
 // Loads `world` and reports the main-thread time of the frames that destroyed or placed a land
 // (the rest of the sequence is its waits) and the worst frame, on the wall clock and on the main
 // thread's CPU clock: the difference is time the main thread did not run (waiting for the file
-// worker, or taken off the CPU by the machine).
+// worker, or taken off the CPU by the machine). The frames come 1/60 s apart, as the game's do,
+// so the worker has the time between frames it has in the game to read files and decode sounds.
 struct StreamTimes {
     double work = 0;
     double worst = 0;
@@ -134,6 +136,7 @@ StreamTimes StreamWorld(WorldDatasC* world) {
         Step();
         const double cpu = ThreadSeconds() - cpuStart;
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame)));
         times.worst = std::max(times.worst, seconds);
         times.worstCpu = std::max(times.worstCpu, cpu);
         times.offCpu += std::max(0.0, seconds - cpu);

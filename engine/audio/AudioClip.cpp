@@ -14,22 +14,24 @@ std::string Lower(std::string text) {
     return text;
 }
 
-AudioClip::LoadResult Fail(const std::string& path, const std::string& reason) {
-    return AudioClip::LoadResult{nullptr, path + ": " + reason};
+AudioClip::Decoded Fail(const std::string& path, const std::string& reason) {
+    AudioClip::Decoded failed;
+    failed.error = path + ": " + reason;
+    return failed;
 }
 
-AudioClip::LoadResult LoadWav(const std::string& path, const std::string& name) {
+AudioClip::Decoded DecodeWav(const std::string& path, std::string name) {
     WavFile::Samples wav;
     std::string reason;
     if (!WavFile::Read(path, wav, reason)) return Fail(path, reason);
-    return AudioClip::LoadResult{AudioClip::Create(name, std::move(wav.samples), wav.channels, wav.rate), {}};
+    return AudioClip::Decoded{std::move(name), std::move(wav.samples), wav.channels, wav.rate, {}};
 }
 
-AudioClip::LoadResult LoadOgg(const std::string& path, const std::string& name) {
+AudioClip::Decoded DecodeOgg(const std::string& path, std::string name) {
     OggVorbisFile::Samples ogg;
     std::string reason;
     if (!OggVorbisFile::Read(path, ogg, reason)) return Fail(path, reason);
-    return AudioClip::LoadResult{AudioClip::Create(name, std::move(ogg.samples), ogg.channels, ogg.rate), {}};
+    return AudioClip::Decoded{std::move(name), std::move(ogg.samples), ogg.channels, ogg.rate, {}};
 }
 
 } // namespace
@@ -46,14 +48,21 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
     return clip;
 }
 
-AudioClip::LoadResult AudioClip::Load(const std::string& path) {
+AudioClip::Decoded AudioClip::Decode(const std::string& path) {
     const std::filesystem::path file(path);
     const std::string extension = Lower(file.extension().string());
-    const std::string name = file.stem().string();
+    std::string name = file.stem().string();
     if (!std::filesystem::is_regular_file(file)) return Fail(path, "no such sound file");
-    if (extension == ".wav") return LoadWav(path, name);
-    if (extension == ".ogg") return LoadOgg(path, name);
+    if (extension == ".wav") return DecodeWav(path, std::move(name));
+    if (extension == ".ogg") return DecodeOgg(path, std::move(name));
     return Fail(path, "unknown sound format \"" + extension + "\" (expected .wav or .ogg)");
 }
+
+AudioClip::LoadResult AudioClip::FromDecoded(Decoded decoded) {
+    if (!decoded.error.empty()) return LoadResult{nullptr, std::move(decoded.error)};
+    return LoadResult{Create(std::move(decoded.name), std::move(decoded.samples), decoded.channels, decoded.sampleRate), {}};
+}
+
+AudioClip::LoadResult AudioClip::Load(const std::string& path) { return FromDecoded(Decode(path)); }
 
 } // namespace engine

@@ -14,12 +14,18 @@ namespace engine {
 class AudioClip : public Object {
 public:
     struct LoadResult;
+    struct Decoded;
 
     // `samples` interleaved, 1 or 2 channels.
     static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples, int channels,
                                              int sampleRate);
     // By the file's extension: ".wav" or ".ogg". Errors name the file and the reason.
     static LoadResult Load(const std::string& path);
+    // The same file read and decoded without making a clip (clips are objects, made on the main
+    // thread): safe on any thread.
+    static Decoded Decode(const std::string& path);
+    // The clip of what `Decode` gave: none, with its error, when it failed.
+    static LoadResult FromDecoded(Decoded decoded);
 
     const std::string& Name() const { return name; }
     int Channels() const { return channels; }
@@ -38,6 +44,14 @@ private:
     int channels = 1;
     int sampleRate = 44100;
     int frames = 0;
+};
+
+struct AudioClip::Decoded {
+    std::string name;
+    std::vector<float> samples;
+    int channels = 1;
+    int sampleRate = 44100;
+    std::string error; // the file and the reason, when it could not be decoded
 };
 
 struct AudioClip::LoadResult {

@@ -1,6 +1,7 @@
 #include "game/flow/WorldMusicC.h"
 
 #include "engine/audio/AudioResources.h"
+#include "engine/core/Time.h"
 #include "extension/audio/AudioManager.h"
 #include "game/data/WorldDatasC.h"
 #include "game/flow/LandManagerC.h"
@@ -13,7 +14,15 @@ void WorldMusicC::Update() {
     if (!world || world == playingWorld) return;
     auto* audio = KeloExtension::Audio::AudioManager::Ins();
     if (!audio) return;
+    // A world's loop takes milliseconds to decode: a worker decodes it while the frames go on,
+    // and the crossfade starts once it is ready, or after kLongestWait (the load then waits for
+    // the worker), so the music follows the world within a fixed time on any machine.
+    if (!world->Music.IsEmpty() && !engine::AudioResources::ClipReady(world->Music.path) && waited < kLongestWait) {
+        waited += engine::Time::UnscaledDeltaTime();
+        return;
+    }
     playingWorld = world;
+    waited = 0;
     if (world->Music.IsEmpty()) return;
     if (auto clip = engine::AudioResources::LoadClip(world->Music.path)) audio->CrossFadeBGMusic(clip, fadeTime);
 }

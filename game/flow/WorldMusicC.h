@@ -16,6 +16,9 @@ public:
     static void Describe(engine::FieldList& f) { f.field("fadeTime", &WorldMusicC::fadeTime).Range(0, 60); }
 
 private:
+    static constexpr float kLongestWait = 0.25f; // seconds of real time for a loop to decode
+
     const WorldDatasC* playingWorld = nullptr;
+    float waited = 0; // seconds the next world's loop has been decoding
 };
 ENGINE_SERIALIZABLE(WorldMusicC);

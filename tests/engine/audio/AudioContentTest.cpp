@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -58,6 +59,31 @@ TEST_F(AudioContentTest, AMissingSoundIsALoadErrorWithItsPath) {
     EXPECT_NE(errors[0].Message().find("components[0].clip"), std::string::npos) << errors[0].Message();
     EXPECT_NE(errors[0].reason.find("sound 'Sounds/nothing'"), std::string::npos) << errors[0].reason;
     EXPECT_NE(errors[0].reason.find("no such sound file"), std::string::npos) << errors[0].reason;
+}
+
+// A sound wanted soon is decoded on a worker: not ready when first asked, then ready, and the
+// load hands out the decoded clip, or says why there is none, without decoding again.
+TEST_F(AudioContentTest, ASoundDecodedAheadIsTheOneTheLoadGives) {
+    struct Case {
+        const char* path;
+        bool decodes;
+    };
+    for (const Case& c : {Case{"Sounds/jump", true}, Case{"Sounds/nothing", false}}) {
+        SCOPED_TRACE(c.path);
+        EXPECT_FALSE(engine::AudioResources::ClipReady(c.path));
+        while (!engine::AudioResources::ClipReady(c.path)) std::this_thread::yield();
+        std::string error;
+        const std::shared_ptr<engine::AudioClip> clip = engine::AudioResources::TryLoadClip(c.path, error);
+        EXPECT_EQ(clip != nullptr, c.decodes) << error;
+        if (c.decodes) {
+            EXPECT_EQ(clip->Name(), "jump");
+            EXPECT_GT(clip->SampleFrames(), 0);
+            EXPECT_TRUE(engine::AudioResources::ClipReady(c.path));
+            EXPECT_EQ(engine::AudioResources::LoadClip(c.path), clip);
+        } else {
+            EXPECT_NE(error.find("no such sound file"), std::string::npos) << error;
+        }
+    }
 }
 
 } // namespace
