@@ -12,9 +12,10 @@ using namespace gl;
 GpuMesh& GpuCache::MeshFor(const std::shared_ptr<Mesh>& mesh) {
     GpuMesh& gpu = meshes[mesh->Id()];
     if (gpu.version != mesh->Version()) {
-        std::vector<float> vertices;
-        AppendVertices(vertices, mesh->Data(), nullptr);
-        gpu.Upload(vertices, mesh->Data().indices);
+        // Sized, not cleared: a mesh remade at the same size every frame is written over in place.
+        vertexScratch.resize(mesh->Data().vertices.size() * GpuMesh::VertexFloats);
+        WriteVertices(vertexScratch.data(), mesh->Data(), nullptr);
+        gpu.Upload(vertexScratch, mesh->Data().indices);
         gpu.version = mesh->Version();
         gpu.source = mesh;
     }

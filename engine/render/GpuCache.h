@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +31,7 @@ private:
     };
 
     std::unordered_map<uint64_t, GpuMesh> meshes;
+    std::vector<float> vertexScratch; // kept between uploads: a mesh remade every frame costs no allocation
     std::unordered_map<uint64_t, GpuTexture> textures;
 };
 
