@@ -156,7 +156,8 @@ TEST_P(TextFitTest, EveryTextOfEveryScreenStaysInItsBox) {
     Check("RateGUI");
 }
 
-// The names over the hub's gates, in letters standing in the world, stay clear of each other.
+// The names over the hub's gates, in letters standing in the world, stay clear of each other as
+// the player sees them from the start, looking along the hub's forward (z) axis.
 TEST_P(TextFitTest, TheHubsGateNamesStayApart) {
     const std::shared_ptr<const FontSet> fonts = FontSet::Default();
     ASSERT_TRUE(fonts);
@@ -175,8 +176,8 @@ TEST_P(TextFitTest, TheHubsGateNamesStayApart) {
     ASSERT_GE(signs.size(), 3u) << "the hub's gates";
     for (size_t i = 0; i < signs.size(); ++i)
         for (size_t j = 0; j < i; ++j) {
-            const Vector3 d = signs[i].at - signs[j].at;
-            EXPECT_GT(std::hypot(d.x, d.z), (signs[i].width + signs[j].width) / 2 + 0.2f) << signs[i].name << " and " << signs[j].name;
+            const float apart = std::fabs(signs[i].at.x - signs[j].at.x);
+            EXPECT_GT(apart, (signs[i].width + signs[j].width) / 2 + 0.5f) << signs[i].name << " and " << signs[j].name;
         }
 }
 
