@@ -12,9 +12,9 @@ using namespace gl;
 GpuMesh& GpuCache::MeshFor(const std::shared_ptr<Mesh>& mesh) {
     GpuMesh& gpu = meshes[mesh->Id()];
     if (gpu.version != mesh->Version()) {
-        std::vector<float> vertices;
-        AppendVertices(vertices, mesh->Data(), nullptr);
-        gpu.Upload(vertices, mesh->Data().indices);
+        vertexScratch.clear();
+        AppendVertices(vertexScratch, mesh->Data(), nullptr);
+        gpu.Upload(vertexScratch, mesh->Data().indices);
         gpu.version = mesh->Version();
         gpu.source = mesh;
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -31,6 +32,9 @@ private:
 
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<uint64_t, GpuTexture> textures;
+    // The vertices of the mesh being uploaded, kept between uploads: a mesh remade every frame
+    // (a climber's parts as one) would grow a new list from empty each time.
+    std::vector<float> vertexScratch;
 };
 
 } // namespace engine
