@@ -3,7 +3,9 @@
 // - a frame of the game while the autopilot climbs the world's first land again beside the ghost
 //   of its best climb, against the same frames with ghosts switched off, each with its heap
 //   allocations per frame (frames in which a climb starts, when the best ghost is read from the
-//   saved values, counted apart);
+//   saved values, counted apart); headless (draw:0), or drawn too (draw:1: the renderer's and
+//   the driver's CPU work, into a picture of 72 x 128 so that a software rasteriser's filling
+//   does not swamp it), with the draw calls the see-through figure adds;
 // - the race clock's own work in a frame alone: the player's pose taken down, the ghost's pose
 //   blended and the live split found, on a land's shipped guide.
 // Run with repetitions for the medians:
@@ -30,6 +32,8 @@
 #include "game/race/RaceClockC.h"
 
 #include "AllocationCounter.h"
+#include "OffscreenGl.h"
+#include "engine/render/Renderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,8 +65,14 @@ bool Done(const AutopilotC& pilot) {
     return pilot.CurrentState() == AutopilotC::State::Climbed || pilot.CurrentState() == AutopilotC::State::GaveUp;
 }
 
-// A frame of the climb, the ghost of the best climb beside it (ghosts:1) or not (ghosts:0).
+// A frame of the climb, the ghost of the best climb beside it (ghosts:1) or not (ghosts:0),
+// drawn (draw:1) or not (draw:0).
 void BM_ClimbingFrame(benchmark::State& state) {
+    const bool draw = state.range(1) != 0;
+    if (draw && !benchsupport::Gl().renderer) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
     engine::ResetEngine();
     GameScene::Load();
     while (!LandManagerC::Ins()->IsInitilized()) Step();
@@ -73,12 +83,19 @@ void BM_ClimbingFrame(benchmark::State& state) {
     pilot = StartClimb(pilot);
     bool started = false;
     auto startToken = RaceClockC::OnLandStarted.Subscribe([&started](LandDataC*) { started = true; });
-    uint64_t steady = 0, atStarts = 0, frames = 0, starts = 0, shown = 0;
+    engine::Renderer* renderer = draw ? benchsupport::Gl().renderer.get() : nullptr;
+    if (renderer) {
+        renderer->SetOutputSize(72, 128);
+        for (int i = 0; i < 3; ++i) renderer->DrawFrame(); // the first frames fill the GPU's caches
+    }
+    uint64_t steady = 0, atStarts = 0, frames = 0, starts = 0, shown = 0, drawCalls = 0;
     for (auto _ : state) {
         started = false;
         const uint64_t before = benchsupport::Allocations();
         TimedStep();
+        if (renderer) renderer->DrawFrame();
         const uint64_t made = benchsupport::Allocations() - before;
+        if (renderer) drawCalls += renderer->Stats().drawCalls;
         if (started) atStarts += made, ++starts;
         else steady += made, ++frames;
         shown += RaceClockC::Ins()->ghost->IsShown();
@@ -95,9 +112,13 @@ void BM_ClimbingFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(steady) / static_cast<double>(std::max<uint64_t>(frames, 1));
     state.counters["allocs_per_climb_start"] = static_cast<double>(atStarts) / static_cast<double>(std::max<uint64_t>(starts, 1));
     state.counters["ghost_shown_share"] = static_cast<double>(shown) / static_cast<double>(state.iterations());
+    if (renderer) state.counters["draw_calls"] = static_cast<double>(drawCalls) / static_cast<double>(state.iterations());
     engine::ResetEngine();
+    if (renderer) renderer->Reset();
 }
-BENCHMARK(BM_ClimbingFrame)->ArgName("ghosts")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+// Five climbs headless; drawn, one and a bit (a software rasteriser takes its time).
+BENCHMARK(BM_ClimbingFrame)->ArgNames({"ghosts", "draw"})->ArgsProduct({{0, 1}, {0}})->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(BM_ClimbingFrame)->ArgNames({"ghosts", "draw"})->ArgsProduct({{0, 1}, {1}})->Unit(benchmark::kMicrosecond)->Iterations(1500);
 
 // The clock's work of one frame of a climb, alone: the recorder takes the pose down, the
 // ghost's pose is blended for the moment and the live split is looked up near the last one.

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace engine {
@@ -44,35 +45,52 @@ void CombinedMeshRenderer::Gather() {
 }
 
 void CombinedMeshRenderer::Rebuild() {
+    // Sized once for every part on show, then written in place: the storage is kept from frame to
+    // frame, and the box is made from the parts' own boxes rather than from every vertex.
+    size_t vertexCount = 0, indexCount = 0;
+    for (const Part& part : parts) {
+        MeshRenderer* renderer = part.renderer.Get();
+        if (!renderer || !renderer->gameObject().ActiveInHierarchy() || !renderer->SharedMesh()) continue;
+        vertexCount += renderer->SharedMesh()->Data().vertices.size();
+        indexCount += renderer->SharedMesh()->Data().indices.size();
+    }
     MeshData& out = combined->EditData();
-    out.vertices.clear();
-    out.normals.clear();
-    out.uv.clear();
-    out.colors.clear();
-    out.indices.clear();
+    out.vertices.resize(vertexCount);
+    out.normals.resize(vertexCount);
+    out.uv.resize(vertexCount);
+    out.colors.resize(vertexCount);
+    out.indices.resize(indexCount);
     const Matrix4 toLocal = glm::inverse(transform().LocalToWorldMatrix());
+    Bounds bounds;
+    bool first = true;
+    size_t v = 0, x = 0;
     for (const Part& part : parts) {
         MeshRenderer* renderer = part.renderer.Get();
         if (!renderer || !renderer->gameObject().ActiveInHierarchy()) continue;
-        const std::shared_ptr<Mesh> mesh = renderer->SharedMesh();
+        const std::shared_ptr<Mesh>& mesh = renderer->SharedMesh();
         if (!mesh) continue;
         const MeshData& d = mesh->Data();
         const Matrix4 m = toLocal * renderer->transform().LocalToWorldMatrix();
         const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(m)));
-        const uint32_t base = static_cast<uint32_t>(out.vertices.size());
-        for (size_t i = 0; i < d.vertices.size(); ++i) {
-            out.vertices.push_back(Vector3(m * Vector4(d.vertices[i], 1.0f)));
-            const Vector3 n = i < d.normals.size() ? normals * d.normals[i] : Vector3(0, 1, 0);
-            const float length = glm::length(n);
-            out.normals.push_back(length > 1e-12f ? n / length : Vector3(0, 1, 0));
-            out.uv.push_back(i < d.uv.size() ? d.uv[i] : Vector2(0));
-            Color c = part.color;
-            if (i < d.colors.size()) c = {c.r * d.colors[i].r, c.g * d.colors[i].g, c.b * d.colors[i].b, c.a * d.colors[i].a};
-            out.colors.push_back(c);
+        const Bounds box = mesh->LocalBounds().Transformed(m);
+        if (first) bounds = box;
+        bounds.Encapsulate(box);
+        first = false;
+        const uint32_t base = static_cast<uint32_t>(v);
+        const bool hasNormals = d.normals.size() == d.vertices.size(), hasUv = d.uv.size() == d.vertices.size(),
+                   hasColors = d.colors.size() == d.vertices.size();
+        for (size_t i = 0; i < d.vertices.size(); ++i, ++v) {
+            out.vertices[v] = Vector3(m * Vector4(d.vertices[i], 1.0f));
+            const Vector3 n = hasNormals ? normals * d.normals[i] : Vector3(0, 1, 0);
+            const float length2 = glm::dot(n, n);
+            out.normals[v] = length2 > 1e-24f ? n * (1.0f / std::sqrt(length2)) : Vector3(0, 1, 0);
+            out.uv[v] = hasUv ? d.uv[i] : Vector2(0);
+            const Color& c = part.color;
+            out.colors[v] = hasColors ? Color{c.r * d.colors[i].r, c.g * d.colors[i].g, c.b * d.colors[i].b, c.a * d.colors[i].a} : c;
         }
-        for (uint32_t index : d.indices) out.indices.push_back(base + index);
+        for (uint32_t index : d.indices) out.indices[x++] = base + index;
     }
-    combined->DataChanged();
+    combined->DataChanged(bounds);
 }
 
 void CombinedMeshRenderer::LateUpdate() {

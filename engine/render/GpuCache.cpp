@@ -12,8 +12,9 @@ using namespace gl;
 GpuMesh& GpuCache::MeshFor(const std::shared_ptr<Mesh>& mesh) {
     GpuMesh& gpu = meshes[mesh->Id()];
     if (gpu.version != mesh->Version()) {
-        vertexScratch.clear();
-        AppendVertices(vertexScratch, mesh->Data(), nullptr);
+        // Sized, not cleared: a mesh remade at the same size every frame is written over in place.
+        vertexScratch.resize(mesh->Data().vertices.size() * GpuMesh::VertexFloats);
+        WriteVertices(vertexScratch.data(), mesh->Data(), nullptr);
         gpu.Upload(vertexScratch, mesh->Data().indices);
         gpu.version = mesh->Version();
         gpu.source = mesh;

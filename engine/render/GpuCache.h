@@ -31,10 +31,8 @@ private:
     };
 
     std::unordered_map<uint64_t, GpuMesh> meshes;
+    std::vector<float> vertexScratch; // kept between uploads: a mesh remade every frame costs no allocation
     std::unordered_map<uint64_t, GpuTexture> textures;
-    // The vertices of the mesh being uploaded, kept between uploads: a mesh remade every frame
-    // (a climber's parts as one) would grow a new list from empty each time.
-    std::vector<float> vertexScratch;
 };
 
 } // namespace engine

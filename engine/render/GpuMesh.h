@@ -28,5 +28,7 @@ struct GpuMesh {
 
 // Appends the mesh's vertices in GpuMesh's layout, moved to world space by `model` when given.
 void AppendVertices(std::vector<float>& out, const MeshData& data, const Matrix4* model);
+// The same into room for the mesh's every vertex (VertexFloats each) that the caller has made.
+void WriteVertices(float* out, const MeshData& data, const Matrix4* model);
 
 } // namespace engine

@@ -21,6 +21,11 @@ void Mesh::DataChanged() {
     ++version;
 }
 
+void Mesh::DataChanged(const Bounds& knownBounds) {
+    bounds = knownBounds;
+    ++version;
+}
+
 std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
     static const char* names[] = {"Box", "Sphere", "Capsule", "Cylinder", "Cone", "Plane", "Wedge"};
     static std::array<std::shared_ptr<Mesh>, 7> cache;

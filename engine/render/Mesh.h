@@ -26,6 +26,9 @@ public:
     // DataChanged once done.
     MeshData& EditData() { return data; }
     void DataChanged();
+    // The same, with bounds the caller already knows (a mesh remade every frame from parts whose
+    // boxes it has), so that the vertices are not walked again.
+    void DataChanged(const Bounds& knownBounds);
     const Bounds& LocalBounds() const { return bounds; }
 
     uint64_t Id() const { return id; }

@@ -340,7 +340,7 @@ struct ModelReader {
             Influence influence;
             for (int k = 0; hasJoints && k < 4; ++k) {
                 influence.joint[k] = static_cast<uint32_t>(Component(joints, i, k));
-                influence.weight[k] = std::max(Component(weights, i, k), 0.0f);
+                influence.weight[k] = std::clamp(Component(weights, i, k), 0.0f, 1.0f);
             }
             influences[meshIndex].push_back(influence);
         }
@@ -539,10 +539,12 @@ struct ModelReader {
             const Matrix4 first = skinned && !skin->empty() ? frame * SkinnedPlace(static_cast<size_t>(node), (*skin)[0]) : rigid;
             const bool flips = glm::determinant(glm::mat3(first)) < 0;
             const uint32_t base = static_cast<uint32_t>(into.vertices.size());
+            const glm::mat3 rigidNormals = glm::transpose(glm::inverse(glm::mat3(rigid)));
             for (size_t v = 0; v < d.vertices.size(); ++v) {
                 const Matrix4 place = skinned ? frame * SkinnedPlace(static_cast<size_t>(node), (*skin)[v]) : rigid;
                 into.vertices.push_back(Vector3(place * Vector4(d.vertices[v], 1.0f)));
-                const Vector3 normal = glm::transpose(glm::inverse(glm::mat3(place))) * d.normals[v];
+                const glm::mat3 normals = skinned ? glm::transpose(glm::inverse(glm::mat3(place))) : rigidNormals;
+                const Vector3 normal = normals * d.normals[v];
                 const float length = glm::length(normal);
                 into.normals.push_back(length > 1e-12f ? normal / length : Vector3(0, 1, 0));
                 into.uv.push_back(d.uv[v]);
@@ -567,7 +569,17 @@ struct ModelReader {
         return worlds[node];
     }
 
-    void Merge() {
+    // Whether every number in the mesh is finite: transforms that are each in range can still
+    // multiply past what a float holds.
+    static bool Finite(const MeshData& mesh) {
+        for (size_t v = 0; v < mesh.vertices.size(); ++v)
+            if (!std::isfinite(mesh.vertices[v].x + mesh.vertices[v].y + mesh.vertices[v].z) ||
+                !std::isfinite(mesh.normals[v].x + mesh.normals[v].y + mesh.normals[v].z))
+                return false;
+        return true;
+    }
+
+    bool Merge() {
         std::vector<std::vector<int>> children(out.nodes.size());
         for (size_t i = 0; i < out.nodes.size(); ++i)
             if (out.nodes[i].parent >= 0) children[static_cast<size_t>(out.nodes[i].parent)].push_back(static_cast<int>(i));
@@ -576,12 +588,14 @@ struct ModelReader {
         for (size_t i = 0; i < out.nodes.size(); ++i) World(i, known);
         MeshData all;
         for (int root : out.roots) Append(all, root, Matrix4(1.0f), Matrix4(1.0f), children);
+        if (!Finite(all)) return Fail("the node transforms place vertices past the range of a float");
         out.whole = std::make_shared<Mesh>(std::move(all), out.name);
         out.subtrees.resize(out.nodes.size());
         for (size_t i = 0; i < out.nodes.size(); ++i) {
             MeshData part;
             // The node's own transform is left out: the part comes in the node's own space.
             Append(part, static_cast<int>(i), Inverse(out.nodes[i].local), Inverse(worlds[i]), children);
+            if (!Finite(part)) return Fail("node '" + out.nodes[i].name + "' places vertices past the range of a float");
             out.subtrees[i] = std::make_shared<Mesh>(std::move(part), out.name + "#" + out.nodes[i].name);
         }
         for (const tinygltf::Material& m : gltf.materials) {
@@ -592,6 +606,7 @@ struct ModelReader {
                 break;
             }
         }
+        return true;
     }
 };
 
@@ -638,7 +653,7 @@ Model::LoadResult Model::Decode(const std::vector<uint8_t>& bytes, const std::st
     model->name = name;
     ModelReader reader{gltf, *model, {}, 0, {}, {}, {}, {}, {}};
     if (!reader.Pictures(held) || !reader.Meshes() || !reader.Nodes() || !reader.Skins()) return failed(reader.error);
-    reader.Merge();
+    if (!reader.Merge()) return failed(reader.error);
     if (model->whole->Data().indices.empty()) return failed("the model has no triangles");
     return {model, {}};
 }

@@ -1,7 +1,8 @@
 // skyclimb_courseshots OUT_DIR [CONTENT_DIR]: plays the shipped course offscreen and writes, for
 // every climbing world, the start of its first land, a moment mid-climb on its middle land and a
 // view down from the top of its last land, each as a PNG at the phone's size; each picture's line
-// in the log says how many draw calls it took. Run it after rebuilding the course and look.
+// in the log says how many draw calls and triangles it took. Run it after rebuilding the course
+// and look.
 #include "tools/common/OffscreenGame.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -112,7 +113,8 @@ bool Save(tools::OffscreenGame& game, const std::string& dir, const std::string&
     const FrameCost cost = MeasureFrames(game);
     char milliseconds[96];
     std::snprintf(milliseconds, sizeof milliseconds, "; frame %.2f ms, drawing %.2f ms of it", cost.frame, cost.drawing);
-    Log::Info("skyclimb_courseshots: " + name + ": " + std::to_string(stats.drawCalls) + " draw calls: " +
+    Log::Info("skyclimb_courseshots: " + name + ": " + std::to_string(stats.drawCalls) + " draw calls, " +
+              std::to_string(stats.triangles) + " triangles: " +
               std::to_string(stats.staticBatches) + " static batches of " + std::to_string(stats.batchedRenderers) +
               " renderers, " + std::to_string(stats.individualRenderers) + " drawn one by one" + milliseconds);
     return true;

@@ -96,19 +96,24 @@ MeshData Lathe(const std::vector<Outline>& outline, int segments) {
         }
         return glm::normalize(bandNormal(i - 1) + bandNormal(i));
     };
-    for (size_t i = 0; i + 1 < n; ++i) {
+    // A ring of vertices round the axis at one point of the outline; its first index.
+    auto ring = [&](size_t i, const Vector2& normal) {
         const uint32_t start = static_cast<uint32_t>(m.vertices.size());
-        const Vector2 n0 = pointNormal(i, i), n1 = pointNormal(i + 1, i);
         for (int s = 0; s <= segments; ++s) {
             const float a = 2 * Pi * static_cast<float>(s) / segments;
             const float c = std::cos(a), sn = std::sin(a);
-            Vertex(m, {outline[i].radius * c, outline[i].height, outline[i].radius * sn}, {n0.x * c, n0.y, n0.x * sn});
-            Vertex(m, {outline[i + 1].radius * c, outline[i + 1].height, outline[i + 1].radius * sn}, {n1.x * c, n1.y, n1.x * sn});
+            Vertex(m, {outline[i].radius * c, outline[i].height, outline[i].radius * sn}, {normal.x * c, normal.y, normal.x * sn});
         }
-        for (int s = 0; s < segments; ++s) {
-            const uint32_t a = start + 2 * static_cast<uint32_t>(s);
-            Quad(m, a, a + 2, a + 3, a + 1);
-        }
+        return start;
+    };
+    // A smooth point's normal is the same for the bands on either side, so they share its ring;
+    // a sharp one gives each band a ring of its own.
+    uint32_t previousTop = 0;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const uint32_t bottom = i > 0 && !outline[i].sharp ? previousTop : ring(i, pointNormal(i, i));
+        const uint32_t top = ring(i + 1, pointNormal(i + 1, i));
+        for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) Quad(m, bottom + s, bottom + s + 1, top + s + 1, top + s);
+        previousTop = top;
     }
     // Ends that stop short of the axis are closed with a flat cap.
     auto cap = [&](const Outline& o, float side) {

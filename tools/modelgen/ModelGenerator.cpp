@@ -317,7 +317,7 @@ std::vector<Part> Coin() {
                            {0.235f, 0.05f, true},
                            {0.215f, 0.032f, true},
                            {0, 0.032f}},
-                          48);
+                          24);
     Transform(coin, At({0, 0, 0}, {90, 0, 0}));
     Append(coin, Moved(Star(0.16f, 0.07f, 0.018f), At({0, 0, -0.03f})));
     Append(coin, Moved(Star(0.16f, 0.07f, 0.018f), At({0, 0, 0.03f}, {0, 180, 0})));
@@ -345,12 +345,13 @@ std::vector<Part> Character() {
         const float a = Pi / 2 * static_cast<float>(i) / 8;
         limb.push_back({0.48f * std::cos(a), 1 - 0.48f + 0.48f * std::sin(a)});
     }
-    MeshData limbMesh = Lathe(limb, 24);
+    MeshData limbMesh = Lathe(limb, 16);
 
     // A mitten: a rounded palm, a fist of fingers and a thumb toward the body (x) and forward.
-    MeshData hand = Ellipsoid({0.78f, 0.95f, 0.62f}, 24, 16);
-    Append(hand, Moved(Ellipsoid({0.74f, 0.5f, 0.6f}, 20, 12), At({0, -0.28f, 0.08f})));
-    MeshData thumb = Lathe({{0, -0.22f}, {0.14f, -0.18f}, {0.16f, 0}, {0.13f, 0.18f}, {0, 0.24f}}, 16);
+    // (As coarse as a hand on a phone's screen needs: the climber is remade every drawn frame.)
+    MeshData hand = Ellipsoid({0.78f, 0.95f, 0.62f}, 16, 12);
+    Append(hand, Moved(Ellipsoid({0.74f, 0.5f, 0.6f}, 14, 10), At({0, -0.28f, 0.08f})));
+    MeshData thumb = Lathe({{0, -0.22f}, {0.14f, -0.18f}, {0.16f, 0}, {0.13f, 0.18f}, {0, 0.24f}}, 10);
     Append(hand, Moved(thumb, At({0, -0.05f, 0.3f}, {-50, 0, 0})));
 
     // A shoe: rounded all round, the toe fuller than the heel, with a sole.
@@ -360,7 +361,7 @@ std::vector<Part> Character() {
     // The sole is darker than the shoe's colour.
     Paint(shoe, [](const Vector3& p, const Vector3&) { return p.y < -0.28f ? Color{0.35f, 0.33f, 0.32f, 1} : Color::White(); });
 
-    return {{"Limb", limbMesh}, {"Hand", hand}, {"Foot", shoe}, {"Ball", Ellipsoid({1, 1, 1}, 24, 16)}};
+    return {{"Limb", limbMesh}, {"Hand", hand}, {"Foot", shoe}, {"Ball", Ellipsoid({1, 1, 1}, 16, 12)}};
 }
 
 // ---- distant scenery ----

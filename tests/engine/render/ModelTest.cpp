@@ -249,6 +249,19 @@ TEST(ModelTest, BrokenModelsAreClearErrors) {
          "names a joint its skin does not have"},
         {"fewer inverse bind matrices than joints", edited([](Glb& g) { g.document["skins"][0]["joints"] = {3, 2, 1}; }, &crate),
          "fewer inverse bind matrices than joints"},
+        {"an inverse bind matrix near the largest float", edited([](Glb& g) {
+             const auto& accessor = g.document["accessors"][g.document["skins"][0]["inverseBindMatrices"].get<size_t>()];
+             const auto& view = g.document["bufferViews"][accessor["bufferView"].get<size_t>()];
+             const float huge = 3e38f;
+             std::memcpy(g.bin.data() + view.value("byteOffset", 0) + accessor.value("byteOffset", 0), &huge, 4);
+         }, &crate),
+         "past the range of a float"},
+        {"nodes whose scales multiply past the largest float", edited([](Glb& g) {
+             g.document["nodes"][0]["scale"] = {1e20, 1e20, 1e20};
+             g.document["nodes"].push_back({{"name", "Huge"}, {"scale", {1e20, 1e20, 1e20}}, {"children", {0}}});
+             g.document["scenes"][0]["nodes"] = {1};
+         }),
+         "past the range of a float"},
         {"an extension it needs", edited([](Glb& g) { g.document["extensionsRequired"] = {"KHR_draco_mesh_compression"}; }),
          "KHR_draco_mesh_compression"},
     };

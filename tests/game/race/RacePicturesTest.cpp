@@ -121,8 +121,15 @@ TEST_P(RacePicturesTest, TheGhostRunsBesideThePlayerAndTheSplitsShow) {
     EXPECT_NE(TextOf(*newLand, "Panel/Split").find("NEW BEST!"), std::string::npos) << TextOf(*newLand, "Panel/Split");
     newLand->Close();
     Run(20);
+    // The rating request that may follow the reward screen would hide the HUD in the picture.
+    if (IsOpen("RateGUI")) {
+        Screens().Close("RateGUI");
+        Run(20);
+    }
     Settle();
+    ASSERT_FALSE(IsOpen("RateGUI"));
     ASSERT_NO_FATAL_FAILURE(shots.Save("Race_new_best"));
+    shots.ExpectVisible(Play(), {"LandSplit/Panel/Time", "LandSplit/Panel/Best"}, Ink);
     EXPECT_EQ(TextOf(Play(), "LandSplit/Panel/Best"), "NEW BEST!");
 }
 

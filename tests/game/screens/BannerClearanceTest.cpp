@@ -124,6 +124,7 @@ TEST_P(BannerClearanceTest, ThePlayScreensControlsStayClearOfTheBanner) {
     auto* play = Opened<PlayGUIC>("PlayGUIC");
     ASSERT_NE(play, nullptr);
     ASSERT_TRUE(Shows(*play, "Hint"));
+    Step(); // the screens' first frame since the pictures' renderer opened
     ExpectClearOfTheBanner(play->gameObject(), "Banner_PlayGUIC_hint");
     Tap(*play, "Hint/Ok");
     ExpectClearOfTheBanner(play->gameObject(), "Banner_PlayGUIC");

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "game/data/ListWorldDataC.h"
 #include "game/flow/SelectWorldGateC.h"
 #include "support/TextOnScreen.h"
@@ -208,43 +209,66 @@ TEST_P(HudPictureTest, EveryControlOfTheHudShows) {
     API::Ads::AdManager::Ins()->IsCheating = false;
 }
 
-// The names over the hub's world gates as the first view shows them: tall enough to read on a
-// phone and clear of every control of the play screen.
-TEST_P(HudPictureTest, TheHubsGateNamesAreReadableAndClearOfTheControls) {
-    Tap(*play, "Hint/Ok");
+// The names over the hub's world gates as the first view shows them, under the first-play hint
+// and once it has gone: tall enough to read on a phone and clear of every control of the play
+// screen and of the hint's card, which covers no control either (only the readouts of a climb
+// not started yet).
+TEST_P(HudPictureTest, TheHubsGateNamesAreReadableAndClearOfTheControlsAndTheHint) {
     Run(60); // the camera settles behind the player
-    ASSERT_NO_FATAL_FAILURE(shots.Save("PlayGUIC_hub_gates"));
     Camera* camera = Camera::Main();
     ASSERT_NE(camera, nullptr);
-    std::vector<UIRect> controls;
-    for (Graphic* graphic : play->gameObject().GetComponentsInChildren<Graphic>())
-        if (graphic->gameObject().ActiveInHierarchy() && graphic->color.a > 0.01f) controls.push_back(RectOf(graphic->gameObject()).ScreenBounds());
-    int names = 0;
-    std::vector<UIRect> named;
-    for (SelectWorldGateC* gate : Lands()->firstLand()->gameObject().GetComponentsInChildren<SelectWorldGateC>()) {
-        TextMesh* title = gate->gameObject().GetComponentInChildren<TextMesh>();
-        ASSERT_NE(title, nullptr) << gate->gameObject().Name();
-        SCOPED_TRACE(title->Text());
-        ++names;
-        for (const UIRect& line : testsupport::TextLinesOnScreen(*title, *camera)) {
-            if (GetParam().width == 720) {
-                EXPECT_GE(line.size.y, 28.0f) << "its letters' height in pixels";
-            }
-            EXPECT_GE(line.min.x, 0.0f);
-            EXPECT_LE(line.Max().x, float(GetParam().width));
-            for (const UIRect& control : controls) {
-                const UIRect overlap = line.Intersect(control);
-                EXPECT_TRUE(overlap.size.x <= 0 || overlap.size.y <= 0) << "under a control at " << control.min.x << ","
-                                                                        << control.min.y << " " << control.size.x << "x" << control.size.y;
-            }
-            for (const UIRect& other : named) {
-                const UIRect overlap = line.Intersect(other);
-                EXPECT_TRUE(overlap.size.x <= 0 || overlap.size.y <= 0) << "over another gate's name";
-            }
+    GameObject& hint = *Find(*play, "Hint");
+    auto apart = [](const UIRect& a, const UIRect& b) {
+        const UIRect overlap = a.Intersect(b);
+        return overlap.size.x <= 0 || overlap.size.y <= 0;
+    };
+    auto at = [](const UIRect& r) {
+        return std::to_string(int(r.min.x)) + "," + std::to_string(int(r.min.y)) + " " + std::to_string(int(r.size.x)) + "x" +
+               std::to_string(int(r.size.y));
+    };
+    for (const bool hintUp : {true, false}) {
+        SCOPED_TRACE(hintUp ? "under the hint" : "the hint closed");
+        if (!hintUp) Tap(*play, "Hint/Ok");
+        ASSERT_EQ(Shows(*play, "Hint"), hintUp);
+        ASSERT_NO_FATAL_FAILURE(shots.Save(hintUp ? "PlayGUIC_hub_gates_hint" : "PlayGUIC_hub_gates"));
+        std::vector<UIRect> controls;
+        for (Graphic* graphic : play->gameObject().GetComponentsInChildren<Graphic>()) {
+            GameObject& element = graphic->gameObject();
+            if (!element.ActiveInHierarchy() || graphic->color.a <= 0.01f) continue;
+            const UIRect rect = RectOf(element).ScreenBounds();
+            controls.push_back(rect);
         }
-        for (const UIRect& line : testsupport::TextLinesOnScreen(*title, *camera)) named.push_back(line);
+        int buttons = 0;
+        for (Selectable* control : play->gameObject().GetComponentsInChildren<Selectable>()) {
+            GameObject& element = control->gameObject();
+            if (!hintUp || !element.ActiveInHierarchy() || element.transform().IsChildOf(hint.transform())) continue;
+            ++buttons;
+            const UIRect rect = RectOf(element).ScreenBounds();
+            EXPECT_TRUE(apart(rect, RectOf(hint).ScreenBounds())) << element.Name() << " at " << at(rect) << " under the hint";
+        }
+        if (hintUp) {
+            EXPECT_GE(buttons, 7) << "the menu, slow-motion, booster and jump buttons";
+        }
+        int names = 0;
+        std::vector<UIRect> named;
+        for (SelectWorldGateC* gate : Lands()->firstLand()->gameObject().GetComponentsInChildren<SelectWorldGateC>()) {
+            TextMesh* title = gate->gameObject().GetComponentInChildren<TextMesh>();
+            ASSERT_NE(title, nullptr) << gate->gameObject().Name();
+            SCOPED_TRACE(title->Text());
+            ++names;
+            for (const UIRect& line : testsupport::TextLinesOnScreen(*title, *camera)) {
+                if (GetParam().width == 720) {
+                    EXPECT_GE(line.size.y, 28.0f) << "its letters' height in pixels";
+                }
+                EXPECT_GE(line.min.x, 0.0f);
+                EXPECT_LE(line.Max().x, float(GetParam().width));
+                for (const UIRect& control : controls) EXPECT_TRUE(apart(line, control)) << "under a control at " << at(control);
+                for (const UIRect& other : named) EXPECT_TRUE(apart(line, other)) << "over another gate's name";
+            }
+            for (const UIRect& line : testsupport::TextLinesOnScreen(*title, *camera)) named.push_back(line);
+        }
+        EXPECT_EQ(names, static_cast<int>(Data().Worlds()->Datas.size()) - 1) << "a gate per world beside the hub";
     }
-    EXPECT_EQ(names, static_cast<int>(Data().Worlds()->Datas.size()) - 1) << "a gate per world beside the hub";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, HudPictureTest, ::testing::ValuesIn(testsupport::PhoneSizes),

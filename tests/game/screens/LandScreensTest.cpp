@@ -303,6 +303,8 @@ TEST_F(LandScreensTest, TheWorldLoadingScreenSaysNextWorldOnlyOnTheWayUp) {
 TEST_F(LandScreensTest, TheDownloadPromptAsksThenFollowsTheProgress) {
     DownloadGUIC* screen = Screens().Open<DownloadGUIC>();
     ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(Shows(*screen, "Panel/Ask/Start")) << "one message before it is asked anything";
+    EXPECT_FALSE(Shows(*screen, "Panel/Ask/Fail"));
     const struct {
         int64_t bytes;
         const char* shown;

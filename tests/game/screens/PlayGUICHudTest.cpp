@@ -10,6 +10,7 @@
 #include "engine/platform/GlWindow.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -283,6 +284,7 @@ protected:
 
 TEST_F(PlayGUICHudScreenshotTest, TheCoinBarHeightAndClockAreDrawnAtThePhoneSize) {
     data->SetCoin(1250);
+    PlayerPrefs::SetInt("ShowTutorial", 1); // a player well into the climb closed the first-play hint long ago
     PlayGUIC* play = OpenHud();
     ASSERT_NE(play, nullptr);
     PlayerC::OnUpdateHeight.Invoke(37.5f);
