@@ -29,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -238,11 +239,16 @@ void BM_ShippedCourse(benchmark::State& state) {
     int renderers = 0;
     for (engine::MeshRenderer* m : engine::MeshRenderer::All()) renderers += m->IsActiveAndEnabled();
     uint64_t allocations = 0;
+    double stepSeconds = 0;
     {
         NoDriver stubs(state.range(0) == 0);
         for (auto _ : state) {
             state.PauseTiming();
+            // The game's own step, untimed by the benchmark but shown beside it: the frame's
+            // whole CPU cost is the step and the drawing.
+            const auto stepStart = std::chrono::steady_clock::now();
             step();
+            stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
             const uint64_t before = benchsupport::Allocations();
             state.ResumeTiming();
             r.DrawFrame();
@@ -253,6 +259,7 @@ void BM_ShippedCourse(benchmark::State& state) {
         }
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["step_us"] = stepSeconds * 1e6 / static_cast<double>(state.iterations());
     state.counters["renderers"] = renderers;
     state.counters["lands"] = static_cast<double>(LandManagerC::Ins()->lands.size());
     Report(state, r.Stats());

@@ -1,5 +1,6 @@
-// The world-selection area: a round plaza on a walled cloud deck, with a gate per world, stands to
-// try a skin and a vehicle, and a short practice tower with the checkpoint.
+// The world-selection area: a round plaza on a walled cloud deck, with a gate per world and low
+// walls that lead a new player into the first, stands to try a skin and a vehicle, and a short
+// practice tower with the checkpoint.
 #pragma once
 
 #include "tools/landgen/LandBuilder.h"

@@ -85,28 +85,28 @@ Rest LandBuilder::AddRest(const V3& centre, double yaw, double half) {
     return rests.back();
 }
 
-void LandBuilder::Ground(const GroundPlan& plan) {
+void LandBuilder::Ground(const GroundPlan& plan, const std::string& wallMaterial) {
     // A hair under the start deck's top, so the two never draw into each other.
     const double top = -0.05, thickness = 1.0;
     // Too high to jump or climb over; the volume is tall enough that a fall at full speed is
     // inside it for a frame before it lands.
     const double wallHeight = 3.0, wall = 1.0, volumeHeight = 8.0;
     // Drawn as plain boxes: the rounded block models would stretch their edges over the whole floor.
-    auto box = [&](const std::string& name, const V3& at, const V3& size) {
-        Json components = Mesh("Cube", style.ground);
+    auto box = [&](const std::string& name, const V3& at, const V3& size, const std::string& material) {
+        Json components = Mesh("Cube", material);
         components.push_back(Json{{"type", "BoxCollider"}});
         objects.push_back(Json{{"name", name}, {"transform", Transform(at, 0, &size)}, {"components", components}});
     };
     const V3 size{plan.hi.x - plan.lo.x, thickness, plan.hi.z - plan.lo.z};
     const V3 middle{(plan.lo.x + plan.hi.x) / 2, top, (plan.lo.z + plan.hi.z) / 2};
-    box("Ground", middle - Up(thickness / 2), size);
+    box("Ground", middle - Up(thickness / 2), size, style.ground);
     for (int side = 0; side < 4; ++side) {
         const bool alongX = side < 2;
         const double sign = side % 2 ? 1 : -1;
         const V3 at = alongX ? V3{middle.x, top + wallHeight / 2, middle.z + sign * (size.z + wall) / 2}
                              : V3{middle.x + sign * (size.x + wall) / 2, top + wallHeight / 2, middle.z};
         const V3 extent = alongX ? V3{size.x + 2 * wall, wallHeight, wall} : V3{wall, wallHeight, size.z};
-        box(Name("GroundWall"), at, extent);
+        box(Name("GroundWall"), at, extent, wallMaterial.empty() ? style.ground : wallMaterial);
     }
     // Grow's margins take the volume 1 m under the top and 2.6 m over the given height.
     Grow({plan.lo.x, top, plan.lo.z}, {plan.hi.x, top + volumeHeight - 2.6, plan.hi.z});

@@ -80,7 +80,8 @@ public:
     Rest AddRest(const V3& centre, double yaw, double half = 1.75);
     // The ground under the whole world, its top just under the start deck's, walled round, with
     // the land's volume over it: a fall that ends there records this land as the one stood on.
-    void Ground(const GroundPlan& plan);
+    // The walls are of `wallMaterial`, or of the ground's when none is given.
+    void Ground(const GroundPlan& plan, const std::string& wallMaterial = "");
     void Coin(const V3& at);
     // A trigger volume that sends `transporter` home when the player walks through it.
     void Reseter(const std::string& transporter, const V3& centre, double yaw);

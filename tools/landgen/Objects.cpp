@@ -61,10 +61,14 @@ Json Gate(const std::string& name, const std::string& component, const Json& fie
     const std::string model = portal ? "Models/Portal" : "Models/Gate";
     Json children = Json::array({Model(portal ? "Ring" : "Arch", model + (portal ? "#Ring" : "#Arch"), "Materials/Course/Stone"),
                                  Model("Surface", model + "#Surface", "Materials/Portal")});
-    // Its lines stand on the top of the arch or ring.
-    Json text{{"name", "Title"}, {"transform", Json{{"position", Arr({0, portal ? 3.85 : 4.45, 0})}}},
-              {"components", Json::array({Json{{"type", "TextMesh"}, {"text", title}, {"characterSize", titleSize}, {"anchor", "LowerCenter"},
-                                               {"billboard", true}}})}};
+    // A portal's lines stand on the top of its ring. A gate's stand on its arch, low enough to
+    // stay clear of the panels along the top of a phone's screen, and a little in front of it,
+    // toward whoever walks up to it, so that the stones do not hide them; in dark ink, which
+    // reads over the pale stone, the sky and the glow alike.
+    const V3 titleAt = portal ? V3{0, 3.85, 0} : V3{0, 2.7, -1.2};
+    Json label{{"type", "TextMesh"}, {"text", title}, {"characterSize", titleSize}, {"anchor", "LowerCenter"}, {"billboard", true}};
+    if (!portal) label["color"] = "#1A2440";
+    Json text{{"name", "Title"}, {"transform", Json{{"position", Arr(titleAt)}}}, {"components", Json::array({label})}};
     children.push_back(text);
     return Json{{"name", name}, {"transform", Transform(at, yaw)}, {"components", components}, {"children", children}};
 }

@@ -1,7 +1,8 @@
 // A new player's first climb on a fresh install, as the game ships: no saved progress, no
 // setting, the local house-advert network. The autopilot climbs the whole course with a thumb's
 // touches and takes the offers a keen player takes (a gift's rewarded advert); whenever the
-// coins reach the cheapest skin or hat not owned yet, the player stops and buys it in the shop;
+// coins reach the cheapest skin or hat not owned yet, the player stops and buys it in the shop
+// with taps on the screen;
 // at the top, rewarded adverts on the skin screen bring the rest. The run reports what it earned
 // and owned, so the economy's figures can be read off it.
 #include "api/ads/AdManager.h"
@@ -10,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "extension/gui/GUIController.h"
 #include "game/autopilot/AutopilotC.h"
 #include "game/data/DataManagerC.h"
@@ -26,7 +29,7 @@
 #include "game/screens/ShopItemC.h"
 #include "game/screens/SkinGUIC.h"
 #include "game/screens/SkinItemC.h"
-#include "game/screens/TabC.h"
+#include "support/Touch.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +39,7 @@
 
 using namespace engine;
 using KeloExtension::GUI::GUIController;
+using testsupport::Touch;
 
 namespace {
 
@@ -74,33 +78,53 @@ protected:
         const auto& hats = Data().Hats()->Datas;
         return std::find(hats.begin(), hats.end(), &item) != hats.end();
     }
-    // The shop's buttons, pressed as a player taps them: a skin on the skin screen (the play
-    // screen's shop button), a hat in the shop's hat tab.
+    // A finger on the screen, once no advert covers it.
+    static void Tap(GameObject& target) {
+        for (int i = 0; i < 60 * 60 && Network() && Network()->Showing(); ++i) Frames(1);
+        Touch::Tap(target);
+    }
+    static void Tap(Component& root, const char* path) {
+        Transform* found = root.transform().Find(path);
+        ASSERT_NE(found, nullptr) << path;
+        Tap(found->gameObject());
+    }
+    // A finger on a button in a list: the list is dragged first until the button lies in its view.
+    static void TapInList(GameObject& button) {
+        if (auto* scroll = button.GetComponentInParent<ScrollRect>()) {
+            // The view the list clips to: its viewport, else the scroll view itself.
+            const UIRect view = RectOf(scroll->viewport ? scroll->viewport->gameObject() : scroll->gameObject()).ScreenRect();
+            for (int i = 0; i < 12; ++i) {
+                const UIRect at = RectOf(button).ScreenRect();
+                if (at.min.y >= view.min.y && at.Max().y <= view.Max().y) break;
+                const Vector2 way{0, at.Center().y < view.Center().y ? view.size.y * 0.25f : -view.size.y * 0.25f};
+                Touch::Drag(view.Center() - way, view.Center() + way, 12);
+                Frames(60); // the list glides to a stop
+            }
+        }
+        Tap(button);
+    }
+    // The shop's buttons, tapped as a player taps them: a skin on the skin screen (the play
+    // screen's shop button), a hat in the shop's hat tab (the skin screen's HATS button).
     static void Buy(ShopDataC& item) {
+        ASSERT_NO_FATAL_FAILURE(OpenSkinScreen());
         if (IsHat(item)) {
-            GUIController::Ins()->Open<ShopGUIC>();
-            Frames(30);
+            SkinGUIC* skins = Screen<SkinGUIC>("SkinGUIC");
+            ASSERT_NO_FATAL_FAILURE(Tap(*skins, "Panel/ShopButton"));
             ShopGUIC* shop = Screen<ShopGUIC>("ShopGUIC");
             ASSERT_NE(shop, nullptr);
-            shop->tabs.at(1)->gameObject().GetComponent<Button>()->Press();
-            Frames(10);
             for (auto& cell : shop->listHat->spawnedItems)
-                if (cell && cell->id() == item.ID) cell->buyButton->Press();
-            Frames(3);
-            GUIController::Ins()->Close("ShopGUIC");
-        } else {
-            ASSERT_NO_FATAL_FAILURE(OpenSkinScreen());
-            if (SkinItemC* row = Row(item)) row->rewardButton->button->Press();
-            Frames(3);
-            GUIController::Ins()->Close("SkinGUIC");
+                if (cell && cell->id() == item.ID) TapInList(cell->buyButton->gameObject());
+            ASSERT_NO_FATAL_FAILURE(Tap(*shop, "Panel/Close"));
+        } else if (SkinItemC* row = Row(item)) {
+            TapInList(row->rewardButton->button->gameObject());
         }
+        ASSERT_NO_FATAL_FAILURE(Tap(*Screen<SkinGUIC>("SkinGUIC"), "Panel/Close"));
         Frames(30);
     }
     static void OpenSkinScreen() {
         auto* play = GUIController::Ins()->instantiatedGUIs["PlayGUIC"].Get();
         ASSERT_NE(play, nullptr);
-        play->transform().Find("ShopButton")->gameObject().GetComponent<Button>()->Press();
-        Frames(30);
+        ASSERT_NO_FATAL_FAILURE(Tap(*play, "ShopButton"));
         ASSERT_NE(Screen<SkinGUIC>("SkinGUIC"), nullptr);
     }
     static SkinItemC* Row(const ShopDataC& skin) {
@@ -184,7 +208,7 @@ TEST_F(NewPlayerRunTest, AFreshInstallClimbsTheCourseEarnsAFirstItemSoonAndOwnsT
     ASSERT_TRUE(IsOpen("CompleteGameGUIC"));
     Destroy(&pilot->gameObject());
     Frames(30); // the screen's show animation, which holds taps back
-    Screen<CompleteGameGUIC>("CompleteGameGUIC")->replayButton->Press();
+    ASSERT_NO_FATAL_FAILURE(Tap(Screen<CompleteGameGUIC>("CompleteGameGUIC")->replayButton->gameObject()));
     for (int i = 0; i < 60 * 30 && !(Lands()->currentWorld == Data().Worlds()->Datas.front() && Player()->IsActivated()); ++i)
         Frames(1);
     ASSERT_EQ(Lands()->StandingLand()->ID, Data().Worlds()->FirstLand()->ID) << "played again from the very start";
@@ -199,7 +223,7 @@ TEST_F(NewPlayerRunTest, AFreshInstallClimbsTheCourseEarnsAFirstItemSoonAndOwnsT
     int advertsForSkins = 0;
     for (ShopDataC* skin : Data().ShopSkins()->Datas) {
         for (int attempt = 0; attempt < 20 && !skin->IsOwned(); ++attempt) {
-            Row(*skin)->rewardButton->button->Press();
+            TapInList(Row(*skin)->rewardButton->button->gameObject());
             if (Network()->Showing()) {
                 ++advertsForSkins;
                 while (Network()->Showing()) Frames(1);
@@ -207,7 +231,7 @@ TEST_F(NewPlayerRunTest, AFreshInstallClimbsTheCourseEarnsAFirstItemSoonAndOwnsT
             Frames(60 * 5); // no advert was there (it is loading): a player taps again a while later
         }
     }
-    GUIController::Ins()->Close("SkinGUIC");
+    ASSERT_NO_FATAL_FAILURE(Tap(*Screen<SkinGUIC>("SkinGUIC"), "Panel/Close"));
     Frames(30);
 
     // Climbing again with every skin owned, the walking offers are boosters.

@@ -9,8 +9,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/render/MeshRenderer.h"
 #include "extension/RecylableObject.h"
+#include "game/autopilot/VirtualThumbs.h"
 #include "game/data/WorldDatasC.h"
 #include "game/flow/GameSceneFixture.h"
+#include "game/flow/SelectWorldGateC.h"
 #include "game/level/GlassC.h"
 #include "game/player/EnvironmentForceC.h"
 #include "game/screens/GoBackGUIC.h"
@@ -114,6 +116,11 @@ protected:
         Frame();
     }
     static const LandDataC& LandOf(size_t world, size_t land) { return *Worlds().Datas[world]->Datas[land]; }
+    static const Transform* HubGateInto(const WorldDatasC& world) {
+        for (SelectWorldGateC* gate : Lands()->firstLand()->gameObject().GetComponentsInChildren<SelectWorldGateC>())
+            if (gate->destinationWorld == &world) return &gate->transform();
+        return nullptr;
+    }
     // Stands the player on `standing` after climbing as high as `highest`.
     static void ClimbedTo(const LandDataC& highest, const LandDataC& standing) {
         Lands()->Go(highest);
@@ -220,6 +227,18 @@ std::vector<std::string> ShippedWorlds() {
 
 class EveryEdgeTest : public FallTest, public testing::WithParamInterface<std::string> {};
 
+// A careless start: holding forward and to one side for a while, then only forward.
+struct Veer {
+    Key side;
+    float seconds;
+};
+std::ostream& operator<<(std::ostream& out, const Veer& veer) {
+    return out << (veer.side == Key::D ? "right" : "left") << " for " << veer.seconds << " s";
+}
+class CarelessStartTest : public FallTest, public testing::WithParamInterface<Veer> {};
+// The index in the catalogue of a world that a player walks to on purpose.
+class SteeredStartTest : public FallTest, public testing::WithParamInterface<size_t> {};
+
 } // namespace
 
 // Stepping off any edge of any deck of any land, and holding forward on: the fall ends within
@@ -308,6 +327,63 @@ TEST_F(FallTest, HoldingForwardFromAFreshStartLeadsIntoTheFirstWorld) {
     Seconds(0.5f);
     EXPECT_EQ(Lands()->StandingLand()->ID, LandOf(1, 0).ID);
 }
+
+// A new player who veers off the straight line for a moment, then holds forward, ends in the
+// first world's gate or stays in the hub: never in a later world.
+TEST_P(CarelessStartTest, VeeringThenHoldingForwardNeverLeadsIntoALaterWorld) {
+    Begin();
+    events.clear();
+    Input::InjectKey(Key::W, true);
+    Input::InjectKey(GetParam().side, true);
+    Seconds(GetParam().seconds);
+    Input::InjectKey(GetParam().side, false);
+    Seconds(5);
+    Input::InjectKey(Key::W, false);
+    Seconds(1);
+    for (const std::string& event : events)
+        if (event.rfind("select_land:", 0) == 0) {
+            EXPECT_EQ(event, "select_land:" + Worlds().Datas[1]->ID);
+        }
+    const WorldDatasC* world = Lands()->currentWorld;
+    EXPECT_TRUE(world == Worlds().Datas[0] || world == Worlds().Datas[1]) << "in " << (world ? world->ID : "no world");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, CarelessStartTest,
+                         testing::ValuesIn(std::vector<Veer>{{Key::D, 0.3f}, {Key::D, 0.6f}, {Key::D, 0.9f}, {Key::D, 1.3f}, {Key::D, 1.6f},
+                                                             {Key::D, 2.0f}, {Key::A, 0.3f}, {Key::A, 0.6f}, {Key::A, 0.9f}, {Key::A, 1.3f},
+                                                             {Key::A, 1.6f}, {Key::A, 2.0f}}));
+
+// A player who means to go to a later world steers there with the stick: to the gate's outer
+// side, round the wall in front of it, and in.
+TEST_P(SteeredStartTest, SteeringRoundTheWallsEntersEveryLaterWorldsGate) {
+    Begin();
+    WorldDatasC* world = Worlds().Datas[GetParam()];
+    const Transform* gate = HubGateInto(*world);
+    const Transform* first = HubGateInto(*Worlds().Datas[1]);
+    ASSERT_TRUE(gate && first) << world->ID;
+    const Vector3 outward = math::Normalized(Vector3(gate->Position().x - first->Position().x, 0, gate->Position().z - first->Position().z));
+    events.clear();
+    VirtualThumbs thumbs;
+    for (const Vector3& target : {gate->Position() + outward * 3.5f, gate->Position()}) {
+        for (int i = static_cast<int>(15 / frame); i > 0 && Lands()->currentWorld == Worlds().Datas[0]; --i) {
+            const Vector3 at = Player()->transform().Position();
+            const Vector3 to(target.x - at.x, 0, target.z - at.z);
+            if (math::Magnitude(to) < 0.4f) break;
+            const Vector3 stick = math::Inverse(math::Euler(0, Player()->_mcamera->transform().EulerAngles().y, 0)) * math::Normalized(to);
+            thumbs.Steer({stick.x, stick.z});
+            thumbs.EndFrame();
+            Frame();
+        }
+    }
+    thumbs.ReleaseAll();
+    Seconds(1);
+    EXPECT_NE(std::find(events.begin(), events.end(), "select_land:" + world->ID), events.end());
+    for (int i = static_cast<int>(10 / frame); i > 0 && !(Lands()->currentWorld == world && Player()->IsActivated()); --i) Frame();
+    Seconds(0.5f);
+    EXPECT_EQ(Lands()->StandingLand()->ID, world->Datas.front()->ID);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SteeredStartTest, testing::Values(2, 3));
 
 // Nothing on the hub that a new player climbs leads into a gate: walking off any edge of it, and
 // on for a while, leaves the player in the hub.
