@@ -27,6 +27,14 @@ bool DrawsLike(const Material& part, const Material& whole) {
 
 } // namespace
 
+bool CombinedMeshRenderer::Combines(const MeshRenderer& part) const {
+    const auto* own = GetComponent<MeshRenderer>();
+    if (!own || &part == own || !own->sharedMaterial() || !part.transform().IsChildOf(transform())) return false;
+    if (!IsPart(part.gameObject()) || !part.SharedMesh()) return false;
+    const std::shared_ptr<Material>& material = part.sharedMaterial();
+    return material && DrawsLike(*material, *own->sharedMaterial());
+}
+
 void CombinedMeshRenderer::Gather() {
     gathered = true;
     parts.clear();
@@ -34,9 +42,8 @@ void CombinedMeshRenderer::Gather() {
     auto* filter = GetComponent<MeshFilter>();
     if (!own || !filter || !own->sharedMaterial()) return;
     for (MeshRenderer* renderer : gameObject().GetComponentsInChildren<MeshRenderer>(true)) {
-        if (renderer == own || !renderer->Enabled() || !IsPart(renderer->gameObject()) || !renderer->SharedMesh()) continue;
+        if (!renderer->Enabled() || !Combines(*renderer)) continue;
         const std::shared_ptr<Material>& material = renderer->sharedMaterial();
-        if (!material || !DrawsLike(*material, *own->sharedMaterial())) continue;
         parts.push_back({renderer, material->MainColor()});
         renderer->SetEnabled(false);
     }

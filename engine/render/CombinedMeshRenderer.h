@@ -28,6 +28,9 @@ public:
     // The parts drawn as one (gathered on the first drawn frame after it is enabled).
     size_t PartCount() const { return parts.size(); }
     const std::shared_ptr<Mesh>& Combined() const { return combined; }
+    // Whether `part` is one it draws as part of the whole, with the materials both have now (one
+    // made see-through would draw itself).
+    bool Combines(const MeshRenderer& part) const;
 
     void LateUpdate() override;
     void OnDisable() override;

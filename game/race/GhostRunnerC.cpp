@@ -2,6 +2,7 @@
 
 #include "engine/anim/BipedIK.h"
 #include "engine/anim/FootGrounder.h"
+#include "engine/render/CombinedMeshRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/data/DataManagerC.h"
 #include "game/data/ListShopDataC.h"
@@ -87,7 +88,11 @@ void GhostRunnerC::MakeFigure() {
 void GhostRunnerC::Tint(const engine::Color& color) {
     if (!model || color == tintedWith) return;
     tintedWith = color;
+    // The parts the character draws as one keep their own materials and the whole's is tinted:
+    // the figure stays one draw call, where each see-through part would draw alone.
+    const auto* combiner = model->gameObject().GetComponentInChildren<engine::CombinedMeshRenderer>(true);
     for (engine::MeshRenderer* part : model->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (combiner && combiner->Enabled() && combiner->Combines(*part)) continue;
         // On the first tint a part shows its skin's own material; after that, one of ours.
         const std::shared_ptr<engine::Material>& current = part->sharedMaterial();
         auto ours = std::find_if(tinted.begin(), tinted.end(), [&](const TintedMaterial& t) { return t.material == current; });

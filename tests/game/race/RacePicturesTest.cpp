@@ -56,16 +56,19 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
         return done();
     }
-    // The share of the screen that changes when the ghost's figure is hidden.
+    // The share of the screen that changes when the ghost's figure is hidden; `ghostDrawCalls`
+    // takes the draw calls it costs.
     float GhostShare() {
         GameObject& figure = Clock().ghost->Model()->gameObject();
         std::vector<uint8_t> with, without;
         int w = 0, h = 0;
         offscreen.renderer->DrawFrame();
         offscreen.renderer->ReadPixels(with, w, h);
+        const int drawCallsWith = offscreen.renderer->Stats().drawCalls;
         figure.SetActive(false);
         offscreen.renderer->DrawFrame();
         offscreen.renderer->ReadPixels(without, w, h);
+        ghostDrawCalls = drawCallsWith - offscreen.renderer->Stats().drawCalls;
         figure.SetActive(true);
         size_t changed = 0;
         for (size_t i = 0; i + 3 < with.size(); i += 4)
@@ -77,6 +80,7 @@ protected:
     testsupport::OffscreenRenderer offscreen;
     testsupport::ScreenShots shots{offscreen};
     AutopilotC* pilot = nullptr;
+    int ghostDrawCalls = 0;
 };
 
 TEST_P(RacePicturesTest, TheGhostRunsBesideThePlayerAndTheSplitsShow) {
@@ -95,6 +99,8 @@ TEST_P(RacePicturesTest, TheGhostRunsBesideThePlayerAndTheSplitsShow) {
     ASSERT_TRUE(Clock().ghost->IsShown());
     ASSERT_NO_FATAL_FAILURE(shots.Save("Race_ghost_beside_player"));
     EXPECT_GT(GhostShare(), 0.003f) << "the ghost shows on screen";
+    EXPECT_GE(ghostDrawCalls, 1);
+    EXPECT_LE(ghostDrawCalls, 2) << "the see-through figure is drawn as one, as the player's is";
     shots.ExpectVisible(Play(), {"LandSplit/Panel"});
     shots.ExpectVisible(Play(), {"LandSplit/Panel/Time", "LandSplit/Panel/Best"}, Ink);
     EXPECT_EQ(TextOf(Play(), "LandSplit/Panel/Best").rfind('+', 0), 0u) << "behind the ghost: " << TextOf(Play(), "LandSplit/Panel/Best");
