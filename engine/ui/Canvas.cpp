@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIComponentKind.h"
 #include "engine/ui/UIRaycastList.h"
 #include "engine/ui/UISystem.h"
 #include "engine/platform/Screen.h"
@@ -30,14 +31,14 @@ void Collect(const Transform& t, std::vector<Graphic*>& out) {
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Collect(transform(), out); }
 
 float Canvas::ScaleFactor() const {
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
+    if (auto* scaler = UIComponentOf<CanvasScaler>(gameObject(), IsScaler); scaler && scaler->Enabled())
         return scaler->ComputeScaleFactor(SafeAreaRect().size);
     return 1.0f;
 }
 
 bool Canvas::IsRootCanvas() const {
     for (Transform* t = transform().Parent(); t; t = t->Parent())
-        if (t->gameObject().GetComponent<Canvas>()) return false;
+        if (UIComponentOf<Canvas>(t->gameObject(), IsCanvas)) return false;
     return true;
 }
 

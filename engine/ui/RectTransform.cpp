@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIComponentKind.h"
 #include "engine/ui/UIRaycastList.h"
 #include "engine/platform/Screen.h"
 
@@ -44,7 +45,7 @@ RectTransform::Placement RectTransform::ScreenPlacement() const {
     if (RectTransform* parent = ParentRect()) {
         const Placement p = parent->ScreenPlacement();
         PlaceUnder(&p, nullptr, out);
-    } else if (auto* canvas = GetComponent<Canvas>()) {
+    } else if (auto* canvas = UIComponentOf<Canvas>(gameObject(), IsCanvas)) {
         const float factor = canvas->ScaleFactor();
         PlaceUnder(nullptr, &factor, out);
     } else {
@@ -152,7 +153,7 @@ void RectTransform::OnDestroy() { UIRaycastList::MarkChanged(); }
 Canvas* RectTransform::RootCanvas() const {
     Canvas* found = nullptr;
     for (const Transform* t = &transform(); t; t = t->Parent())
-        if (auto* c = t->gameObject().GetComponent<Canvas>()) found = c;
+        if (auto* c = UIComponentOf<Canvas>(t->gameObject(), IsCanvas)) found = c;
     return found;
 }
 

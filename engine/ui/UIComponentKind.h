@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 #include <array>
 #include <cstdint>
@@ -39,6 +40,16 @@ inline uint16_t UIKindOf(const Component& component) {
     const ComponentType* type = &component.Type();
     detail::UIKindSlot& slot = detail::recentUIKinds[(reinterpret_cast<uintptr_t>(type) / 8) % detail::recentUIKinds.size()];
     return slot.type == type ? slot.kind : detail::FindUIKind(component, slot);
+}
+
+// The object's first component of `kind` that is not being destroyed, as `GetComponent` finds it
+// but without its dynamic casts, which fail on nearly every object of the walks up a UI tree that
+// each frame makes. T is the class of that kind (Canvas for IsCanvas).
+template <class T>
+T* UIComponentOf(const GameObject& object, UIComponentKind kind) {
+    for (const auto& c : object.Components())
+        if ((UIKindOf(*c) & kind) && !c->IsDestroyQueued()) return static_cast<T*>(c.get());
+    return nullptr;
 }
 
 } // namespace engine

@@ -7,6 +7,17 @@
 #include "game/race/RaceTime.h"
 
 #include <cmath>
+#include <string_view>
+
+namespace {
+
+// A label that is not a time is set again only when it changes: made anew each tenth of a second,
+// one longer than a short string's inline room cost a heap allocation every time.
+void ShowLabel(engine::Text& text, std::string_view label) {
+    if (text.text() != label) text.SetText(std::string(label));
+}
+
+} // namespace
 
 void LandSplitDisplayC::Start() {
     startToken = RaceClockC::OnLandStarted.Subscribe([this](LandDataC*) {
@@ -65,8 +76,8 @@ void LandSplitDisplayC::ShowRunning() {
     // Short enough to need no heap allocation: the split, then the raced ghost's time.
     if (raced) bestText->SetText(RaceTime::Split(*split) + " / " + RaceTime::Text(ghost->Ghost().seconds));
     else if (best) bestText->SetText("BEST " + RaceTime::Text(*best));
-    else if (ghost && ghost->IsPlaying() && ghost->Kind() == GhostKind::Guide) bestText->SetText("FOLLOW THE GUIDE");
-    else bestText->SetText("NO BEST YET");
+    else if (ghost && ghost->IsPlaying() && ghost->Kind() == GhostKind::Guide) ShowLabel(*bestText, "FOLLOW THE GUIDE");
+    else ShowLabel(*bestText, "NO BEST YET");
     bestText->color = raced ? color : normalColor;
 }
 
