@@ -31,11 +31,12 @@ void CompleteGameGUIC::SetClimb(float seconds, float height) {
         const std::optional<BestTime> best = course ? PersonalBests::Get(RaceScope::Course, "") : std::nullopt;
         bestText->gameObject().SetActive(best.has_value());
         if (best && course->newBest) {
-            bestText->SetText(course->previousBest ? "NEW BEST! " + RaceTime::Split(*course->Split()) : std::string("NEW BEST!"));
+            if (course->previousBest) bestText->SetPattern("NEW BEST! {0}", {RaceTime::Split(*course->Split())});
+            else bestText->SetText("NEW BEST!");
             bestText->color = newBestColor;
         } else if (best) {
-            bestText->SetText("Best: " + RaceTime::Text(best->seconds) + " on " + RaceTime::Day(best->date) + "  " +
-                              RaceTime::Split(course->seconds - best->seconds));
+            bestText->SetPattern("Best: {0} on {1}  {2}", {RaceTime::Text(best->seconds), RaceTime::Day(best->date),
+                                                           RaceTime::Split(course->seconds - best->seconds)});
         }
     }
     if (heightText) heightText->SetPattern("Height: {0}m", {std::to_string(engine::math::TruncateToInt32(height))});

@@ -14,9 +14,14 @@
 
 namespace {
 
-std::string BestLine(const std::string& what, const std::optional<BestTime>& best, const char* none) {
-    if (!best) return what + ": " + none;
-    return what + ": " + RaceTime::Text(best->seconds) + ", set " + RaceTime::Day(best->date);
+void ShowLandBest(engine::Text& text, const std::string& land, const std::optional<BestTime>& best) {
+    if (!best) return text.SetPattern("{0}: no best yet", {land});
+    text.SetPattern("{0}: {1}, set {2}", {land, RaceTime::Text(best->seconds), RaceTime::Day(best->date)});
+}
+
+void ShowCourseBest(engine::Text& text, const std::optional<BestTime>& best) {
+    if (!best) return text.SetText("Course: not climbed whole yet");
+    text.SetPattern("Course: {0}, set {1}", {RaceTime::Text(best->seconds), RaceTime::Day(best->date)});
 }
 
 } // namespace
@@ -52,9 +57,11 @@ void GhostGUIC::Open() {
 void GhostGUIC::ShowBests() {
     const LandManagerC* lands = LandManagerC::Ins();
     const LandDataC* land = lands ? lands->StandingLand() : nullptr;
-    if (landBestText)
-        landBestText->SetText(land ? BestLine(land->Name, PersonalBests::Get(RaceScope::Land, land->ID), "no best yet") : std::string());
-    if (courseBestText) courseBestText->SetText(BestLine("Course", PersonalBests::Get(RaceScope::Course, ""), "not climbed whole yet"));
+    if (landBestText) {
+        if (land) ShowLandBest(*landBestText, land->Name, PersonalBests::Get(RaceScope::Land, land->ID));
+        else landBestText->SetText("");
+    }
+    if (courseBestText) ShowCourseBest(*courseBestText, PersonalBests::Get(RaceScope::Course, ""));
 }
 
 void GhostGUIC::Update() {
@@ -63,9 +70,9 @@ void GhostGUIC::Update() {
     if (messageLeft <= 0 && messageText) messageText->SetText("");
 }
 
-void GhostGUIC::Say(const std::string& message, const std::string& detail) {
+void GhostGUIC::Say(std::string message, std::initializer_list<std::string> values, const std::string& detail) {
     engine::Log::Info("GhostGUIC: " + detail);
-    if (messageText) messageText->SetText(message);
+    if (messageText) messageText->SetPattern(std::move(message), values);
     messageLeft = messageSeconds;
 }
 
@@ -74,13 +81,13 @@ void GhostGUIC::Share() {
     const LandDataC* land = lands ? lands->StandingLand() : nullptr;
     if (!land) return;
     const GhostExchange::Exported exported = GhostExchange::ExportBest(land->ID);
-    if (!exported.error.empty()) return Say("No best of " + land->Name + " to share yet", exported.error);
+    if (!exported.error.empty()) return Say("No best of {0} to share yet", {land->Name}, exported.error);
     std::string where;
     if (!engine::FileExchange::Offer(GhostExchange::FileName(land->ID), exported.bytes, where))
-        return Say("The ghost could not be shared", "the ghost of " + land->ID + " was not handed over: " + where);
+        return Say("The ghost could not be shared", {}, "the ghost of " + land->ID + " was not handed over: " + where);
     // A file written on this machine is named, so the player can find it.
-    Say(engine::FileExchange::CanPick() ? "Ghost of " + land->Name + " shared" : "Ghost saved to " + where,
-        "the best ghost of " + land->ID + " went to " + where);
+    const bool picked = engine::FileExchange::CanPick();
+    Say(picked ? "Ghost of {0} shared" : "Ghost saved to {0}", {picked ? land->Name : where}, "the best ghost of " + land->ID + " went to " + where);
 }
 
 void GhostGUIC::Load() {
@@ -88,7 +95,7 @@ void GhostGUIC::Load() {
     engine::FileExchange::Pick(".ghost", GhostRecording::MaxPackedBytes, [self](std::string bytes, std::string error) {
         if (!self) return;
         GhostReadResult read = error.empty() ? GhostExchange::Import(bytes) : GhostReadResult{std::nullopt, std::move(error)};
-        if (!read.ghost) return self->Say("That file is not a ghost of this game", "the picked file was refused: " + read.error);
-        self->Say("Ghost loaded: raced on its land", "a ghost of " + read.ghost->landID + " (" + RaceTime::Text(read.ghost->seconds) + ") is kept");
+        if (!read.ghost) return self->Say("That file is not a ghost of this game", {}, "the picked file was refused: " + read.error);
+        self->Say("Ghost loaded: raced on its land", {}, "a ghost of " + read.ghost->landID + " (" + RaceTime::Text(read.ghost->seconds) + ") is kept");
     });
 }

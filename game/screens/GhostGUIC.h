@@ -25,8 +25,9 @@ public:
     void Open() override;
     void Share();
     void Load();
-    // Shows `message` for a moment, and writes `detail` (the reason) to the log.
-    void Say(const std::string& message, const std::string& detail);
+    // Shows `message` (a pattern, its places filled by `values`) for a moment, and writes
+    // `detail` (the reason) to the log.
+    void Say(std::string message, std::initializer_list<std::string> values, const std::string& detail);
 
     void Update() override;
 

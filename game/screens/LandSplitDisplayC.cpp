@@ -75,7 +75,7 @@ void LandSplitDisplayC::ShowRunning() {
     if (!bestText) return;
     // Short enough to need no heap allocation: the split, then the raced ghost's time.
     if (raced) bestText->SetText(RaceTime::Split(*split) + " / " + RaceTime::Text(ghost->Ghost().seconds));
-    else if (best) bestText->SetText("BEST " + RaceTime::Text(*best));
+    else if (best) bestText->SetPattern("BEST {0}", {RaceTime::Text(*best)});
     else if (ghost && ghost->IsPlaying() && ghost->Kind() == GhostKind::Guide) ShowLabel(*bestText, "FOLLOW THE GUIDE");
     else ShowLabel(*bestText, "NO BEST YET");
     bestText->color = raced ? color : normalColor;
@@ -91,8 +91,9 @@ void LandSplitDisplayC::ShowResult(const RaceResult& result) {
         timeText->color = color;
     }
     if (bestText) {
-        bestText->SetText(result.newBest ? (split ? "NEW BEST! " + RaceTime::Split(*split) : std::string("NEW BEST!"))
-                                         : RaceTime::Split(split.value_or(0)) + " BEHIND");
+        if (result.newBest && split) bestText->SetPattern("NEW BEST! {0}", {RaceTime::Split(*split)});
+        else if (result.newBest) bestText->SetText("NEW BEST!");
+        else bestText->SetPattern("{0} BEHIND", {RaceTime::Split(split.value_or(0))});
         bestText->color = color;
     }
     if (result.newBest && panel) {

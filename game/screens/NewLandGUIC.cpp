@@ -37,10 +37,10 @@ void NewLandGUIC::ShowSplit(const LandDataC* land) {
     splitText->gameObject().SetActive(climb != nullptr);
     if (!climb) return;
     // The climb that reached this land is the land below's, named when it is another.
-    std::string text = (climb->id == land->ID ? std::string("Climbed") : climb->name + ":") + " " + RaceTime::Text(climb->seconds);
-    if (const std::optional<float> split = climb->Split()) text += "  " + RaceTime::Split(*split);
-    if (climb->newBest) text += "  NEW BEST!";
-    splitText->SetText(std::move(text));
+    std::string time = RaceTime::Text(climb->seconds);
+    if (const std::optional<float> split = climb->Split()) time += "  " + RaceTime::Split(*split);
+    if (climb->id == land->ID) splitText->SetPattern(climb->newBest ? "Climbed {0}  NEW BEST!" : "Climbed {0}", {time});
+    else splitText->SetPattern(climb->newBest ? "{0}: {1}  NEW BEST!" : "{0}: {1}", {climb->name, time});
     splitText->color = climb->newBest ? newBestColor : behindColor;
 }
 

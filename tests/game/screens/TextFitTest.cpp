@@ -12,6 +12,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/TextMesh.h"
 #include "engine/text/FontSet.h"
+#include "engine/text/ShownTexts.h"
 #include "engine/text/Localization.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,6 +92,15 @@ protected:
                 << " x " << box.min.y << ".." << box.Max().y;
         }
         EXPECT_GT(drawn, 0) << name << " shows some text";
+        // Texts made in code (times, bests, messages) are looked up like the content's own; only
+        // a language's own name is shown as it is.
+        for (Text* text : screen.GetComponentsInChildren<Text>()) {
+            if (text->DrawnBounds().size.x <= 0 || !ShownTexts::NeedsTranslation(text->Key())) continue;
+            const auto& tables = Localization::Languages();
+            if (std::any_of(tables.begin(), tables.end(), [&](const StringTable* table) { return table->name == text->Key(); })) continue;
+            EXPECT_TRUE(Localization::Has(text->Key()))
+                << name << ": \"" << text->Key() << "\" (" << text->gameObject().Name() << ") has no " << GetParam().language << " text";
+        }
     }
     // Opens a screen by its class name, lets it finish appearing, checks it and closes it again.
     void Check(const std::string& name, const std::function<void(KeloExtension::GUI::BaseGUI&)>& fill = {},
