@@ -31,4 +31,12 @@ const TextLayout& TextMesh::LaidOut(const FontSet& fonts) const {
     return layout;
 }
 
+float TextMesh::WorldPerLayoutUnit(const TextLayout& layout) const {
+    const Vector2 size = layout.Size();
+    const float lines = std::max<float>(1, static_cast<float>(layout.LineCount()));
+    if (size.y <= 0) return 0;
+    const float k = characterSize / (size.y / lines);
+    return maxWidth > 0 && size.x * k > maxWidth ? maxWidth / size.x : k;
+}
+
 } // namespace engine

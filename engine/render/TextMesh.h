@@ -48,6 +48,13 @@ public:
         alignment = value;
         ++version;
     }
+    // The widest a line may stand, in world units at scale 1 (0: as wide as it is): a longer text,
+    // as a translation may be, is drawn smaller, so that a sign stays clear of its neighbours.
+    float MaxWidth() const { return maxWidth; }
+    void SetMaxWidth(float value) { maxWidth = value; }
+    // World units per layout unit for this text's `layout`: one line `CharacterSize` tall, less
+    // where the widest line would pass `MaxWidth`.
+    float WorldPerLayoutUnit(const TextLayout& layout) const;
     // Turn to face the camera every frame instead of keeping the object's rotation.
     bool Billboard() const { return billboard; }
     void SetBillboard(bool value) { billboard = value; }
@@ -63,7 +70,8 @@ public:
             .property("characterSize", &TextMesh::CharacterSize, &TextMesh::SetCharacterSize).Range(0, engine::math::WorldExtent)
             .property("anchor", &TextMesh::Anchor, &TextMesh::SetAnchor)
             .property("alignment", &TextMesh::Alignment, &TextMesh::SetAlignment)
-            .property("billboard", &TextMesh::Billboard, &TextMesh::SetBillboard);
+            .property("billboard", &TextMesh::Billboard, &TextMesh::SetBillboard)
+            .property("maxWidth", &TextMesh::MaxWidth, &TextMesh::SetMaxWidth).Range(0, engine::math::WorldExtent);
     }
 
 private:
@@ -73,6 +81,7 @@ private:
     TextAnchor anchor = TextAnchor::MiddleCenter;
     TextAlignment alignment = TextAlignment::Center;
     bool billboard = false;
+    float maxWidth = 0;
     uint64_t version = 1;
     mutable uint64_t laidVersion = 0, laidGeneration = 0, laidFonts = 0;
     mutable TextLayout layout;

@@ -104,8 +104,7 @@ void TransparentPass::GatherQuads(const Camera& camera) {
             const Vector2 size = layout.Size();
             const int a = static_cast<int>(text->Anchor());
             const float ox = size.x * static_cast<float>(a % 3) * 0.5f, oy = size.y * static_cast<float>(a / 3) * 0.5f;
-            const float lines = std::max<float>(1, static_cast<float>(layout.LineCount()));
-            const float k = text->CharacterSize() / (size.y / lines);
+            const float k = text->WorldPerLayoutUnit(layout);
             const Transform& t = text->transform();
             const Vector3 scale = t.LossyScale();
             auto place = [&](float px, float py) {

@@ -18,6 +18,7 @@ void MirrorAcross(engine::RectTransform& rect) {
 } // namespace
 
 void ControlLayoutC::Awake() {
+    if (hint) rightHandedHint = hint->text();
     ApplySaved();
     engine::Ref<ControlLayoutC> self(this);
     optionsToken = PlayerOptions::OnChange.Subscribe([self] {
@@ -36,6 +37,7 @@ void ControlLayoutC::Apply(bool leftHanded, float scale) {
         for (auto& rect : mirrored)
             if (rect) MirrorAcross(*rect);
         mirroredNow = leftHanded;
+        if (hint && !leftHandedHint.empty()) hint->SetText(leftHanded ? leftHandedHint : rightHandedHint);
     }
     for (auto& rect : scaled) {
         if (!rect) continue;

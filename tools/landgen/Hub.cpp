@@ -38,6 +38,9 @@ Built BuildHub(const std::string& landRecord, const Json& recipe, const std::vec
     const V3 nearSide{1.6, 0, 12.0}, corner{3.0, 0, 10.6}, farEnd{7.2, 0, 12.5};
     const V3 sideGate{4.4, 0, 14.2};
     const double sideYaw = -20;
+    // A name is never wider than its gate stands from the next, as seen from the start, less a
+    // stride, in any language.
+    const double nameWidth = std::round((sideGate.x - 1.0) * 100) / 100;
     // The second world on the left, the third on the right.
     auto sideOf = [](size_t gate) { return gate == 0 ? 0.0 : gate % 2 ? -1.0 : 1.0; };
     auto mirrored = [](const V3& p, double side) { return V3{side * p.x, p.y, p.z}; };
@@ -62,7 +65,7 @@ Built BuildHub(const std::string& landRecord, const Json& recipe, const std::vec
         std::replace(name.begin(), name.end(), ' ', '\n');
         b.objects.push_back(Gate(gates[i].first + "Gate", "SelectWorldGateC",
                                  Json{{"destinationWorld", "Datas/Worlds/" + gates[i].first}, {"teleportSound", "Sounds/portal"}}, at,
-                                 sideOf(i) * sideYaw, name, nameSize));
+                                 sideOf(i) * sideYaw, name, nameSize, nameWidth));
     }
     // A ring of coins round the middle of the plaza, the first thing to pick up.
     for (int i = 0; i < 8; ++i) b.Coin(Forward(i * 45.0) * 3.0 + Up(0.8));

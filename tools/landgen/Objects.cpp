@@ -51,7 +51,7 @@ Json Guide(const V3& at) {
 }
 
 Json Gate(const std::string& name, const std::string& component, const Json& fields, const V3& at, double yaw, const std::string& title,
-          double titleSize) {
+          double titleSize, double titleWidth) {
     Json components = Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", Arr({0, 1.5, 0})}, {"size", Arr({2.8, 3, 0.8})}}});
     Json ordered{{"type", component}};
     for (auto it = fields.begin(); it != fields.end(); ++it) ordered[it.key()] = it.value();
@@ -68,6 +68,7 @@ Json Gate(const std::string& name, const std::string& component, const Json& fie
     const V3 titleAt = portal ? V3{0, 3.85, 0} : V3{0, 2.7, -1.2};
     Json label{{"type", "TextMesh"}, {"text", title}, {"characterSize", titleSize}, {"anchor", "LowerCenter"}, {"billboard", true}};
     if (!portal) label["color"] = "#1A2440";
+    if (titleWidth > 0) label["maxWidth"] = titleWidth;
     Json text{{"name", "Title"}, {"transform", Json{{"position", Arr(titleAt)}}}, {"components", Json::array({label})}};
     children.push_back(text);
     return Json{{"name", name}, {"transform", Transform(at, yaw)}, {"components", components}, {"children", children}};

@@ -29,9 +29,10 @@ Json Marker(const std::string& name, const V3& at, double yaw = 0);
 Json Guide(const V3& at);
 
 // A gate the player walks through: `component` with its `fields`, and a billboard `title`.
-// A gate with `title` over it in letters `titleSize` metres tall, turned to the camera.
+// A gate with `title` over it in letters `titleSize` metres tall, turned to the camera, its lines
+// at most `titleWidth` metres wide in any language (0: as wide as they are).
 Json Gate(const std::string& name, const std::string& component, const Json& fields, const V3& at, double yaw,
-          const std::string& title, double titleSize = 0.45);
+          const std::string& title, double titleSize = 0.45, double titleWidth = 0);
 Json Checkpoint(const std::string& landRecord, const V3& at, double yaw);
 // The summit's goal.
 Json Goal(const V3& at);

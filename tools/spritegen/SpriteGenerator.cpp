@@ -527,6 +527,29 @@ Distance BatteryGlyph(float s) {
     return Union(d, RoundedBox(c - s * 0.04f, c, s * 0.065f, s * 0.11f, s * 0.02f));
 }
 
+// The sign over every bomb, read by its shape and by light against dark, never by its hue alone:
+// a warning triangle, black edged and white haloed on any sky, holding a black bomb with its fuse
+// and a white spark.
+Picture PaintHazardSign(int size) {
+    Picture p(size, size);
+    const float s = static_cast<float>(size);
+    const Distance triangle = Offset(Polygon({{s * 0.5f, s * 0.16f}, {s * 0.88f, s * 0.82f}, {s * 0.12f, s * 0.82f}}), s * 0.05f);
+    Shadow(p, triangle, s * 0.025f, s * 0.04f, 0.35f);
+    p.Fill(Offset(triangle, s * 0.03f), Flat(Hex(0xFFFFFF)));
+    p.Fill(triangle, Flat(Hex(0x17181C)));
+    p.Fill(Offset(triangle, -s * 0.06f), Flat(Hex(0xFFD23A)));
+    const float bx = s * 0.48f, by = s * 0.63f, br = s * 0.14f;
+    p.Fill(Circle(bx, by, br), Flat(Hex(0x17181C)));
+    p.Fill(RoundedBox(bx + br * 0.55f, by - br * 0.85f, s * 0.035f, s * 0.03f, s * 0.01f), Flat(Hex(0x17181C)));
+    p.Fill(Segment(bx + br * 0.7f, by - br * 1.0f, bx + br * 1.15f, by - br * 1.55f, s * 0.018f), Flat(Hex(0x17181C)));
+    p.Fill(Circle(bx - br * 0.38f, by - br * 0.38f, br * 0.22f), Flat(Hex(0xFFFFFF, 0.85f)));
+    // The spark: a white star with a dark rim.
+    const float sx = bx + br * 1.25f, sy = by - br * 1.7f;
+    p.Fill(Star(sx, sy, s * 0.07f, 0.45f, s * 0.006f), Flat(Hex(0x17181C)));
+    p.Fill(Star(sx, sy, s * 0.05f, 0.45f, s * 0.004f), Flat(Hex(0xFFFFFF)));
+    return p;
+}
+
 // A round badge holding a glyph, for the play screen's side buttons.
 Picture PaintBadge(int size, unsigned top, unsigned bottom, const Glyph& glyph) {
     Picture p(size, size);
@@ -655,6 +678,7 @@ int main(int argc, char** argv) {
         {"SettingsBadge", PaintBadge(208, 0x8F9BB3, 0x5E6A85, GearGlyph)},
         {"ShopBadge", PaintBadge(208, 0xFF8FC8, 0xE0468F, ShirtGlyph)},
         {"MapBadge", PaintBadge(208, 0x7EE08A, 0x2FA24A, MapGlyph)},
+        {"HazardBomb", PaintHazardSign(128)},
     };
     return save(sprites);
 }

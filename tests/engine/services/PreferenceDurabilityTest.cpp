@@ -37,16 +37,19 @@ constexpr int KeysPerFrame = 8;
     }
 }
 
+// Opened as the game opens it on its next start: read-write, so that SQLite can recover the
+// write-ahead log of a process killed mid-commit (a read-only open cannot, and reports nothing).
 std::string IntegrityCheck(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    std::string result;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
             sqlite3_step(statement) == SQLITE_ROW)
             result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         sqlite3_finalize(statement);
     }
+    if (result.empty()) result = std::string("cannot check: ") + (db ? sqlite3_errmsg(db) : "out of memory");
     sqlite3_close(db);
     return result;
 }

@@ -16,6 +16,7 @@
 #include "extension/gui/GUIController.h"
 #include "extension/PlayerDatas.h"
 #include "extension/audio/AudioManager.h"
+#include "game/data/PlayerOptions.h"
 #include "game/data/VehicleDataC.h"
 #include "game/data/WorldDatasC.h"
 #include "game/flow/GameFeelC.h"
@@ -340,6 +341,38 @@ TEST_F(GameFeelTest, SpringsKickTheViewAndBombsShakeIt) {
         // Off the pad again, or it throws the player up for ever.
         Player()->SetPosition(Lands()->firstLand()->PlayerStartPosition());
         Run(120);
+    }
+}
+
+// With reduced motion the moments that shake the camera or widen the view (a hard landing, a
+// bomb, a spring) still sound and reach the hand, and the view stays still; turning it on in the
+// middle of a shake stills the view at once.
+TEST_F(GameFeelTest, ReducedMotionKeepsTheSoundAndTheHandButStillsTheView) {
+    engine::CameraShake* camera = engine::CameraShake::Main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 at = Player()->transform().Position();
+    GameFeelC::Play(FeelCue::HardLanding, at);
+    Step();
+    ASSERT_TRUE(camera->IsShaking());
+    PlayerOptions::SetReducedMotion(true);
+    Step();
+    EXPECT_FALSE(camera->IsShaking());
+    EXPECT_EQ(camera->Offset(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(camera->FieldOfViewOffset(), 0.0f);
+    for (FeelCue cue : {FeelCue::HardLanding, FeelCue::Bomb, FeelCue::Spring}) {
+        SCOPED_TRACE(static_cast<int>(cue));
+        const FeelCueSettings& shipped = GameFeelC::Ins()->configs->Of(cue);
+        ASSERT_TRUE(shipped.shake > 0 || shipped.fieldOfViewKick != 0) << "the shipped moment moves the view";
+        const size_t vibrations = Vibrations();
+        GameFeelC::Play(cue, at);
+        Step();
+        EXPECT_FALSE(camera->IsShaking());
+        EXPECT_EQ(camera->Offset(), engine::Vector3(0, 0, 0));
+        EXPECT_EQ(camera->FieldOfViewOffset(), 0.0f);
+        EXPECT_EQ(Vibrations(), vibrations + 1);
+        EXPECT_TRUE(shipped.sounds.empty() ||
+                    std::any_of(shipped.sounds.begin(), shipped.sounds.end(), [](const auto& clip) { return AnyPlaying(clip->Name()); }))
+            << "it still sounds";
     }
 }
 

@@ -91,11 +91,13 @@ TEST_F(AccessGUICTest, TheControlSizeStepsThroughThreeSizes) {
 TEST_F(AccessGUICTest, ALanguageChangeShowsEveryVisibleTextInItAtOnce) {
     const std::vector<StringTable*>& languages = Localization::Languages();
     ASSERT_GE(languages.size(), 10u);
-    ASSERT_EQ(Localization::Language(), "en") << "the test machine's language is English";
+    size_t first = 0; // the device's language is shown first
+    while (first < languages.size() && languages[first]->language != Localization::Language()) ++first;
+    ASSERT_LT(first, languages.size());
     const std::vector<Text*> texts = VisibleTexts();
     ASSERT_GT(texts.size(), 20u);
     for (size_t i = 1; i <= languages.size(); ++i) {
-        const StringTable& table = *languages[i % languages.size()];
+        const StringTable& table = *languages[(first + i) % languages.size()];
         SCOPED_TRACE(table.language);
         std::map<Text*, std::string> before;
         for (Text* text : texts) before[text] = text->Shown();

@@ -65,7 +65,12 @@ TEST_F(ControlLayoutTest, LeftHandedMirrorsEveryControlAndSwitchingBackRestoresI
         EXPECT_NEAR(l.size.x, r.size.x, 1.0f);
         EXPECT_NEAR(l.size.y, r.size.y, 1.0f);
     }
+    // The first-play hint tells the thumbs' sides as they are now.
+    ASSERT_FALSE(layout->leftHandedHint.empty());
+    EXPECT_EQ(TextOf(*play, "Hint/Text"), layout->leftHandedHint);
     PlayerOptions::SetLeftHanded(false);
+    EXPECT_NE(TextOf(*play, "Hint/Text"), layout->leftHandedHint);
+    EXPECT_NE(TextOf(*play, "Hint/Text").find("on the left to walk"), std::string::npos);
     for (const auto& [name, r] : Rects()) {
         EXPECT_NEAR(r.min.x, right.at(name).min.x, 0.01f) << name;
         EXPECT_NEAR(r.min.y, right.at(name).min.y, 0.01f) << name;

@@ -10,6 +10,8 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/TextMesh.h"
+#include "engine/text/FontSet.h"
 #include "engine/text/Localization.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
@@ -152,6 +154,31 @@ TEST_P(TextFitTest, EveryTextOfEveryScreenStaysInItsBox) {
     Check("RestartGameGUIC");
     Check("DownloadGUIC");
     Check("RateGUI");
+}
+
+// The names over the hub's gates, in letters standing in the world, stay clear of each other as
+// the player sees them from the start, looking along the hub's forward (z) axis.
+TEST_P(TextFitTest, TheHubsGateNamesStayApart) {
+    const std::shared_ptr<const FontSet> fonts = FontSet::Default();
+    ASSERT_TRUE(fonts);
+    struct Sign {
+        std::string name;
+        Vector3 at;
+        float width;
+    };
+    std::vector<Sign> signs;
+    for (TextMesh* text : TextMesh::All()) {
+        if (text->gameObject().Name() != "Title") continue;
+        const TextLayout& layout = text->LaidOut(*fonts);
+        signs.push_back({Localization::Translate(text->Text()).data(), text->transform().Position(),
+                         layout.Size().x * text->WorldPerLayoutUnit(layout) * text->transform().LossyScale().x});
+    }
+    ASSERT_GE(signs.size(), 3u) << "the hub's gates";
+    for (size_t i = 0; i < signs.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            const float apart = std::fabs(signs[i].at.x - signs[j].at.x);
+            EXPECT_GT(apart, (signs[i].width + signs[j].width) / 2 + 0.5f) << signs[i].name << " and " << signs[j].name;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::ValuesIn(kReadings), [](const auto& info) {
