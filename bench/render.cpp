@@ -54,7 +54,9 @@ struct NoOp<R (*)(A...)> {
 };
 
 // While it lives, every GL entry point does nothing (a framebuffer is always complete): what
-// drawing then costs is the renderer's own code.
+// drawing then costs is the renderer's own code. Only new objects' names still come from the
+// driver: a texture first drawn in the timed frames (a screen that opens mid-run) named 0 would
+// look never uploaded, and be uploaded again on every frame.
 class NoDriver {
 public:
     explicit NoDriver(bool on) : on(on) {
@@ -65,6 +67,11 @@ public:
         SKYCLIMB_GL_FUNCTIONS(SKYCLIMB_BENCH_STUB)
 #undef SKYCLIMB_BENCH_STUB
         engine::gl::CheckFramebufferStatus = [](engine::gl::GLenum) { return engine::gl::FRAMEBUFFER_COMPLETE; };
+        engine::gl::GenTextures = saved.GenTextures;
+        engine::gl::GenBuffers = saved.GenBuffers;
+        engine::gl::GenVertexArrays = saved.GenVertexArrays;
+        engine::gl::GenFramebuffers = saved.GenFramebuffers;
+        engine::gl::GenRenderbuffers = saved.GenRenderbuffers;
     }
     ~NoDriver() {
         if (!on) return;
