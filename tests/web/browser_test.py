@@ -594,6 +594,16 @@ def run(page_folder, out, checks):
         updated = browser.wait_for("caches.keys().then(k => k.length === 1 && k[0] === 'skyclimb-newer-build')", 30)
         checks.check('a newer build replaces the offline copy', bool(updated) and old_copy != '',
                      f'{old_copy} became {[c[0] for c in offline_copy(browser)]}')
+
+        # A player who never chose a language reads the game in the browser's own.
+        browser.send('Page.addScriptToEvaluateOnNewDocument', source="""
+            Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
+            Object.defineProperty(navigator, 'languages', {get: () => ['de-DE', 'de']});""")
+        page = open_game(browser, url, checks, 'reload in a German browser')
+        if not page:
+            return
+        language = page.status().get('language')
+        checks.check("the game follows the browser's language", language == 'de', f'shown in {language!r}')
     finally:
         server.stop()
         errors = [line for line in browser.console if line.startswith('exception') or '[error]' in line]

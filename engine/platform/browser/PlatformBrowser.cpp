@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/PlayerPrefs.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSize.h"
 
@@ -228,13 +229,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* SkyclimbStatus() {
         break;
     }
     const ScreenInsets safe = Screen::SafeAreaInsets();
-    char text[448];
+    char text[480];
     std::snprintf(text, sizeof text,
                   "{\"frames\":%llu,\"frameWorkMs\":%.3f,\"averageFrameWorkMs\":%.3f,\"width\":%d,\"height\":%d,"
-                  "\"safeArea\":[%d,%d,%d,%d],\"hidden\":%s,\"covered\":%s,\"player\":%s}",
+                  "\"safeArea\":[%d,%d,%d,%d],\"hidden\":%s,\"covered\":%s,\"language\":\"%.15s\",\"player\":%s}",
                   static_cast<unsigned long long>(Time::FrameCount()), loop.workMs, loop.averageWorkMs, Screen::Width(), Screen::Height(),
                   safe.left, safe.top, safe.right, safe.bottom, loop.hidden ? "true" : "false",
-                  loop.covered ? "true" : "false", player);
+                  loop.covered ? "true" : "false", Localization::Language().c_str(), player);
     loop.status = text;
     return loop.status.c_str();
 }
